@@ -1,0 +1,60 @@
+#pragma once
+// German public and church holidays, customary observances and the user's day-info lines.
+#include "core/date_arithmetic.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The Easter-dependent feasts and the Advent Sundays of one year.
+struct MovableFeasts {
+    CalendarDate paschalFullMoon;
+    CalendarDate easterSunday;
+    CalendarDate easterMonday;
+    CalendarDate goodFriday;
+    CalendarDate holySaturday;
+    CalendarDate ascension;
+    CalendarDate shroveMonday;
+    CalendarDate shroveTuesday;
+    CalendarDate ashWednesday;
+    CalendarDate whitMonday;
+    CalendarDate whitSunday;
+    CalendarDate corpusChristi;
+    CalendarDate repentanceDay;    // Buß- und Bettag
+    CalendarDate sundayOfTheDead;  // Totensonntag
+    std::array<CalendarDate, 4> advent;  // 1. to 4. Advent
+};
+
+// One user-defined holiday as typed in the settings dialog.
+struct OwnHoliday {
+    std::string switchText;  // on only for exactly "ja"
+    std::string name;
+    std::string day;    // read with numberFromText
+    std::string month;  // read with numberFromText
+};
+
+// Which holidays are printed. holidaySwitch[i] belongs to holiday i + 1
+// (1 Neujahr ... 19 Weihnachten); a holiday is off only for exactly "nein".
+struct HolidaySelection {
+    std::array<std::string, 19> holidaySwitch;
+    std::array<OwnHoliday, 2> ownHoliday;
+};
+
+CalendarDate paschalFullMoon(int year);
+MovableFeasts computeYear(int year);
+
+// Name of the selected holiday on that day, empty when none (first-match rules,
+// own holidays last and winning).
+std::string holidayName(int day, int month, const MovableFeasts& feasts,
+                        const HolidaySelection& selection);
+
+// Customary observance without a switch ("Nikolaus", "Rosenmontag", ...), empty when none.
+std::string observanceName(int day, int month, const MovableFeasts& feasts);
+
+// The text of the first day-info entry for day.month in `dayInfoText` (lines separated
+// by CR LF), empty when none.
+std::string dayInfoFor(int day, int month, std::string_view dayInfoText);
+
+}  // namespace core

@@ -1,0 +1,22 @@
+#pragma once
+// The two questions the file code asks the user, behind an interface so that the
+// loaders run without windows (tests, the command line) and with them (the program).
+#include <string>
+
+namespace document {
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A file selector for `pattern` (for example "*.kal") proposing `proposal`;
+    // returns the chosen path, empty when cancelled.
+    virtual std::string selectFile(const std::string& pattern, const std::string& proposal) = 0;
+
+    // A modal alert: `icon` number, text lines separated by "|", the default button
+    // (1-based) and button captions separated by "|". Returns the chosen button (1-based).
+    virtual int alertBox(int icon, const std::string& text, int defaultButton,
+                         const std::string& buttons) = 0;
+};
+
+}  // namespace document

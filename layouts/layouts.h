@@ -1,0 +1,19 @@
+#pragma once
+// The renderers of the calendar layouts and the choice of renderer by layout number.
+#include "output/print_job.h"
+
+namespace layouts {
+
+// Layout 1: one copy after another of the sheet for run.halfYear (1 or 2).
+void drawWallCalendarHalf(output::PrintRun& run);
+// Layout 2: the whole year on one sheet, the upper half turned by 180 degrees.
+void renderDeskCalendar(output::PrintRun& run);
+// Layout 3: five pocket year cards per printed sheet, one in the preview.
+void renderPocketCalendar(output::PrintRun& run);
+// Layouts 8, 9 and 10: the A5 planner with cover, month pages, day pages and register.
+void renderPlanner(output::PrintRun& run);
+
+// The renderer of a layout number; nullptr for numbers without one.
+output::LayoutRenderer rendererFor(int layoutKind);
+
+}  // namespace layouts

@@ -1,0 +1,96 @@
+#pragma once
+// The one target all drawing goes to: a printer page, a PDF, an image or the preview.
+// Coordinates are whole device units, already converted by PageGeometry.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace output {
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Green{0, 255, 0};
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Magenta{255, 0, 255};
+inline constexpr Rgb DayInfoBlue{0, 0, 192};
+
+enum FontWeight : int { Normal = 400, Bold = 700, ExtraBold = 800 };
+
+// Escapement and orientation in tenths of a degree, counter-clockwise; the text turns
+// about the top-left corner of its first character cell.
+enum Rotation : int { Upright = 0, UpsideDown = 1800, RunningDown = 2700 };
+
+struct FontDescription {
+    int height = 0;  // height of the character cell (ascent + descent) in device units
+    int escapement = Upright;
+    int orientation = Upright;
+    int weight = Normal;
+    std::string faceName;  // at most 32 bytes are used
+    friend bool operator==(const FontDescription&, const FontDescription&) = default;
+};
+
+struct DevicePoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
+};
+
+// What GetDeviceCaps used to answer: the printable area in millimetres and in pixels.
+struct DeviceCaps {
+    double horzSizeMm = 0;  // index 4
+    double vertSizeMm = 0;  // index 6
+    double horzRes = 0;     // index 8
+    double vertRes = 0;     // index 10
+};
+
+// Fill numbers: 0..36 8x8 patterns (0 solid), 37..42 stock brushes 0..5,
+// 43..48 hatch styles 0..5, 49 and above solid; all in the current colour.
+inline constexpr int SolidFill = 0;
+inline constexpr int FirstStockBrushFill = 37;
+inline constexpr int FirstHatchFill = 43;
+
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+
+    // Top-left of the text cell at (x, y), turned by the font's escapement; UTF-8 text;
+    // nothing for an empty text; transparent background.
+    virtual void drawText(int x, int y, std::string_view text) = 0;
+    // Advance width in device units in the current font.
+    virtual int textWidth(std::string_view text) = 0;
+    // Current pen; the end point is not drawn.
+    virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
+    // Outline only; covers x2 + 1 and y2 + 1 like the old Rectangle call.
+    virtual void drawBox(int x1, int y1, int x2, int y2) = 0;
+    // Filled with the current fill, outlined with the current pen; same +1 rule.
+    virtual void fillBox(int x1, int y1, int x2, int y2) = 0;
+    // Closed outline in the current pen, filled with the current fill.
+    virtual void drawPolygon(std::span<const DevicePoint> points) = 0;
+
+    // One colour for text and pen; the pen keeps its width.
+    virtual void setColor(Rgb color) = 0;
+    // Width in device pixels, not scaled; style 0 solid.
+    virtual void setPen(int width, int style = 0) = 0;
+    virtual void setFont(const FontDescription& font) = 0;
+    // The stock system font, selected before a test page and between font changes.
+    virtual void selectStockFont() = 0;
+    virtual void setFill(int fill) = 0;
+
+    virtual DeviceCaps deviceCaps() const = 0;
+
+    // The job escapes: STARTDOC with the spooler document's name, NEWFRAME, ENDDOC.
+    // A surface that is not a printer ignores them.
+    virtual void startDocument(std::string_view name) = 0;
+    virtual void newFrame() = 0;
+    virtual void endDocument() = 0;
+};
+
+}  // namespace output

@@ -1,0 +1,39 @@
+#pragma once
+// Layout coordinates (tenths of a millimetre on an A4 portrait sheet) to device units.
+#include "output/drawing_surface.h"
+
+namespace document { class CalendarDocument; }
+
+namespace output {
+
+struct PageGeometry {
+    double scaleX = 1;   // device units per tenth of a millimetre
+    double scaleY = 1;
+    double offsetX = 0;  // device units
+    double offsetY = 0;
+
+    // truncate(x * scaleX + offsetX), toward zero.
+    int toDeviceX(double x) const;
+    int toDeviceY(double y) const;
+    // Font cell height for a layout height h: truncate(h * scaleY).
+    int fontHeight(double h) const;
+};
+
+// Printer scales from the printable area, alignment offsets ((value - 25) mm).
+PageGeometry printerGeometry(const DeviceCaps& caps, const document::CalendarDocument& doc);
+// Stretches the scales to the custom paper format when it is chosen and both sizes are
+// positive (against 148 mm high for the planners 8..10, 297 mm otherwise).
+void applyCustomFormat(PageGeometry& geometry, const document::CalendarDocument& doc);
+
+// Preview zoom 1, 2 or 3 and the preview's scroll positions.
+inline constexpr int PreviewScrollRangeX = 640;
+inline constexpr int PreviewScrollRangeY = 400;
+inline constexpr int PreviewScrollStepPixels = 30;
+PageGeometry previewGeometry(const DeviceCaps& caps, int zoom);
+void applyPreviewScroll(PageGeometry& geometry, int scrollH, int scrollV);
+
+enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, ThumbPosition };
+// New scroll position after an action, clamped to 0..range (upper bound first).
+int scrollPreview(int position, ScrollAction action, int thumbPosition, int range);
+
+}  // namespace output

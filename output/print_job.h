@@ -1,0 +1,111 @@
+#pragma once
+// One print or preview run: its values, the spooler documents it opens and the page
+// counting that cuts long runs into documents of 25 pages.
+#include "core/biorhythm.h"
+#include "core/holiday_calendar.h"
+#include "output/drawing_surface.h"
+#include "output/page_geometry.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace document { class CalendarDocument; }
+
+namespace output {
+
+class Printer;
+
+// Whatever shows the progress of a run: the print dialog's status line and the status
+// window in the program, standard error on the command line. Every method may be ignored.
+class PrintObserver {
+public:
+    virtual ~PrintObserver() = default;
+    virtual void statusText(const std::string& /*text*/) {}
+    // A spooler document has been opened / closed (the status window lives that long).
+    virtual void jobOpened() {}
+    virtual void jobClosed() {}
+    // Hourglass while a renderer runs.
+    virtual void busy(bool /*on*/) {}
+};
+
+enum class RunTarget { Preview, Printer };
+
+// The state of one print command, shared by the print job and the renderers.
+// A print command that covers two sheets (the wall calendar) keeps one PrintRun so
+// that the week counter runs on from the first sheet to the second.
+class PrintRun {
+public:
+    PrintRun(document::CalendarDocument& doc, DrawingSurface& window, Printer* printer,
+             PrintObserver* observer = nullptr);
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+    document::CalendarDocument& document;
+    bool printing = false;
+    int copies = 1;
+    int pageCount = 0;
+    int monthFrom = 0;
+    int monthTo = 0;
+    int weekCounter = 0;
+    int halfYear = 1;
+    double progress = 0;  // percentage a renderer last reported
+    int year = 0;         // the calendar year of the run
+    int previewZoom = 1;
+    int scrollH = 0;
+    int scrollV = 0;
+    PageGeometry geometry;
+    core::MovableFeasts feasts;
+    core::HolidaySelection selection;
+    core::Birthday birthday;
+
+    // The current target: the printer device while a spooler document is open,
+    // otherwise the window (preview).
+    DrawingSurface& surface();
+
+    // Counts the page, cuts the run into a new spooler document every 25 pages (every
+    // page for layout 4) and reports "N. Seite wird gedruckt ". Nothing in the preview.
+    void newPage();
+    // New-frame escape followed by newPage: how a renderer ends a printed page.
+    void endPage();
+    void setStatus(const std::string& text);
+    void setBusy(bool on);
+
+    // Opens / closes a spooler document named "MV" + pageCount on the printer and sets
+    // the printer geometry (without the custom format). False when no printer answers.
+    bool openJob();
+    void closeJob();
+
+    // The day's texts for the run's year and settings.
+    std::string dayInfo(int day, int month) const;
+    std::string holiday(int day, int month) const;
+    std::string observance(int day, int month) const;
+    std::array<int, 4> biorhythm(int day, int month) const;
+
+    // A failure seen during the run (no printer, a document not delivered), as a German
+    // sentence; empty when the run went well.
+    const std::string& error() const { return m_error; }
+    // Spooler documents delivered in this run.
+    int documentsDelivered() const { return m_documentsDelivered; }
+
+private:
+    void fail(std::string message);
+
+    DrawingSurface& m_window;
+    Printer* m_printer;
+    PrintObserver* m_observer;
+    std::unique_ptr<DrawingSurface> m_device;
+    std::unique_ptr<DrawingSurface> m_discard;  // target after a printer failure
+    std::string m_error;
+    int m_documentsDelivered = 0;
+};
+
+using LayoutRenderer = void (*)(PrintRun&);
+
+// Renders once: preview or printer as `run.printing` says, the renderer chosen by the
+// caller for the layout number (nullptr renders nothing, as unknown numbers do).
+// Returns false when the run could not reach the printer (see run.error()).
+bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
+
+}  // namespace output

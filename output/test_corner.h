@@ -1,0 +1,11 @@
+#pragma once
+// The one-page alignment test: a corner 2 cm from the top and left paper edges.
+#include "output/print_job.h"
+
+namespace output {
+
+// Prints the corner with the current alignment as one spooler document of one page;
+// run.pageCount is not changed. False when the printer could not be reached.
+bool printTestCorner(PrintRun& run);
+
+}  // namespace output
