@@ -1,0 +1,20 @@
+#include "layouts/layouts.h"
+
+#include "document/calendar_document.h"
+
+namespace layouts {
+
+output::LayoutRenderer rendererFor(int layoutKind)
+{
+    switch (layoutKind) {
+    case document::WallCalendar: return drawWallCalendarHalf;
+    case document::DeskCalendar: return renderDeskCalendar;
+    case document::PocketCalendar: return renderPocketCalendar;
+    case document::WeekPlanner:
+    case document::FourDayPlanner:
+    case document::DayPlanner: return renderPlanner;
+    default: return nullptr;  // the picture layouts and unknown numbers draw nothing yet
+    }
+}
+
+}  // namespace layouts
