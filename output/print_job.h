@@ -15,6 +15,9 @@ namespace document { class CalendarDocument; }
 namespace output {
 
 class Printer;
+class PrintRun;
+
+using LayoutRenderer = void (*)(PrintRun&);
 
 // Whatever shows the progress of a run: the print dialog's status line and the status
 // window in the program, standard error on the command line. Every method may be ignored.
@@ -88,8 +91,13 @@ public:
     const std::string& error() const { return m_error; }
     // Spooler documents delivered in this run.
     int documentsDelivered() const { return m_documentsDelivered; }
+    // Forgets the error and the delivered documents of an earlier run; runPrintJob and
+    // printTestCorner begin with it. After a failure the rest of a run goes to a
+    // discarding surface without asking the printer again.
+    void resetOutcome();
 
 private:
+    friend bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
     void fail(std::string message);
 
     DrawingSurface& m_window;
@@ -99,13 +107,16 @@ private:
     std::unique_ptr<DrawingSurface> m_discard;  // target after a printer failure
     std::string m_error;
     int m_documentsDelivered = 0;
+    bool m_jobOpen = false;  // between openJob and closeJob, whether or not a device came
 };
 
-using LayoutRenderer = void (*)(PrintRun&);
+// The most copies one print command makes; PageCountText above it is cut to this.
+inline constexpr int MaxCopies = 999;
 
 // Renders once: preview or printer as `run.printing` says, the renderer chosen by the
 // caller for the layout number (nullptr renders nothing, as unknown numbers do).
-// Returns false when the run could not reach the printer (see run.error()).
+// Returns false when the run could not reach the printer or the calendar year is not
+// usable (nothing is drawn then); run.error() says why.
 bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
 
 }  // namespace output

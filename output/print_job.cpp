@@ -1,0 +1,235 @@
+#include "output/print_job.h"
+
+#include "core/number_text.h"
+#include "document/calendar_document.h"
+#include "output/printer.h"
+
+#include <cmath>
+#include <utility>
+
+namespace output {
+
+namespace {
+
+// Pages per spooler document: the print manager of old choked on long jobs.
+constexpr int PagesPerDocument = 25;
+
+const char* const NoPrinterMessage = "Es ist kein Drucker eingerichtet.";
+const char* const UnreachableMessage = "Der Drucker ist nicht erreichbar.";
+const char* const NotDeliveredMessage =
+    "Der Druckauftrag konnte nicht an den Drucker übergeben werden.";
+const char* const YearMessage = "Bitte geben Sie ein Kalenderjahr zwischen 1 und 9999 ein.";
+
+// Where the rest of a run goes once the printer has failed: the renderers keep drawing
+// without checks, and nothing arrives anywhere. Sized like an A4 page at 300 dpi so the
+// geometry stays ordinary.
+class DiscardingSurface final : public DrawingSurface {
+public:
+    void drawText(int, int, std::string_view) override {}
+    int textWidth(std::string_view text) override
+    {
+        int n = 0;
+        for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
+        return n * m_fontHeight / 2;
+    }
+    void drawLine(int, int, int, int) override {}
+    void drawBox(int, int, int, int) override {}
+    void fillBox(int, int, int, int) override {}
+    void drawPolygon(std::span<const DevicePoint>) override {}
+    void setColor(Rgb) override {}
+    void setPen(int, int) override {}
+    void setFont(const FontDescription& font) override { m_fontHeight = font.height; }
+    void selectStockFont() override { m_fontHeight = 16; }
+    void setFill(int) override {}
+    DeviceCaps deviceCaps() const override { return {210, 297, 2480, 3508}; }
+    void startDocument(std::string_view) override {}
+    void newFrame() override {}
+    void endDocument() override {}
+
+private:
+    int m_fontHeight = 16;
+};
+
+// PageCountText as a number of copies: fractions are cut off; anything below 1 (also
+// a text that is no number) makes none, absurd counts are held at MaxCopies.
+int copiesFrom(const std::string& text)
+{
+    const double n = core::numberFromText(text);
+    if (!(n >= 1)) return 0;
+    if (n >= MaxCopies) return MaxCopies;
+    return static_cast<int>(std::trunc(n));
+}
+
+}  // namespace
+
+PrintRun::PrintRun(document::CalendarDocument& doc, DrawingSurface& window, Printer* printer,
+                   PrintObserver* observer)
+    : document(doc), m_window(window), m_printer(printer), m_observer(observer)
+{
+}
+
+PrintRun::~PrintRun() = default;
+
+DrawingSurface& PrintRun::surface()
+{
+    if (m_device) return *m_device;
+    if (m_jobOpen && m_discard) return *m_discard;
+    return m_window;
+}
+
+void PrintRun::newPage()
+{
+    if (!printing) return;
+    ++pageCount;
+    // The count runs one page ahead of the drawing, so the first document holds 24
+    // pages and every later one 25; the picture calendar sends each page on its own.
+    const bool cut = pageCount % PagesPerDocument == 0
+        || (document.layoutKindOf() == document::PictureCalendar && pageCount > 1);
+    if (cut) {
+        closeJob();
+        openJob();
+        applyCustomFormat(geometry, document);
+    }
+    progress = 0;
+    setStatus(std::to_string(pageCount) + ". Seite wird gedruckt ");
+}
+
+void PrintRun::endPage()
+{
+    surface().newFrame();
+    newPage();
+}
+
+void PrintRun::setStatus(const std::string& text)
+{
+    if (m_observer) m_observer->statusText(text);
+}
+
+void PrintRun::setBusy(bool on)
+{
+    if (m_observer) m_observer->busy(on);
+}
+
+bool PrintRun::openJob()
+{
+    if (m_jobOpen) closeJob();
+    m_jobOpen = true;
+    if (m_observer) m_observer->jobOpened();
+    // After a failure the printer is not asked again within the run: later documents
+    // alone would make an incomplete print look complete.
+    if (m_error.empty()) {
+        if (!m_printer) fail(NoPrinterMessage);
+        else if (!(m_device = m_printer->openPrinter())) fail(m_printer->lastError());
+    }
+    if (!m_device) {
+        if (!m_discard) m_discard = std::make_unique<DiscardingSurface>();
+        geometry = printerGeometry(m_discard->deviceCaps(), document);
+        return false;
+    }
+    m_device->startDocument("MV" + std::to_string(pageCount));
+    geometry = printerGeometry(m_device->deviceCaps(), document);
+    return true;
+}
+
+void PrintRun::closeJob()
+{
+    if (!m_jobOpen) return;
+    if (m_device) {
+        m_device->endDocument();
+        if (m_printer->finishDocument(*m_device)) ++m_documentsDelivered;
+        else fail(m_printer->lastError().empty() ? NotDeliveredMessage : m_printer->lastError());
+        m_device.reset();
+    }
+    m_jobOpen = false;
+    if (m_observer) m_observer->jobClosed();
+}
+
+std::string PrintRun::dayInfo(int day, int month) const
+{
+    return core::dayInfoFor(day, month, document.dayInfoText());
+}
+
+std::string PrintRun::holiday(int day, int month) const
+{
+    return core::holidayName(day, month, feasts, selection);
+}
+
+std::string PrintRun::observance(int day, int month) const
+{
+    return core::observanceName(day, month, feasts);
+}
+
+std::array<int, 4> PrintRun::biorhythm(int day, int month) const
+{
+    return core::biorhythmLevels(day, month, year, birthday);
+}
+
+void PrintRun::resetOutcome()
+{
+    m_error.clear();
+    m_documentsDelivered = 0;
+}
+
+void PrintRun::fail(std::string message)
+{
+    // The first failure is the one the user can act on.
+    if (!m_error.empty()) return;
+    m_error = message.empty() ? UnreachableMessage : std::move(message);
+}
+
+namespace {
+
+void startPrinting(PrintRun& run)
+{
+    run.openJob();
+    applyCustomFormat(run.geometry, run.document);
+    run.copies = copiesFrom(run.document.pageCountText);
+}
+
+void startPreview(PrintRun& run)
+{
+    run.copies = 1;
+    run.geometry = previewGeometry(run.surface().deviceCaps(), run.previewZoom);
+    applyPreviewScroll(run.geometry, run.scrollH, run.scrollV);
+    run.setBusy(true);
+}
+
+void finishPrinting(PrintRun& run)
+{
+    run.closeJob();
+    // Pages that went nowhere are not reported as printed.
+    if (run.error().empty()) run.setStatus(std::to_string(run.pageCount - 1) + " Seiten gedruckt");
+    else run.setStatus(run.error());
+    run.pageCount = 0;
+}
+
+}  // namespace
+
+bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
+{
+    run.resetOutcome();
+    const std::optional<int> year = run.document.usableCalendarYear();
+    if (!year) {
+        run.fail(YearMessage);
+        if (run.printing) run.setStatus(run.error());
+        return false;
+    }
+    run.pageCount = 0;
+    run.newPage();
+    run.birthday = run.document.birthday();
+    run.selection = run.document.holidaySelection();
+    if (run.printing) startPrinting(run);
+    else startPreview(run);
+    run.year = *year;
+    run.feasts = core::computeYear(*year);
+    if (!run.printing) {
+        run.monthFrom = 1;
+        run.monthTo = 12;
+    }
+    if (renderer) renderer(run);
+    if (run.printing) finishPrinting(run);
+    else run.setBusy(false);
+    return run.error().empty();
+}
+
+}  // namespace output
