@@ -29,7 +29,8 @@ int daysInMonth(int month, int year);
 WeekdayResult weekdayOf(int day, int month, int year);
 
 // Adds (subtracts) n >= 0 days, normalising across month ends within `year`.
-// Stepping past 31 December or before 1 January is outside the contract.
+// Stepping past 31 December or before 1 January is outside the contract: it runs on
+// into months 13, 14, ... (0, -1, ...) of 31 days each, without looping or overflowing.
 CalendarDate stepForward(CalendarDate date, int n, int year);
 CalendarDate stepBackward(CalendarDate date, int n, int year);
 

@@ -42,6 +42,8 @@ struct HolidaySelection {
     std::array<OwnHoliday, 2> ownHoliday;
 };
 
+// The paschal full moon of the Gregorian table for 1900..2199, applied to every year
+// (negative years count their golden number from the positive residue).
 CalendarDate paschalFullMoon(int year);
 MovableFeasts computeYear(int year);
 
@@ -54,7 +56,7 @@ std::string holidayName(int day, int month, const MovableFeasts& feasts,
 std::string observanceName(int day, int month, const MovableFeasts& feasts);
 
 // The text of the first day-info entry for day.month in `dayInfoText` (lines separated
-// by CR LF), empty when none.
+// by CR LF), empty when none. The text ends at the next carriage return or line feed.
 std::string dayInfoFor(int day, int month, std::string_view dayInfoText);
 
 }  // namespace core

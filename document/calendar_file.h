@@ -1,0 +1,90 @@
+#pragma once
+// The .kal calendar file: reading and writing one calendar document, and the load and
+// save commands with their file selector and alert (through UserDialogs).
+#include "document/calendar_document.h"
+#include "document/file_problem.h"
+#include "document/user_dialogs.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace document {
+
+inline constexpr std::string_view CalendarFilePattern = "*.kal";
+inline constexpr std::string_view DefaultCalendarFileName = "Default.kal";
+inline constexpr std::string_view CalendarFileVersion = "1.4";
+inline constexpr std::string_view BlockEndLine = "-1";
+inline constexpr std::string_view ExtensionAlertText =
+    "Sie müssen eine Datei eröffnen, die mit|der Endung .kal versehen ist.";
+inline constexpr std::string_view ExtensionAlertButtons = " wird gemacht | Programm beenden";
+
+// The file state that lives from one load or save to the next.
+struct CalendarFileState {
+    std::string documentFileName;  // last name chosen in the selector (empty after a
+                                   // cancelled one), or the default file's name
+    std::string fileVersionTag;    // line 1 of the last file read
+    std::string reservedLine;      // last reserved line read; written to lines 8..17
+    std::string saveProposal;      // what the save selector proposed last
+    bool loadDefaultFile = false;  // loadCalendarFile takes the default form while set
+};
+
+// The part of `path` after its last "\" or "/" (both count as separators here, so that
+// names from old files and from this system split alike); the whole path when it has none.
+std::string fileNamePart(std::string_view path);
+
+// Every character of the document that the file would not read back unchanged, one
+// entry per field and character, in file order. Empty when the document saves losslessly.
+std::vector<UnsavableCharacter> findUnsavableCharacters(const CalendarDocument& doc,
+                                                        const CalendarFileState& state);
+
+// Reads the file at `path` into `doc`: empties the 30 slots, then fills them, the two
+// alignments and the two print switches. The fonts in lines 6 and 7 are passed over like
+// the reserved lines, so loading never changes the fonts. Lines may end in LF or CR LF
+// and be of any length. The file is read into a copy: on any problem (not found, not
+// readable, not text, ends early, block without "-1") `doc` and `state` are unchanged.
+// On success state.fileVersionTag and, for version 1.4 files, state.reservedLine are set.
+LoadResult readCalendarFile(const std::filesystem::path& path, CalendarDocument& doc,
+                            CalendarFileState& state);
+
+// Writes the 49 lines of a version 1.4 file, CR LF, Windows-1252, to a temporary file
+// beside `path` and renames it over `path` when complete; on failure an existing file is
+// left as it was. With UnsavablePolicy::Refuse nothing is written when
+// findUnsavableCharacters reports anything.
+SaveResult writeCalendarFile(const std::filesystem::path& path, const CalendarDocument& doc,
+                             const CalendarFileState& state,
+                             UnsavablePolicy policy = UnsavablePolicy::Refuse);
+
+// The name of the default calendar file in `directory` (the current one when empty):
+// "default.kal" compared without regard to case ("Default.kal" first, then "default.kal",
+// then any other spelling in name order). Nothing when there is none.
+std::optional<std::string> findDefaultCalendarFile(const std::filesystem::path& directory = {});
+
+// "Laden": the default form when state.loadDefaultFile is set, the asking form otherwise.
+LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state,
+                            UserDialogs& dialogs);
+
+// The asking form: the selector for "*.kal" until the name is empty or ends in ".kal"
+// (any case), the extension alert in between. Cancelled when the name is empty,
+// QuitRequested when the user chose "Programm beenden" (the caller ends the program).
+// state.documentFileName holds the chosen name afterwards, whatever the outcome.
+LoadResult loadCalendarFileAsking(CalendarDocument& doc, CalendarFileState& state,
+                                  UserDialogs& dialogs);
+
+// The default form: reads the default calendar file of `directory` (current when empty)
+// without asking. state.documentFileName becomes the name found (in `directory`), or
+// "Default.kal" when there is none (outcome NotFound, which at start-up is normal).
+LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& state,
+                                   const std::filesystem::path& directory = {});
+
+// "Speichern": proposes fileNamePart of the last name (or "*.kal"), asks for the name and
+// writes the file under exactly that name. With UnsavablePolicy::Refuse and unsavable
+// characters it returns Refused before showing the selector; the caller asks the user
+// (describeUnsavable) and calls again with WriteAnyway.
+SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& state,
+                            UserDialogs& dialogs,
+                            UnsavablePolicy policy = UnsavablePolicy::Refuse);
+
+}  // namespace document

@@ -1,0 +1,101 @@
+#pragma once
+// What can go wrong with the program's files, as values, and the one place that turns
+// them into German sentences for the user (the windows and the command line alike).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace document {
+
+enum class FileKind { CalendarFile, ParameterFile };
+
+enum class FileProblemKind {
+    NotFound,             // no file of that name
+    NotAFile,             // a folder or a device, not a plain file
+    CannotRead,           // opening or reading failed (systemError)
+    TooLarge,             // larger than MaxTextFileBytes
+    NotText,              // NUL byte or other control character in `line`
+    EndsEarly,            // the file ends before `line`, which it must have
+    MissingBlockEnd,      // the block starting at `line` has no end line "-1"
+    CannotWrite,          // creating, writing or renaming failed (systemError)
+    UnsavableCharacters,  // the writer refused: `detail` lists the characters
+};
+
+struct FileProblem {
+    FileProblemKind kind = FileProblemKind::CannotRead;
+    FileKind file = FileKind::CalendarFile;
+    std::string path;     // as given to the reader or writer
+    int line = 0;         // 1-based line number the problem concerns, 0 when none
+    int systemError = 0;  // errno of the failed system call, 0 when none
+    std::string detail;   // the characters concerned for UnsavableCharacters, else empty
+};
+
+// Files of more than this many bytes are refused unread (a calendar file is a few KB).
+inline constexpr long long MaxTextFileBytes = 64LL * 1024 * 1024;
+
+// Why a text cannot be written so that it reads back unchanged.
+enum class UnsavableReason {
+    NotInCharacterSet,  // Windows-1252 has no such character (or a control character, or
+                        // invalid UTF-8); written as "?"
+    BecomesLineBreak,   // "|" or "~" in the day-info or bottom text: the file format turns
+                        // them into carriage return / line feed when the file is read
+    LineBreakInLine,    // a line feed in a one-line field would split the file's line;
+                        // written as a blank
+};
+
+struct UnsavableCharacter {
+    FileKind file = FileKind::CalendarFile;
+    int fileLine = 0;       // the line of the file the text goes to (names the field)
+    std::string character;  // the character as UTF-8 (U+FFFD for invalid UTF-8)
+    UnsavableReason reason = UnsavableReason::NotInCharacterSet;
+    friend bool operator==(const UnsavableCharacter&, const UnsavableCharacter&) = default;
+};
+
+// What a writer does with unsavable characters. Refuse (the default) writes nothing
+// and reports them; WriteAnyway is for after the user has agreed to the change that
+// describeUnsavable announced.
+enum class UnsavablePolicy { Refuse, WriteAnyway };
+
+enum class LoadOutcome {
+    Loaded,            // the document holds the file's contents
+    LoadedIncomplete,  // parameter file only: read, but shorter than 200 lines (problem
+                       // says where it ended); the missing lines count as empty
+    Cancelled,         // the user cancelled the file selector; nothing changed
+    NotFound,          // the file does not exist; nothing changed (problem is set)
+    Failed,            // the file could not be read; nothing changed (problem is set)
+    QuitRequested,     // the user chose "Programm beenden" in the extension alert
+};
+
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::Loaded;
+    std::optional<FileProblem> problem;
+    int alertChoice = 0;  // button of the last alert the loader showed, 0 when none
+};
+
+enum class SaveOutcome {
+    Saved,      // the file is complete on disk
+    Cancelled,  // the user cancelled the file selector; nothing written
+    Refused,    // unsavable characters and UnsavablePolicy::Refuse; nothing written
+    Failed,     // the write failed; an existing file of that name is unchanged
+};
+
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    std::optional<FileProblem> problem;          // set for Refused and Failed
+    std::vector<UnsavableCharacter> unsavable;   // set for Refused
+};
+
+// One or two German sentences for the user: what happened to which file (and line) and
+// what that means for the document. Contains no "|", so it can be passed to an alert
+// after the caller has split it as it likes.
+std::string describeProblem(const FileProblem& problem);
+
+// German text that names the field and character of each entry and what saving will do
+// with it, ending with the question "Trotzdem speichern?". Empty for an empty list.
+std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters);
+
+// German name of the field a file line holds ("Überschrift", "Tagesinfo", "Bildpfad
+// Januar", "Name des eigenen Feiertags 1", ...).
+std::string fieldNameOf(FileKind file, int fileLine);
+
+}  // namespace document
