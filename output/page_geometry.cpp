@@ -4,22 +4,10 @@
 #include "document/calendar_document.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace output {
 
 namespace {
-
-// Truncation toward zero. A value beyond the int range (a printer that reports a zero
-// paper size makes the scales infinite) saturates instead of being undefined; NaN gives 0.
-int truncateToDevice(double value)
-{
-    if (std::isnan(value)) return 0;
-    constexpr double Low = std::numeric_limits<int>::min();
-    constexpr double High = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::trunc(value), Low, High));
-}
 
 // The planners print on the upper half of the A4 sheet, an A5 page 148 mm high.
 bool isPlanner(int layoutKind)
@@ -30,11 +18,13 @@ bool isPlanner(int layoutKind)
 
 }  // namespace
 
-int PageGeometry::toDeviceX(double x) const { return truncateToDevice(x * scaleX + offsetX); }
+// Truncation toward zero. A value beyond the int range (a printer that reports a zero
+// paper size makes the scales infinite) saturates instead of being undefined; NaN gives 0.
+int PageGeometry::toDeviceX(double x) const { return core::truncateToInt(x * scaleX + offsetX); }
 
-int PageGeometry::toDeviceY(double y) const { return truncateToDevice(y * scaleY + offsetY); }
+int PageGeometry::toDeviceY(double y) const { return core::truncateToInt(y * scaleY + offsetY); }
 
-int PageGeometry::fontHeight(double h) const { return truncateToDevice(h * scaleY); }
+int PageGeometry::fontHeight(double h) const { return core::truncateToInt(h * scaleY); }
 
 PageGeometry printerGeometry(const DeviceCaps& caps, const document::CalendarDocument& doc)
 {

@@ -4,7 +4,6 @@
 #include "document/calendar_document.h"
 #include "output/printer.h"
 
-#include <cmath>
 #include <utility>
 
 namespace output {
@@ -57,7 +56,7 @@ int copiesFrom(const std::string& text)
     const double n = core::numberFromText(text);
     if (!(n >= 1)) return 0;
     if (n >= MaxCopies) return MaxCopies;
-    return static_cast<int>(std::trunc(n));
+    return core::truncateToInt(n);
 }
 
 }  // namespace
