@@ -61,15 +61,46 @@ int copiesFrom(const std::string& text)
 
 }  // namespace
 
+// Forwards every call to the run's target of the moment, so that a renderer may keep
+// the reference from surface() across a page end that cuts into a new spooler document
+// (the old device is gone then).
+class PrintRun::CurrentTarget final : public DrawingSurface {
+public:
+    explicit CurrentTarget(PrintRun& run) : m_run(run) {}
+
+    void drawText(int x, int y, std::string_view text) override { t().drawText(x, y, text); }
+    int textWidth(std::string_view text) override { return t().textWidth(text); }
+    void drawLine(int x1, int y1, int x2, int y2) override { t().drawLine(x1, y1, x2, y2); }
+    void drawBox(int x1, int y1, int x2, int y2) override { t().drawBox(x1, y1, x2, y2); }
+    void fillBox(int x1, int y1, int x2, int y2) override { t().fillBox(x1, y1, x2, y2); }
+    void drawPolygon(std::span<const DevicePoint> points) override { t().drawPolygon(points); }
+    void setColor(Rgb color) override { t().setColor(color); }
+    void setPen(int width, int style) override { t().setPen(width, style); }
+    void setFont(const FontDescription& font) override { t().setFont(font); }
+    void selectStockFont() override { t().selectStockFont(); }
+    void setFill(int fill) override { t().setFill(fill); }
+    DeviceCaps deviceCaps() const override { return m_run.target().deviceCaps(); }
+    void startDocument(std::string_view name) override { t().startDocument(name); }
+    void newFrame() override { t().newFrame(); }
+    void endDocument() override { t().endDocument(); }
+
+private:
+    DrawingSurface& t() { return m_run.target(); }
+    PrintRun& m_run;
+};
+
 PrintRun::PrintRun(document::CalendarDocument& doc, DrawingSurface& window, Printer* printer,
                    PrintObserver* observer)
-    : document(doc), m_window(window), m_printer(printer), m_observer(observer)
+    : document(doc), m_window(window), m_printer(printer), m_observer(observer),
+      m_current(std::make_unique<CurrentTarget>(*this))
 {
 }
 
 PrintRun::~PrintRun() = default;
 
-DrawingSurface& PrintRun::surface()
+DrawingSurface& PrintRun::surface() { return *m_current; }
+
+DrawingSurface& PrintRun::target()
 {
     if (m_device) return *m_device;
     if (m_jobOpen && m_discard) return *m_discard;

@@ -64,7 +64,8 @@ public:
     core::Birthday birthday;
 
     // The current target: the printer device while a spooler document is open,
-    // otherwise the window (preview).
+    // otherwise the window (preview). The reference stays valid for the whole life of
+    // the run and follows the target across the cuts into new spooler documents.
     DrawingSurface& surface();
 
     // Counts the page, cuts the run into a new spooler document every 25 pages (every
@@ -99,12 +100,15 @@ public:
 private:
     friend bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
     void fail(std::string message);
+    DrawingSurface& target();
+    class CurrentTarget;
 
     DrawingSurface& m_window;
     Printer* m_printer;
     PrintObserver* m_observer;
     std::unique_ptr<DrawingSurface> m_device;
     std::unique_ptr<DrawingSurface> m_discard;  // target after a printer failure
+    std::unique_ptr<CurrentTarget> m_current;  // what surface() hands out
     std::string m_error;
     int m_documentsDelivered = 0;
     bool m_jobOpen = false;  // between openJob and closeJob, whether or not a device came

@@ -71,13 +71,15 @@ public:
 };
 
 // Draws `copies` times the page set 1..Pages, each page a text with its number at the
-// layout x 2000, ended as every renderer ends a printed page.
+// layout x 2000, ended as every renderer ends a printed page. It keeps the surface
+// reference across the page ends, as a renderer may.
 template <int Pages>
 void renderPages(output::PrintRun& run)
 {
+    output::DrawingSurface& surface = run.surface();
     for (int copy = 0; copy < run.copies; ++copy) {
         for (int page = 1; page <= Pages; ++page) {
-            run.surface().drawText(run.geometry.toDeviceX(2000), 0, std::to_string(page));
+            surface.drawText(run.geometry.toDeviceX(2000), 0, std::to_string(page));
             run.endPage();
         }
     }
