@@ -88,7 +88,8 @@ private:
         return n;
     }
     Recorded current(Op op) const {
-        Recorded r{op};
+        Recorded r{};
+        r.op = op;
         r.color = m_color;
         r.penWidth = m_pen;
         r.font = m_font;
