@@ -77,7 +77,8 @@ public:
     void setBusy(bool on);
 
     // Opens / closes a spooler document named "MV" + pageCount on the printer and sets
-    // the printer geometry (without the custom format). False when no printer answers.
+    // the printer geometry (without the custom format). False when no printer answers or
+    // an earlier document of the run failed: the drawing then goes to a discarding surface.
     bool openJob();
     void closeJob();
 
