@@ -1,0 +1,183 @@
+#include "document/file_problem.h"
+
+#include "document/windows1252.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+namespace document {
+namespace {
+
+std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+std::string systemReason(int error) {
+    switch (error) {
+    case ENOENT: return "Der Ordner oder die Datei ist nicht vorhanden";
+    case EACCES:
+    case EPERM: return "Es fehlt die Berechtigung";
+    case ENOSPC: return "Der Datenträger ist voll";
+    case EDQUOT: return "Das Speicherkontingent ist erschöpft";
+    case EROFS: return "Der Datenträger ist schreibgeschützt";
+    case EISDIR: return "Der Name gehört zu einem Ordner";
+    case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner";
+    case ENAMETOOLONG: return "Der Name ist zu lang";
+    case EIO: return "Der Datenträger meldet einen Ein-/Ausgabefehler";
+    case EMFILE:
+    case ENFILE: return "Es sind zu viele Dateien geöffnet";
+    case 0: return "Der Grund ist unbekannt";
+    default: return "Systemfehler " + std::to_string(error);
+    }
+}
+
+// How a character is named in a message: in quotes, or in words where the character
+// itself would be invisible or would split the alert's lines.
+std::string characterName(std::string_view character) {
+    if (character == "|") return "der senkrechte Strich";
+    if (character == "~") return "die Tilde";
+    if (character == "\n") return "der Zeilenumbruch";
+    if (character.empty()) return {};
+    Utf8Character c = utf8CharacterAt(character, 0);
+    if (c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint <= 0x9F)) {
+        std::array<char, 16> code{};
+        std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(c.codePoint));
+        return std::string("das Steuerzeichen ") + code.data();
+    }
+    return quoted(character);
+}
+
+// The characters of a UTF-8 text, each named, separated by commas.
+std::string characterList(std::string_view characters) {
+    std::string list;
+    for (std::size_t pos = 0; pos < characters.size();) {
+        Utf8Character c = utf8CharacterAt(characters, pos);
+        if (!list.empty()) list += ", ";
+        list += characterName(characters.substr(pos, c.length));
+        pos += c.length;
+    }
+    return list;
+}
+
+std::string readConsequence(FileKind file) {
+    return file == FileKind::CalendarFile
+               ? " Es wurde nichts geladen; die Kalenderdaten bleiben unverändert."
+               : " Die Feiertagseinstellungen wurden nicht aus dieser Datei übernommen.";
+}
+
+std::string writeConsequence(FileKind file) {
+    return file == FileKind::CalendarFile
+               ? " Die Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei dieses"
+                 " Namens ist unverändert."
+               : " Die Feiertagseinstellungen wurden nicht gespeichert; eine vorhandene Datei"
+                 " dieses Namens ist unverändert.";
+}
+
+std::string fileWord(FileKind file) {
+    return file == FileKind::CalendarFile ? "Kalenderdatei" : "Parameterdatei";
+}
+
+}  // namespace
+
+std::string describeProblem(const FileProblem& p) {
+    const std::string name = quoted(p.path);
+    const std::string line = std::to_string(p.line);
+    switch (p.kind) {
+    case FileProblemKind::NotFound:
+        return "Die Datei " + name + " wurde nicht gefunden." + readConsequence(p.file);
+    case FileProblemKind::NotAFile:
+        return name + " ist keine Datei, sondern ein Ordner oder ein Gerät." + readConsequence(p.file);
+    case FileProblemKind::CannotRead:
+        return "Die Datei " + name + " kann nicht gelesen werden. " + systemReason(p.systemError) +
+               "." + readConsequence(p.file);
+    case FileProblemKind::TooLarge:
+        return "Die Datei " + name + " ist zu groß für eine " + fileWord(p.file) + "." +
+               readConsequence(p.file);
+    case FileProblemKind::NotText:
+        return "Die Datei " + name + " ist keine " + fileWord(p.file) + ": Zeile " + line +
+               " enthält Steuerzeichen oder Binärdaten." + readConsequence(p.file);
+    case FileProblemKind::EndsEarly:
+        if (p.file == FileKind::ParameterFile)
+            return "Die Parameterdatei " + name + " ist unvollständig: Sie endet vor Zeile " + line +
+                   ". Die fehlenden Einstellungen gelten als leer (Feiertag ausgewählt, eigener"
+                   " Feiertag ausgeschaltet).";
+        return "Die Datei " + name + " ist unvollständig: Sie endet vor Zeile " + line + "." +
+               readConsequence(p.file);
+    case FileProblemKind::MissingBlockEnd:
+        return "Die Datei " + name + " ist unvollständig: Der Text ab Zeile " + line +
+               " wird nicht mit einer Zeile „-1“ abgeschlossen." + readConsequence(p.file);
+    case FileProblemKind::CannotWrite:
+        return "Die Datei " + name + " kann nicht geschrieben werden. " +
+               systemReason(p.systemError) + "." + writeConsequence(p.file);
+    case FileProblemKind::UnsavableCharacters:
+        return "Einige Zeichen lassen sich nicht unverändert speichern: " + characterList(p.detail) +
+               "." + writeConsequence(p.file);
+    }
+    return "Bei der Datei " + name + " ist ein Fehler aufgetreten.";
+}
+
+std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters) {
+    if (characters.empty()) return {};
+    std::string text = "Einige Zeichen lassen sich nicht unverändert speichern:";
+    // One line per field and reason, naming its characters.
+    for (std::size_t i = 0; i < characters.size();) {
+        const UnsavableCharacter& first = characters[i];
+        std::string list;
+        std::size_t j = i;
+        for (; j < characters.size() && characters[j].file == first.file &&
+               characters[j].fileLine == first.fileLine && characters[j].reason == first.reason;
+             ++j)
+            list += (list.empty() ? "" : ", ") + characterName(characters[j].character);
+        text += "\n" + fieldNameOf(first.file, first.fileLine) + ": " + list;
+        switch (first.reason) {
+        case UnsavableReason::NotInCharacterSet:
+            text += j - i > 1 ? " werden als „?“ gespeichert." : " wird als „?“ gespeichert.";
+            break;
+        case UnsavableReason::BecomesLineBreak:
+            text += j - i > 1 ? " werden beim nächsten Laden zu Zeilenumbrüchen."
+                              : " wird beim nächsten Laden zu einem Zeilenumbruch.";
+            break;
+        case UnsavableReason::LineBreakInLine:
+            text += " wird als Leerzeichen gespeichert.";
+            break;
+        }
+        i = j;
+    }
+    return text + "\nTrotzdem speichern?";
+}
+
+std::string fieldNameOf(FileKind file, int line) {
+    static constexpr std::array<std::string_view, 12> Months = {
+        "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    if (file == FileKind::ParameterFile) {
+        static constexpr std::array<std::string_view, 19> Holidays = {
+            "Neujahr",        "Hl. Drei Könige",   "Karfreitag",          "Karsamstag",
+            "Ostersonntag",   "Ostermontag",       "Maifeiertag",         "Christi Himmelfahrt",
+            "Pfingstsonntag", "Pfingstmontag",     "Fronleichnam",        "Maria Himmelfahrt",
+            "Tag der dt. Einheit", "Allerheiligen", "Buß- und Bettag",    "Totensonntag",
+            "Adventssonntage", "Heiliger Abend",   "Weihnachten"};
+        static constexpr std::array<std::string_view, 4> OwnParts = {"Schalter", "Name", "Tag",
+                                                                     "Monat"};
+        if (line >= 1 && line <= 19) return "Schalter " + std::string(Holidays[line - 1]);
+        if (line >= 41 && line <= 48)
+            return std::string(OwnParts[(line - 41) % 4]) + " des eigenen Feiertags " +
+                   std::to_string(line < 45 ? 1 : 2);
+        return "Zeile " + std::to_string(line) + " der Parameterdatei";
+    }
+    static constexpr std::array<std::string_view, 7> Header = {
+        "Versionskennung", "Ausrichtung waagerecht", "Ausrichtung senkrecht", "Farbdruck",
+        "Feiertage drucken", "Schriftart der Überschrift", "Schriftart der Texte"};
+    if (line >= 1 && line <= 7) return std::string(Header[line - 1]);
+    if (line >= 8 && line <= 17) return "reservierte Zeile";
+    if (line >= 18 && line <= 29) return "Bildpfad " + std::string(Months[line - 18]);
+    static constexpr std::array<std::string_view, 20> Rest = {
+        "Kalenderjahr", "Tagesinfo", "Blockende", "Überschrift", "Text unten", "Blockende",
+        "Feld 17", "Feld 18", "Feld 19", "Layout", "Geburtstag", "Geburtsmonat", "Geburtsjahr",
+        "Biorhythmus", "Seitenformat", "Seitenbreite", "Seitenhöhe", "Feld 28", "Feld 29",
+        "Feld 30"};
+    if (line >= 30 && line <= 49) return std::string(Rest[line - 30]);
+    return "Zeile " + std::to_string(line);
+}
+
+}  // namespace document
