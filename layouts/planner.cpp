@@ -30,7 +30,15 @@ std::optional<PlannerKind> plannerKindOf(int layout)
     }
 }
 
-std::string_view monthName(int month) { return document::MonthName[static_cast<std::size_t>(month - 1)]; }
+std::string_view monthName(int month)
+{
+    return document::MonthName[static_cast<std::size_t>(month - 1)];
+}
+
+std::string_view monthMotto(int month)
+{
+    return document::MonthMotto[static_cast<std::size_t>(month - 1)];
+}
 
 void drawCover(PrintRun& run)
 {
@@ -116,7 +124,7 @@ void drawMonthOverview(PrintRun& run, int month)
     planner::drawTurnedCentred(run, 1800, 750, monthName(month));
     planner::selectTurnedFont(run, Face::Text, 30, output::Normal);
     run.surface().setColor(output::Black);
-    planner::drawTurnedCentred(run, 1700, 750, document::MonthMotto[static_cast<std::size_t>(month - 1)]);
+    planner::drawTurnedCentred(run, 1700, 750, monthMotto(month));
     drawDayInfoList(run, month);
     drawBottomTextAndLegend(run);
     drawNoteLines(run);
@@ -141,8 +149,10 @@ void drawMonthMarker(PrintRun& run, int month)
     surface.drawPolygon(corners);
     static constexpr std::array<std::string_view, 12> Initials{
         "J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
-    for (int k = 1; k <= 12; ++k)
-        planner::drawTurnedEndingAt(run, 1815 - 120 * k, 1440, Initials[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 12; ++k) {
+        const std::string_view initial = Initials[static_cast<std::size_t>(k - 1)];
+        planner::drawTurnedEndingAt(run, 1815 - 120 * k, 1440, initial);
+    }
 }
 
 void drawDayPageHeader(PrintRun& run, PlannerKind kind, int month)
@@ -285,7 +295,8 @@ void drawRegisterPage(PrintRun& run, int page)
     run.surface().setColor(output::Black);
     planner::selectTurnedFont(run, Face::Text, 50, output::Bold);
     planner::drawTurnedText(run, 1930, 200, "Adressenregister");
-    const std::string tab = page == 24 ? std::string("X-Z") : std::string(1, static_cast<char>(64 + page));
+    const std::string tab =
+        page == 24 ? std::string("X-Z") : std::string(1, static_cast<char>(64 + page));
     planner::selectTurnedFont(run, Face::Text, 100, output::Bold);
     planner::drawTurnedEndingAt(run, 1970, 1300, tab);
     planner::drawRuling(run, planner::Ruling::HeavyEveryFourth);

@@ -110,8 +110,7 @@ std::string weekLabel(const Page& page)
 std::string monthOnPage(const Page& page)
 {
     for (const Recorded& c : page)
-        if (c.op == Op::Text && std::ranges::find(document::MonthName, c.text) != document::MonthName.end())
-            return c.text;
+        if (c.op == Op::Text && std::ranges::count(document::MonthName, c.text) > 0) return c.text;
     return {};
 }
 
@@ -153,7 +152,8 @@ std::vector<std::string> expectedKinds(int layout, int year, int from, int to, b
     if (cover) out.push_back("C");
     for (int m = from; m <= to; ++m) {
         out.push_back("O" + std::to_string(m));
-        for (int i = expectedDayPages(layout, year, m); i > 0; --i) out.push_back("D" + std::to_string(m));
+        const int dayPages = expectedDayPages(layout, year, m);
+        out.insert(out.end(), static_cast<std::size_t>(dayPages), "D" + std::to_string(m));
     }
     out.insert(out.end(), 24, "R");
     return out;
@@ -187,7 +187,8 @@ protected:
         for (const auto& document : printer.documents)
             for (const Recorded& c : document->calls) {
                 if (c.op == Op::NewFrame) pages.emplace_back();
-                else if (c.op != Op::StartDocument && c.op != Op::EndDocument) pages.back().push_back(c);
+                else if (c.op != Op::StartDocument && c.op != Op::EndDocument)
+                    pages.back().push_back(c);
             }
         EXPECT_TRUE(pages.back().empty()) << "drawing after the last page was ended";
         pages.pop_back();
@@ -371,7 +372,8 @@ TEST_P(PlannerPreview, DrawsOnlyTheFirstDayPageOfJanuary)
     EXPECT_EQ(window.count(Op::NewFrame), 0);
     EXPECT_TRUE(printer.documents.empty());
     EXPECT_EQ(kindOf(page), "D1");
-    EXPECT_EQ(std::ranges::count_if(page, [](const Recorded& r) { return r.text.ends_with("Woche"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(page, [](const Recorded& r) { return r.text.ends_with("Woche"); }),
+              1);
     EXPECT_EQ(dayNumbers(page), c.days);
     EXPECT_EQ(dayFontTexts(page)[0].x1, c.firstBlock - 2);
     EXPECT_EQ(weekLabel(page), c.week);
@@ -427,7 +429,8 @@ void expectPageMarks(const Page& page, int pen)
 
 void expectHeaderRule(const Page& page)
 {
-    const auto rule = std::ranges::find_if(page, [](const Recorded& c) { return c.op == Op::Line && c.x1 == 1870; });
+    const auto rule =
+        std::ranges::find_if(page, [](const Recorded& c) { return c.op == Op::Line && c.x1 == 1870; });
     ASSERT_NE(rule, page.end());
     EXPECT_EQ(rule->penWidth, 6);
     EXPECT_EQ(rule->y1, 200);
@@ -649,7 +652,8 @@ TEST_P(PlannerDayText, OneTextPerDayInPriorityOrder)
 INSTANTIATE_TEST_SUITE_P(
     Days, PlannerDayText,
     ::testing::Values(
-        DayTextCase{"InfoBeforeHoliday", 25, "25.12 Familie", "an", true, "Familie", output::DayInfoBlue, output::Red},
+        DayTextCase{"InfoBeforeHoliday", 25, "25.12 Familie", "an", true, "Familie", output::DayInfoBlue,
+                    output::Red},
         DayTextCase{"Holiday", 25, "", "an", true, nullptr, output::Red, output::Red},
         DayTextCase{"Observance", 6, "", "an", true, "Nikolaus", output::Black, output::Black},
         DayTextCase{"HolidaysOff", 25, "", "aus", false, nullptr, output::Black, output::Black},
