@@ -1,0 +1,61 @@
+#pragma once
+// Layout test helpers: device capabilities that make one device unit one tenth of a
+// millimetre (in the preview and on the printer), and a printer that records every
+// spooler document it is handed into one surface, so a test reads layout coordinates.
+#include "output/printer.h"
+#include "recording_surface.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace layout_testing {
+
+using testing_support::Op;
+using testing_support::Recorded;
+using testing_support::RecordingSurface;
+
+// Preview scale = pixels per mm * zoom / 15: 15 pixels per mm at zoom 1 gives 1.0.
+inline constexpr output::DeviceCaps UnitPreviewCaps{210, 297, 3150, 4455};
+// Printer scale = pixels per mm / 10: 10 pixels per mm gives 1.0.
+inline constexpr output::DeviceCaps UnitPrinterCaps{210, 297, 2100, 2970};
+
+// Hands out scale-1 recording surfaces; whatever is drawn on them ends up, in order,
+// in `output`, whichever spooler document it belonged to.
+class RecordingPrinter : public output::Printer {
+public:
+    RecordingSurface output;
+
+    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    {
+        return std::make_unique<Device>(output);
+    }
+    bool finishDocument(output::DrawingSurface&) override { return true; }
+    std::string lastError() const override { return {}; }
+    std::string description() const override { return "Testdrucker"; }
+
+private:
+    class Device : public RecordingSurface {
+    public:
+        explicit Device(RecordingSurface& sink) : RecordingSurface(UnitPrinterCaps), m_sink(sink) {}
+        ~Device() override { m_sink.calls.insert(m_sink.calls.end(), calls.begin(), calls.end()); }
+
+    private:
+        RecordingSurface& m_sink;
+    };
+};
+
+// The drawing calls of each printed page: everything before a new frame belongs to the
+// page that frame ends; document starts and ends are left out.
+inline std::vector<std::vector<Recorded>> pagesOf(const std::vector<Recorded>& calls)
+{
+    std::vector<std::vector<Recorded>> pages(1);
+    for (const Recorded& c : calls) {
+        if (c.op == Op::NewFrame) pages.emplace_back();
+        else if (c.op != Op::StartDocument && c.op != Op::EndDocument) pages.back().push_back(c);
+    }
+    pages.pop_back();  // what follows the last frame is no page
+    return pages;
+}
+
+}  // namespace layout_testing
