@@ -1,0 +1,42 @@
+#include "output/qt/image_target.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include <algorithm>
+
+namespace output::qt {
+
+namespace {
+
+constexpr double ScreenDotsPerMm = 96 / 25.4;
+constexpr int ScreenDotsPerMetre = 3780;  // 96 dots per inch
+
+}  // namespace
+
+ImageTarget::ImageTarget(int width, int height)
+    : m_image(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
+    m_image.fill(Qt::white);
+    m_image.setDotsPerMeterX(ScreenDotsPerMetre);
+    m_image.setDotsPerMeterY(ScreenDotsPerMetre);
+    const DeviceCaps caps{m_image.width() / ScreenDotsPerMm, m_image.height() / ScreenDotsPerMm,
+                          static_cast<double>(m_image.width()), static_cast<double>(m_image.height())};
+    m_surface = std::make_unique<QPainterSurface>(m_image, caps);
+}
+
+const QImage& ImageTarget::image() {
+    m_surface->finish();
+    return m_image;
+}
+
+bool ImageTarget::savePng(const std::filesystem::path& file) {
+    QSaveFile out(QString::fromStdString(file.string()));
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (!image().save(&out, "PNG")) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+}  // namespace output::qt

@@ -1,0 +1,33 @@
+#pragma once
+// A white image with a drawing surface on it, measured like a 96-dpi screen, for
+// saving a run as a PNG picture.
+#include "output/qt/qpainter_surface.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <memory>
+
+namespace output::qt {
+
+class ImageTarget {
+public:
+    // width x height pixels; sizes below 1 are taken as 1. Device capabilities: the
+    // pixels and their size at 96 dots per inch (the screen's logical dots per mm).
+    ImageTarget(int width, int height);
+    ImageTarget(const ImageTarget&) = delete;
+    ImageTarget& operator=(const ImageTarget&) = delete;
+
+    QPainterSurface& surface() { return *m_surface; }
+    // The picture drawn so far (painting is ended first; later drawing goes on).
+    const QImage& image();
+    // Saves as PNG through a temporary file, replacing `file` only when complete.
+    // False when the file cannot be written.
+    bool savePng(const std::filesystem::path& file);
+
+private:
+    QImage m_image;
+    std::unique_ptr<QPainterSurface> m_surface;
+};
+
+}  // namespace output::qt

@@ -1,0 +1,64 @@
+#pragma once
+// One PDF being written: A4 portrait at 600 dots per inch, the whole sheet printable,
+// into a hidden temporary file that only becomes the named file when complete, so a
+// failed or abandoned document never leaves a half-written file behind.
+#include "output/qt/qpainter_surface.h"
+
+#include <QPdfWriter>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace output::qt {
+
+// 210 x 297 mm at 600 dots per inch.
+inline constexpr DeviceCaps PdfPageCaps{210, 297, 4961, 7016};
+
+enum class FolderCreation { CreateMissing, MustExist };
+
+class PdfDocument {
+public:
+    // A new document in a temporary file inside `folder`; nullptr when the folder
+    // cannot be created or written, with a German sentence in `error`.
+    static std::unique_ptr<PdfDocument> create(const std::filesystem::path& folder,
+                                               FolderCreation creation, std::string& error);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    QPainterSurface& surface() { return *m_surface; }
+    int pageCount() const { return m_surface->pageCount(); }
+    // The title in the file's properties; only before the first page.
+    void setTitle(std::string_view title);
+
+    // Ends painting and flushes the file; false with a German sentence in `error`
+    // when something could not be written.
+    bool complete(std::string& error);
+    // Moves the completed file to `target`, replacing it. False with `error` otherwise.
+    bool replace(const std::filesystem::path& target, std::string& error);
+    // Moves the completed file to the first free name of "<stem>.pdf", "<stem>-2.pdf",
+    // "<stem>-3.pdf", ... in its folder; the name is claimed with an exclusive create, so
+    // no earlier file is ever overwritten, not even by a second program at work.
+    std::optional<std::filesystem::path> moveToFreeName(std::string_view stem, std::string& error);
+
+private:
+    PdfDocument() = default;
+
+    std::filesystem::path m_folder;
+    QTemporaryFile m_file;
+    std::unique_ptr<QPdfWriter> m_writer;
+    std::unique_ptr<QPainterSurface> m_surface;
+};
+
+// A file name stem made of a document name: path separators and control characters
+// become "_", leading dots are dropped, at most 100 bytes; "Dokument" when empty.
+std::string fileStemFor(std::string_view documentName);
+
+// The folder for messages: "„/home/a/Druckausgabe“".
+std::string quoted(const std::filesystem::path& path);
+
+}  // namespace output::qt

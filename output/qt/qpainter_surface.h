@@ -1,0 +1,106 @@
+#pragma once
+// The drawing surface on a QPainter: one class for images, PDF files, printers and the
+// preview's backing image. It reproduces the old graphics interface's rules for text
+// cells, pens, boxes and fills on whatever QPaintDevice it is given.
+#include "output/drawing_surface.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+#include <map>
+#include <tuple>
+
+class QPaintDevice;
+class QPagedPaintDevice;
+
+namespace output::qt {
+
+class QPainterSurface final : public DrawingSurface {
+public:
+    // Draws on `device`, which must outlive the surface. The device capabilities are
+    // taken from the device: its size in pixels and, through its logical resolution,
+    // in millimetres.
+    explicit QPainterSurface(QPaintDevice& device);
+    // The same with capabilities given by the caller (a printer's printable area, a
+    // screen's logical dots per millimetre).
+    QPainterSurface(QPaintDevice& device, DeviceCaps caps);
+    ~QPainterSurface() override;
+    QPainterSurface(const QPainterSurface&) = delete;
+    QPainterSurface& operator=(const QPainterSurface&) = delete;
+
+    void drawText(int x, int y, std::string_view text) override;
+    int textWidth(std::string_view text) override;
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawBox(int x1, int y1, int x2, int y2) override;
+    void fillBox(int x1, int y1, int x2, int y2) override;
+    void drawPolygon(std::span<const DevicePoint> points) override;
+
+    void setColor(Rgb color) override;
+    void setPen(int width, int style = 0) override;
+    // Height > 0: cell height (ascent + descent) in device pixels; height < 0: the em
+    // size; 0: the size of the stock font. Weight on the 100..900 scale (0 is normal).
+    void setFont(const FontDescription& font) override;
+    // A bold sans serif font whose cell is 16 pixels high at 96 dots per inch, scaled
+    // to the device's resolution.
+    void selectStockFont() override;
+    void setFill(int fill) override;
+
+    DeviceCaps deviceCaps() const override;
+
+    // The document name is the printer's business (see the printers); ignored here.
+    void startDocument(std::string_view name) override;
+    // On a paged device (PDF, printer) the page ends here; the next drawing starts a
+    // new one. A frame without drawing still yields a blank page. Ignored on images.
+    void newFrame() override;
+    // Ends painting on a paged device, so that its output is complete.
+    void endDocument() override;
+
+    // Ends painting. False when painting could not begin on the device or the device
+    // reported a failure at the end. Drawing afterwards begins painting again (on an
+    // image the content is kept; on a printer it would be a new job).
+    bool finish();
+    // Ends the current page if something was drawn on it since the last frame, so that
+    // the next drawing starts on a new page. Nothing on images.
+    void endOpenPage();
+    // Pages begun on a paged device so far; 0 while nothing was drawn on it.
+    int pageCount() const { return m_pages; }
+    // True once painting on the device could not begin.
+    bool failed() const { return m_failed; }
+    // The state of a fresh device: black, solid pen of width 1, stock font, white fill.
+    void resetState();
+
+private:
+    bool ensurePage();
+    void applyState();
+    QPen currentPen() const;
+    QBrush currentBrush() const;
+    struct MatchedFont {
+        QFont font;
+        int ascent = 0;
+    };
+    const MatchedFont& fontFor(const FontDescription& font);
+    int penWidth() const { return m_penWidth < 1 ? 1 : m_penWidth; }
+
+    QPaintDevice& m_device;
+    QPagedPaintDevice* m_paged;  // the same device when it has pages, else nullptr
+    DeviceCaps m_caps;
+    QPainter m_painter;
+    bool m_failed = false;
+    bool m_pageEnded = false;  // a frame ended; the next drawing needs a new page
+    bool m_pageDrawn = false;  // something was drawn since the last frame
+    int m_pages = 0;
+
+    QColor m_color;
+    int m_penWidth = 1;
+    int m_penStyle = 0;
+    int m_fill = 0;
+    QFont m_font;
+    int m_ascent = 0;
+    double m_rotation = 0;  // degrees counter-clockwise
+    // Fonts already matched, by face, weight and height: layouts change fonts per day.
+    std::map<std::tuple<std::string, int, int>, MatchedFont> m_fonts;
+};
+
+}  // namespace output::qt

@@ -1,0 +1,75 @@
+#include "output/qt/single_pdf_printer.h"
+
+#include "output/qt/forwarding_surface.h"
+#include "output/qt/pdf_document.h"
+
+namespace output::qt {
+
+namespace {
+
+// One spooler document's share of the run's file.
+class RunDocument final : public ForwardingSurface {
+public:
+    explicit RunDocument(QPainterSurface& surface) : m_surface(surface) { m_surface.resetState(); }
+
+    void startDocument(std::string_view /*name*/) override {}
+    // The file stays open for the next document, which starts on a page of its own.
+    void endDocument() override { m_surface.endOpenPage(); }
+
+protected:
+    DrawingSurface& target() const override { return m_surface; }
+
+private:
+    QPainterSurface& m_surface;
+};
+
+}  // namespace
+
+SinglePdfPrinter::SinglePdfPrinter(std::filesystem::path file) {
+    std::error_code ec;
+    m_file = std::filesystem::absolute(file, ec);
+    if (ec) m_file = std::move(file);
+}
+
+SinglePdfPrinter::~SinglePdfPrinter() = default;
+
+std::unique_ptr<DrawingSurface> SinglePdfPrinter::openPrinter() {
+    if (m_finished) {
+        m_error = "Die Datei " + quoted(m_file) + " ist bereits abgeschlossen.";
+        return nullptr;
+    }
+    if (!m_doc) {
+        m_doc = PdfDocument::create(m_file.parent_path(), FolderCreation::MustExist, m_error);
+        if (!m_doc) return nullptr;
+        m_doc->setTitle(m_file.stem().string());
+    }
+    return std::make_unique<RunDocument>(m_doc->surface());
+}
+
+bool SinglePdfPrinter::finishDocument(DrawingSurface& device) {
+    device.endDocument();
+    if (m_doc && m_doc->surface().failed()) {
+        m_error = "Die PDF-Datei " + quoted(m_file) + " kann nicht geschrieben werden.";
+        return false;
+    }
+    return true;
+}
+
+bool SinglePdfPrinter::finish() {
+    if (m_finished) return m_written;
+    m_finished = true;
+    m_pages = pageCount();
+    if (m_pages == 0) {
+        m_error = "Es wurde keine Seite gedruckt; die Datei " + quoted(m_file) + " wurde nicht geschrieben.";
+    } else {
+        m_written = m_doc->complete(m_error) && m_doc->replace(m_file, m_error);
+    }
+    m_doc.reset();
+    return m_written;
+}
+
+int SinglePdfPrinter::pageCount() const { return m_doc ? m_doc->pageCount() : m_pages; }
+
+std::string SinglePdfPrinter::description() const { return "Datei " + m_file.string(); }
+
+}  // namespace output::qt

@@ -1,0 +1,48 @@
+#pragma once
+// A printer that gathers a whole run, every page of every spooler document in order,
+// into one PDF file (A4 portrait at 600 dots per inch), written when the run finishes.
+#include "output/printer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace output::qt {
+
+class PdfDocument;
+
+class SinglePdfPrinter final : public Printer {
+public:
+    // `file` is made absolute against the current directory now; its folder must exist.
+    explicit SinglePdfPrinter(std::filesystem::path file);
+    // Output that was never finished is thrown away; `file` is left as it was.
+    ~SinglePdfPrinter() override;
+    SinglePdfPrinter(const SinglePdfPrinter&) = delete;
+    SinglePdfPrinter& operator=(const SinglePdfPrinter&) = delete;
+
+    // A device that adds its pages to the file; it must not outlive the printer.
+    // Each document starts on a new page with a fresh device state. nullptr when the
+    // file cannot be started or after finish() (see lastError()).
+    std::unique_ptr<DrawingSurface> openPrinter() override;
+    bool finishDocument(DrawingSurface& device) override;
+    std::string lastError() const override { return m_error; }
+    // "Datei /home/a/kalender.pdf"
+    std::string description() const override;
+
+    // Writes the file, replacing an earlier one in one step. False, with lastError(),
+    // when no page was printed (no file is written then) or the file cannot be written.
+    bool finish();
+    // Pages gathered so far.
+    int pageCount() const;
+    const std::filesystem::path& file() const { return m_file; }
+
+private:
+    std::filesystem::path m_file;
+    std::unique_ptr<PdfDocument> m_doc;
+    bool m_finished = false;
+    bool m_written = false;
+    int m_pages = 0;  // the count once the file is finished
+    std::string m_error;
+};
+
+}  // namespace output::qt

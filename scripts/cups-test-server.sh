@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# A private print service for the printer tests: its own cupsd with its own
+# configuration, spool and logs under one folder, reachable only through a local socket,
+# with one queue "PDF" (the PDF printer driver) as its default. The machine's own print
+# service, if any, is neither used nor changed.
+#
+#   cups-test-server.sh start    start the server (again) and set up the queue
+#   cups-test-server.sh stop     stop it and remove its folder
+#   cups-test-server.sh status   exit 0 when it answers
+#   cups-test-server.sh env      print the CUPS_SERVER setting for clients
+#
+# The folder is $KAL_CUPS_DIR (default /tmp/kal-cups); clients reach the server with
+# CUPS_SERVER=$KAL_CUPS_DIR/cups.sock. Submitted jobs are kept in $KAL_CUPS_DIR/spool
+# (PreserveJobFiles), so tests can read what a job contained. cupsd needs root.
+set -euo pipefail
+
+dir=${KAL_CUPS_DIR:-/tmp/kal-cups}
+socket="$dir/cups.sock"
+pidfile="$dir/cupsd.pid"
+queue=PDF
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+
+export CUPS_SERVER="$socket"
+
+answers() {
+  lpstat -r 2>/dev/null | grep -q 'is running'
+}
+
+running_pid() {
+  [ -f "$pidfile" ] || return 1
+  local pid
+  pid=$(cat "$pidfile")
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && echo "$pid"
+}
+
+write_config() {
+  mkdir -p "$dir/etc/ppd" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/tmp"
+  chmod 755 "$dir"
+  # The filters run as lp and keep their temporary files here.
+  chown root:lp "$dir/tmp"
+  chmod 1770 "$dir/tmp"
+  cat >"$dir/cups-files.conf" <<EOF
+ServerRoot $dir/etc
+RequestRoot $dir/spool
+CacheDir $dir/cache
+StateDir $dir/state
+TempDir $dir/tmp
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+User lp
+Group lp
+SystemGroup root
+EOF
+  cat >"$dir/cupsd.conf" <<EOF
+Listen $socket
+LogLevel info
+Browsing No
+WebInterface No
+DefaultAuthType None
+PreserveJobFiles Yes
+PreserveJobHistory Yes
+MaxJobs 0
+DirtyCleanInterval 0
+PageLogFormat %p %j %{job-name} %P
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+EOF
+}
+
+start() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "cups-test-server: cupsd needs root" >&2
+    exit 1
+  fi
+  command -v cupsd >/dev/null || { echo "cups-test-server: cupsd is not installed" >&2; exit 1; }
+  if running_pid >/dev/null; then
+    stop
+  fi
+  rm -rf "$dir"
+  write_config
+  # -f keeps cupsd in the foreground of its own background process, so its id is ours.
+  setsid cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" \
+    </dev/null >>"$dir/log/cupsd.out" 2>&1 &
+  echo $! >"$pidfile"
+  for _ in $(seq 1 100); do
+    answers && break
+    running_pid >/dev/null || break
+    sleep 0.1
+  done
+  if ! answers; then
+    echo "cups-test-server: cupsd did not start; log follows" >&2
+    cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
+    stop
+    exit 1
+  fi
+  if ! lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>>"$dir/log/lpadmin.out"; then
+    lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" 2>>"$dir/log/lpadmin.out"
+  fi
+  lpadmin -d "$queue"
+  for _ in $(seq 1 50); do
+    lpstat -d 2>/dev/null | grep -q "$queue" && break
+    sleep 0.1
+  done
+  echo "CUPS_SERVER=$socket"
+}
+
+stop() {
+  local pid
+  if pid=$(running_pid); then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$dir"
+}
+
+case "${1:-}" in
+  start) start ;;
+  stop) stop ;;
+  status) answers ;;
+  env) echo "CUPS_SERVER=$socket" ;;
+  *)
+    echo "usage: $0 start|stop|status|env" >&2
+    exit 2
+    ;;
+esac
