@@ -127,7 +127,8 @@ std::vector<Recorded> drawnInRows(const std::vector<Recorded>& calls, Half half,
     return out;
 }
 
-// The texts of one day row, left to right in drawing order.
+// The texts of one day's row (in the rows from `day` on, not in those from `day + 1` on),
+// in drawing order.
 std::vector<Recorded> rowTexts(const std::vector<Recorded>& calls, Half half, int column, int day)
 {
     std::vector<Recorded> out;
