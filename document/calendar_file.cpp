@@ -54,6 +54,7 @@ public:
     std::optional<FileProblem> block(std::string& text) {
         const int start = lineNumber();
         text.clear();
+        if (m_next >= m_lines.size()) return problemAt(FileProblemKind::EndsEarly, m_path, start);
         for (;;) {
             if (m_next >= m_lines.size())
                 return problemAt(FileProblemKind::MissingBlockEnd, m_path, start);

@@ -1,0 +1,168 @@
+#include "document/calendar_file.h"
+
+#include "file_fixture.h"
+
+namespace {
+
+using document::CalendarDocument;
+using document::CalendarFileState;
+using document::LoadOutcome;
+using document::SaveOutcome;
+using document::UnsavablePolicy;
+using testfiles::readBytes;
+using testfiles::ScriptedDialogs;
+using testfiles::writeBytes;
+
+const std::filesystem::path DataDir = KAL_TEST_DATA_DIR;
+
+class LoadAndSaveTest : public testfiles::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        writeBytes(file("familie.kal"), readBytes(DataDir / "version_1_4.kal"));
+    }
+    CalendarDocument doc;
+    CalendarFileState state;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(LoadAndSaveTest, CancellingTheSelectorLoadsNothing) {
+    doc.setSlot(document::HeadlineSlot, "getippt");
+    state.documentFileName = "vorher.kal";
+    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    EXPECT_EQ(result.outcome, LoadOutcome::Cancelled);
+    ASSERT_EQ(dialogs.selectorCalls.size(), 1u);
+    EXPECT_EQ(dialogs.selectorCalls[0].pattern, "*.kal");
+    EXPECT_EQ(dialogs.selectorCalls[0].proposal, "");
+    EXPECT_EQ(doc.headline(), "getippt");
+    EXPECT_EQ(state.documentFileName, "");
+    // so the next save proposes the pattern
+    document::saveCalendarFile(doc, state, dialogs);
+    EXPECT_EQ(dialogs.selectorCalls.back().proposal, "*.kal");
+}
+
+TEST_F(LoadAndSaveTest, ChosenFileIsLoaded) {
+    dialogs.fileAnswers = {file("familie.kal").string()};
+    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(doc.calendarYearText(), "1995");
+    EXPECT_EQ(state.documentFileName, file("familie.kal").string());
+    EXPECT_TRUE(dialogs.alertCalls.empty());
+}
+
+TEST_F(LoadAndSaveTest, TheExtensionIsComparedWithoutRegardToCase) {
+    writeBytes(file("GROSS.KAL"), readBytes(DataDir / "version_1_4.kal"));
+    dialogs.fileAnswers = {file("GROSS.KAL").string()};
+    EXPECT_EQ(document::loadCalendarFileAsking(doc, state, dialogs).outcome, LoadOutcome::Loaded);
+    EXPECT_TRUE(dialogs.alertCalls.empty());
+}
+
+TEST_F(LoadAndSaveTest, AWrongExtensionShowsTheAlertAndTheSelectorAgain) {
+    dialogs.fileAnswers = {file("bild.bmp").string(), file("familie.kal").string()};
+    dialogs.alertAnswers = {1};
+    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(result.alertChoice, 1);
+    ASSERT_EQ(dialogs.alertCalls.size(), 1u);
+    EXPECT_EQ(dialogs.alertCalls[0].icon, 1);
+    EXPECT_EQ(dialogs.alertCalls[0].text, "Sie müssen eine Datei eröffnen, die mit|der Endung .kal versehen ist.");
+    EXPECT_EQ(dialogs.alertCalls[0].defaultButton, 1);
+    EXPECT_EQ(dialogs.alertCalls[0].buttons, " wird gemacht | Programm beenden");
+    EXPECT_EQ(dialogs.selectorCalls.size(), 2u);
+}
+
+TEST_F(LoadAndSaveTest, ProgrammBeendenInTheAlertAsksToQuit) {
+    doc.setSlot(document::HeadlineSlot, "getippt");
+    dialogs.fileAnswers = {"kal", file("familie.kal").string()};  // shorter than ".kal"
+    dialogs.alertAnswers = {2};
+    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    EXPECT_EQ(result.outcome, LoadOutcome::QuitRequested);
+    EXPECT_EQ(result.alertChoice, 2);
+    EXPECT_EQ(dialogs.selectorCalls.size(), 1u);
+    EXPECT_EQ(doc.headline(), "getippt");
+}
+
+TEST_F(LoadAndSaveTest, AChosenNameWithoutFileLoadsNothing) {
+    doc.setSlot(document::HeadlineSlot, "getippt");
+    dialogs.fileAnswers = {file("neu.kal").string()};
+    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    EXPECT_EQ(result.outcome, LoadOutcome::NotFound);
+    EXPECT_EQ(doc.headline(), "getippt");
+    EXPECT_EQ(state.documentFileName, file("neu.kal").string());
+}
+
+TEST_F(LoadAndSaveTest, TheDefaultFileIsFoundWithoutRegardToCase) {
+    EXPECT_EQ(document::findDefaultCalendarFile(folder), std::nullopt);
+    for (std::string name : {"default.kal", "DEFAULT.KAL", "Default.kal"}) {
+        std::filesystem::path path = file(name);
+        writeBytes(path, readBytes(DataDir / "version_1_3.kal"));
+        CalendarDocument fresh;
+        CalendarFileState fileState;
+        fileState.loadDefaultFile = true;
+        document::loadCalendarFile(fresh, fileState, dialogs);  // the default form: no selector
+        auto result = document::loadDefaultCalendarFile(fresh, fileState, folder);
+        EXPECT_EQ(result.outcome, LoadOutcome::Loaded) << name;
+        EXPECT_EQ(fresh.calendarYearText(), "2006");
+        EXPECT_EQ(fileState.documentFileName, path.string());
+        std::filesystem::remove(path);
+    }
+    EXPECT_TRUE(dialogs.selectorCalls.empty());
+}
+
+TEST_F(LoadAndSaveTest, WithSeveralSpellingsDefaultKalWithCapitalDComesFirst) {
+    writeBytes(file("default.kal"), "");
+    writeBytes(file("DEFAULT.KAL"), "");
+    EXPECT_EQ(document::findDefaultCalendarFile(folder), "default.kal");
+    writeBytes(file("Default.kal"), "");
+    EXPECT_EQ(document::findDefaultCalendarFile(folder), "Default.kal");
+}
+
+TEST_F(LoadAndSaveTest, WithoutADefaultFileTheNameIsStillDefaultKal) {
+    auto result = document::loadDefaultCalendarFile(doc, state, folder);
+    EXPECT_EQ(result.outcome, LoadOutcome::NotFound);
+    EXPECT_EQ(state.documentFileName, file("Default.kal").string());
+    EXPECT_EQ(document::fileNamePart(state.documentFileName), "Default.kal");
+}
+
+TEST_F(LoadAndSaveTest, SaveProposesTheLastNameAndWritesUnderTheChosenOne) {
+    state.documentFileName = "C:\\KALENDER\\FAMILIE.KAL";
+    dialogs.fileAnswers = {file("ohne_endung").string()};
+    doc.setSlot(document::HeadlineSlot, "Neu");
+    auto result = document::saveCalendarFile(doc, state, dialogs);
+    EXPECT_EQ(result.outcome, SaveOutcome::Saved);
+    EXPECT_EQ(state.saveProposal, "FAMILIE.KAL");
+    EXPECT_EQ(dialogs.selectorCalls.at(0).proposal, "FAMILIE.KAL");
+    EXPECT_EQ(dialogs.selectorCalls.at(0).pattern, "*.kal");
+    EXPECT_TRUE(std::filesystem::exists(file("ohne_endung")));  // no extension is added
+
+    // Loading that file later is refused by the extension alert.
+    dialogs.fileAnswers = {file("ohne_endung").string()};
+    dialogs.alertAnswers = {1};
+    EXPECT_EQ(document::loadCalendarFileAsking(doc, state, dialogs).outcome, LoadOutcome::Cancelled);
+    EXPECT_EQ(dialogs.alertCalls.size(), 1u);
+}
+
+TEST_F(LoadAndSaveTest, CancellingTheSaveSelectorWritesNothing) {
+    state.documentFileName = file("familie.kal").string();
+    const std::string before = readBytes(file("familie.kal"));
+    EXPECT_EQ(document::saveCalendarFile(doc, state, dialogs).outcome, SaveOutcome::Cancelled);
+    EXPECT_EQ(dialogs.selectorCalls.at(0).proposal, "familie.kal");
+    EXPECT_EQ(readBytes(file("familie.kal")), before);
+    EXPECT_EQ(state.documentFileName, "");
+}
+
+// The refusal comes before the selector, so the caller can ask the user first and then
+// save with WriteAnyway.
+TEST_F(LoadAndSaveTest, UnsavableCharactersAreReportedBeforeTheSelector) {
+    doc.setSlot(document::HeadlineSlot, "Ω");
+    auto refused = document::saveCalendarFile(doc, state, dialogs);
+    EXPECT_EQ(refused.outcome, SaveOutcome::Refused);
+    EXPECT_EQ(refused.unsavable.size(), 1u);
+    EXPECT_TRUE(dialogs.selectorCalls.empty());
+    dialogs.fileAnswers = {file("neu.kal").string()};
+    EXPECT_EQ(document::saveCalendarFile(doc, state, dialogs, UnsavablePolicy::WriteAnyway).outcome,
+              SaveOutcome::Saved);
+    EXPECT_TRUE(std::filesystem::exists(file("neu.kal")));
+}
+
+}  // namespace

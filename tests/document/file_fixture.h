@@ -1,0 +1,83 @@
+#pragma once
+// A fresh folder per test, byte-exact file helpers and scripted answers for the file
+// selector and alerts.
+#include "document/user_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdlib.h>
+#include <string>
+#include <vector>
+
+namespace testfiles {
+
+namespace fs = std::filesystem;
+
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kal-doc-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    fs::path file(const std::string& name) const { return folder / name; }
+    std::vector<std::string> folderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        return names;
+    }
+    fs::path folder;
+};
+
+inline void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+inline std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Joins lines with CR LF after each, as the files are written.
+inline std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
+// Answers file selectors and alerts from queues and records what was asked.
+class ScriptedDialogs : public document::UserDialogs {
+public:
+    std::deque<std::string> fileAnswers;
+    std::deque<int> alertAnswers;
+    struct SelectorCall { std::string pattern, proposal; };
+    struct AlertCall { int icon; std::string text; int defaultButton; std::string buttons; };
+    std::vector<SelectorCall> selectorCalls;
+    std::vector<AlertCall> alertCalls;
+
+    std::string selectFile(const std::string& pattern, const std::string& proposal) override {
+        selectorCalls.push_back({pattern, proposal});
+        if (fileAnswers.empty()) return {};
+        std::string answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+    int alertBox(int icon, const std::string& text, int defaultButton, const std::string& buttons) override {
+        alertCalls.push_back({icon, text, defaultButton, buttons});
+        if (alertAnswers.empty()) return 1;
+        int answer = alertAnswers.front();
+        alertAnswers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace testfiles
