@@ -3,7 +3,7 @@
 // millimetre (in the preview and on the printer), and a printer that records every
 // spooler document it is handed into one surface, so a test reads layout coordinates.
 #include "output/printer.h"
-#include "recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 #include <memory>
 #include <string>
