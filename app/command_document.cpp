@@ -1,0 +1,62 @@
+#include "app/command_document.h"
+
+#include "document/calendar_file.h"
+#include "document/parameter_file.h"
+
+namespace app {
+
+namespace {
+
+std::optional<std::string> readCalendar(const Options& options, document::CalendarDocument& doc)
+{
+    std::optional<std::filesystem::path> path = options.file;
+    if (!path) {
+        if (auto found = document::findDefaultCalendarFile()) path = *found;
+    }
+    if (!path) return std::nullopt;
+    document::CalendarFileState state;
+    const document::LoadResult result = document::readCalendarFile(*path, doc, state);
+    if (result.outcome == document::LoadOutcome::Loaded) return std::nullopt;
+    if (result.problem) return document::describeProblem(*result.problem);
+    return "Die Kalenderdatei \"" + path->string() + "\" konnte nicht gelesen werden.";
+}
+
+std::optional<std::string> readSettings(document::CalendarDocument& doc, std::ostream& warnings)
+{
+    const document::LoadResult result = document::readParameterFile(doc);
+    switch (result.outcome) {
+    case document::LoadOutcome::Loaded:
+    case document::LoadOutcome::NotFound:
+        return std::nullopt;
+    case document::LoadOutcome::LoadedIncomplete:
+        if (result.problem) warnings << document::describeProblem(*result.problem) << '\n';
+        return std::nullopt;
+    default:
+        if (result.problem) return document::describeProblem(*result.problem);
+        return "Die Einstellungsdatei \"kalender.par\" konnte nicht gelesen werden.";
+    }
+}
+
+void applyOptions(const Options& options, document::CalendarDocument& doc)
+{
+    if (options.year) doc.setSlot(document::CalendarYearTextSlot, *options.year);
+    if (options.layout) doc.setSlot(document::LayoutNumberTextSlot, *options.layout);
+    if (options.copies) doc.pageCountText = *options.copies;
+    // A document saved before any layout was chosen prints the first one, as the main
+    // window would show it.
+    if (doc.layoutNumberText().empty()) doc.setSlot(document::LayoutNumberTextSlot, "1");
+}
+
+}  // namespace
+
+std::variant<document::CalendarDocument, std::string> commandDocument(
+    const Options& options, document::Edition edition, std::ostream& warnings)
+{
+    document::CalendarDocument doc(edition);
+    if (auto error = readCalendar(options, doc)) return *error;
+    if (auto error = readSettings(doc, warnings)) return *error;
+    applyOptions(options, doc);
+    return doc;
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+// The document a command-line run works on: the named file, else the default calendar
+// file of the current directory, else an empty document; the holiday settings from
+// "kalender.par"; then the values given as options.
+#include "app/command_line.h"
+#include "document/calendar_document.h"
+
+#include <ostream>
+#include <variant>
+
+namespace app {
+
+// The document, or a German message saying why it could not be read. Warnings that do
+// not stop the run (a parameter file shorter than it should be) go to `warnings`.
+std::variant<document::CalendarDocument, std::string> commandDocument(
+    const Options& options, document::Edition edition, std::ostream& warnings);
+
+}  // namespace app

@@ -1,0 +1,119 @@
+#include "app/command_line.h"
+
+#include <map>
+
+namespace app {
+
+namespace {
+
+const std::map<std::string, Command, std::less<>> CommandOptions = {
+    {"--list", Command::List},
+    {"--print", Command::Print},
+    {"--test-corner", Command::TestCorner},
+    {"--help", Command::Help},
+    {"-h", Command::Help},
+};
+
+// Sets the one command of the command line; a second command is an error.
+std::optional<std::string> setCommand(Options& options, Command command, const std::string& arg)
+{
+    if (options.command != Command::Window && options.command != command)
+        return "Die Option " + arg + " lässt sich nicht mit einem anderen Befehl verbinden.";
+    options.command = command;
+    return std::nullopt;
+}
+
+std::optional<std::string> setValue(Options& options, const std::string& name, const std::string& value)
+{
+    if (name == "--year") options.year = value;
+    else if (name == "--layout") options.layout = value;
+    else if (name == "--copies") options.copies = value;
+    else if (name == "--pdf-dir") options.pdfDir = value;
+    else if (name == "--printer") {
+        if (value != "system" && value != "pdf")
+            return "--printer erwartet \"system\" oder \"pdf\", nicht \"" + value + "\".";
+        options.printer = value;
+    } else if (name == "--zoom") {
+        if (value != "1" && value != "2" && value != "3")
+            return "--zoom erwartet 1, 2 oder 3 (100, 200 oder 300 %), nicht \"" + value + "\".";
+        options.zoom = value[0] - '0';
+    } else if (name == "--export") {
+        if (auto error = setCommand(options, Command::Export, name)) return error;
+        options.exportPath = value;
+        const std::string ext = options.exportPath.extension().string();
+        if (ext != ".pdf" && ext != ".png" && ext != ".PDF" && ext != ".PNG")
+            return "--export schreibt nur .pdf- oder .png-Dateien: \"" + value + "\".";
+    }
+    return std::nullopt;
+}
+
+bool takesValue(std::string_view name)
+{
+    return name == "--year" || name == "--layout" || name == "--copies" || name == "--pdf-dir"
+        || name == "--printer" || name == "--zoom" || name == "--export";
+}
+
+}  // namespace
+
+bool namesCommand(std::span<const std::string> args)
+{
+    for (const std::string& arg : args)
+        if (CommandOptions.contains(arg) || arg == "--export") return true;
+    return false;
+}
+
+std::variant<Options, std::string> parseCommandLine(std::span<const std::string> args)
+{
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::optional<std::string> error;
+        if (auto command = CommandOptions.find(arg); command != CommandOptions.end()) {
+            error = setCommand(options, command->second, arg);
+        } else if (takesValue(arg)) {
+            if (i + 1 == args.size()) return "Der Option " + arg + " fehlt ihr Wert.";
+            error = setValue(options, arg, args[++i]);
+        } else if (arg.starts_with("-") && arg.size() > 1) {
+            return "Unbekannte Option \"" + arg + "\" (--help zeigt alle Optionen).";
+        } else if (options.file) {
+            return "Es kann nur eine Kalenderdatei angegeben werden.";
+        } else {
+            options.file = arg;
+        }
+        if (error) return *error;
+    }
+    return options;
+}
+
+std::string helpText(std::string_view programName)
+{
+    const std::string p(programName);
+    return "Aufruf:\n"
+           "  " + p + "                      startet das Programm mit seinen Fenstern\n"
+           "  " + p + " --list [--year JAHR] [DATEI.kal]\n"
+           "      listet jeden Tag des Jahres mit Wochentag, Feiertag, Gedenktag, Tagesinfo\n"
+           "      und, wenn der Biorhythmus eingeschaltet ist, den vier Biorhythmuswerten\n"
+           "  " + p + " --print [--year JAHR] [--layout N] [--copies N] [--printer system|pdf]\n"
+           "          [--pdf-dir ORDNER] [DATEI.kal]\n"
+           "      druckt wie \"Ok\" im Druckdialog\n"
+           "  " + p + " --export AUSGABE.pdf [--year JAHR] [--layout N] [--copies N] [DATEI.kal]\n"
+           "      schreibt den ganzen Druck in eine PDF-Datei\n"
+           "  " + p + " --export AUSGABE.png [--zoom 1|2|3] [--year JAHR] [--layout N] [DATEI.kal]\n"
+           "      schreibt die Seitenvorschau (100, 200 oder 300 %) als Bild\n"
+           "  " + p + " --test-corner [--printer system|pdf] [--pdf-dir ORDNER]\n"
+           "      druckt die Testecke zum Ausrichten des Druckers\n"
+           "\n"
+           "Die Kalenderdatei ist DATEI.kal, sonst \"default.kal\" im aktuellen Ordner, sonst ein\n"
+           "leerer Kalender. Die Feiertagseinstellungen kommen aus \"kalender.par\" im aktuellen\n"
+           "Ordner.\n"
+           "\n"
+           "Drucker: der Standarddrucker des Drucksystems, wenn einer eingerichtet ist, sonst der\n"
+           "eingebaute PDF-Drucker, der jedes Druckdokument als PDF-Datei in den Ordner\n"
+           "\"Druckausgabe\" (oder --pdf-dir ORDNER) schreibt. --printer oder die Umgebungsvariable\n"
+           "KAL_PRINTER (\"system\" oder \"pdf\") wählen ihn ausdrücklich.\n"
+           "\n"
+           "--layout: 1 Wandhalbjahreskalender, 2 Tischhalbjahreskalender, 3 Taschenkalender,\n"
+           "8 Terminplaner Woche/Seite, 9 Terminplaner 4 Tage/Seite, 10 Terminplaner 1 Tag/Seite.\n";
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The options of both editions: the window program when none is given, otherwise one
+// of the headless commands (year listing, print, export, test corner, help).
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace app {
+
+enum class Command { Window, List, Print, Export, TestCorner, Help };
+
+struct Options {
+    Command command = Command::Window;
+    std::optional<std::string> year;    // replaces the calendar year of the document
+    std::optional<std::string> layout;  // replaces the layout number
+    std::optional<std::string> copies;  // replaces "Seitenanzahl"
+    std::optional<std::string> printer;  // "system" or "pdf"
+    std::optional<std::filesystem::path> pdfDir;
+    std::filesystem::path exportPath;  // --export: .pdf or .png
+    int zoom = 1;                      // --export to .png: 1, 2 or 3
+    std::optional<std::filesystem::path> file;  // the calendar file
+};
+
+// True when `args` hold one of the command options; otherwise the windows start.
+bool namesCommand(std::span<const std::string> args);
+
+// Options, or a German sentence saying what is wrong with the command line.
+std::variant<Options, std::string> parseCommandLine(std::span<const std::string> args);
+
+// The German help text of --help.
+std::string helpText(std::string_view programName);
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "app/print_commands.h"
+
+#include "layouts/print_command.h"
+#include "output/page_geometry.h"
+#include "output/qt/image_target.h"
+#include "output/qt/pdf_folder_printer.h"
+#include "output/qt/printer_choice.h"
+#include "output/qt/single_pdf_printer.h"
+#include "output/test_corner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace app {
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+// Progress and prompts go to standard error, so standard output stays clean.
+class StandardErrorObserver final : public output::PrintObserver {
+public:
+    void statusText(const std::string& text) override { std::cerr << text << '\n'; }
+};
+
+// The surface of the window that a print run returns to between spooler documents;
+// nothing is drawn on it on the command line.
+output::qt::ImageTarget& unusedWindow()
+{
+    static output::qt::ImageTarget window(1, 1);
+    return window;
+}
+
+std::optional<output::qt::PrinterChoice> chosenPrinter(const Options& options)
+{
+    if (options.printer) return output::qt::printerChoiceFromText(*options.printer);
+    return output::qt::printerChoiceFromEnvironment();
+}
+
+int reportRun(bool delivered, const output::PrintRun& run, const output::Printer& printer)
+{
+    if (!delivered) {
+        std::cerr << run.error() << '\n';
+        return ExitFailure;
+    }
+    std::cerr << "Gedruckt auf: " << printer.description() << '\n';
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int printToPrinter(const Options& options, document::CalendarDocument& doc)
+{
+    const auto choice = chosenPrinter(options);
+    if (!choice) {
+        std::cerr << output::qt::unknownPrinterChoiceMessage(std::getenv(output::qt::PrinterChoiceVariable))
+                  << '\n';
+        return ExitUsage;
+    }
+    const auto printer = output::qt::makeDefaultPrinter(
+        *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
+    StandardErrorObserver observer;
+    output::PrintRun run(doc, unusedWindow().surface(), printer.get(), &observer);
+    const layouts::PrintCommandHooks hooks{
+        .turnSheet = [] { std::cerr << "Bitte die zweite Blattseite des Kalenders einlegen!\n"; },
+        .beforeLastRun = {},
+    };
+    return reportRun(layouts::runPrintCommand(run, hooks), run, *printer);
+}
+
+int exportToPdf(const Options& options, document::CalendarDocument& doc)
+{
+    output::qt::SinglePdfPrinter printer(options.exportPath);
+    StandardErrorObserver observer;
+    output::PrintRun run(doc, unusedWindow().surface(), &printer, &observer);
+    if (!layouts::runPrintCommand(run)) {
+        std::cerr << run.error() << '\n';
+        return ExitFailure;
+    }
+    if (!printer.finish()) {
+        std::cerr << printer.lastError() << '\n';
+        return ExitFailure;
+    }
+    std::cerr << printer.pageCount() << " Seiten in " << printer.file().string() << '\n';
+    return EXIT_SUCCESS;
+}
+
+int exportToPng(const Options& options, document::CalendarDocument& doc)
+{
+    // The preview's scale on a 96-dpi screen; the picture holds the whole sheet as the
+    // preview shows it unscrolled.
+    const output::qt::ImageTarget probe(1, 1);
+    const output::PageGeometry scale = output::previewGeometry(
+        const_cast<output::qt::ImageTarget&>(probe).surface().deviceCaps(), options.zoom);
+    output::qt::ImageTarget image(static_cast<int>(std::ceil(2100 * scale.scaleX)),
+                                  static_cast<int>(std::ceil(2970 * scale.scaleY)));
+    output::PrintRun run(doc, image.surface(), nullptr);
+    run.previewZoom = options.zoom;
+    layouts::drawPreview(run);
+    if (!run.error().empty()) {
+        std::cerr << run.error() << '\n';
+        return ExitFailure;
+    }
+    if (!image.savePng(options.exportPath)) {
+        std::cerr << "Das Bild \"" << options.exportPath.string() << "\" konnte nicht geschrieben werden.\n";
+        return ExitFailure;
+    }
+    return EXIT_SUCCESS;
+}
+
+int printTestCornerCommand(const Options& options, document::CalendarDocument& doc)
+{
+    const auto choice = chosenPrinter(options);
+    if (!choice) {
+        std::cerr << output::qt::unknownPrinterChoiceMessage(std::getenv(output::qt::PrinterChoiceVariable))
+                  << '\n';
+        return ExitUsage;
+    }
+    const auto printer = output::qt::makeDefaultPrinter(
+        *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
+    StandardErrorObserver observer;
+    output::PrintRun run(doc, unusedWindow().surface(), printer.get(), &observer);
+    return reportRun(output::printTestCorner(run), run, *printer);
+}
+
+}  // namespace app

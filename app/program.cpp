@@ -1,0 +1,82 @@
+#include "app/program.h"
+
+#include "app/command_document.h"
+#include "app/command_line.h"
+#include "app/print_commands.h"
+#include "app/year_listing.h"
+#include "ui/application.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+int listYear(const document::CalendarDocument& doc)
+{
+    const std::optional<int> year = doc.usableCalendarYear();
+    if (!year) {
+        std::cerr << "Das Kalenderjahr \"" << doc.calendarYearText()
+                  << "\" ist kein Jahr zwischen 1 und 9999. Bitte geben Sie es mit --year an "
+                     "oder tragen Sie es in die Kalenderdatei ein.\n";
+        return ExitUsage;
+    }
+    writeYearListing(doc, *year, std::cout);
+    for (const std::string& line : unmatchedDayInfoLines(doc.dayInfoText(), *year))
+        std::cerr << "Tagesinfo passt auf keinen Tag des Jahres " << *year << ": \"" << line << "\"\n";
+    return std::cout.good() ? EXIT_SUCCESS : ExitFailure;
+}
+
+// Fonts and images need a GUI application object; the commands run without a display.
+int runHeadless(int argc, char** argv, const Options& options, document::CalendarDocument& doc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    switch (options.command) {
+    case Command::Print: return printToPrinter(options, doc);
+    case Command::Export:
+        return options.exportPath.extension() == ".png" || options.exportPath.extension() == ".PNG"
+                   ? exportToPng(options, doc)
+                   : exportToPdf(options, doc);
+    case Command::TestCorner: return printTestCornerCommand(options, doc);
+    default: return ExitUsage;
+    }
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, document::Edition edition)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Without a command the windows start, and Qt takes its own options (-platform, ...).
+    if (!namesCommand(args)) return ui::startApplication(argc, argv, edition);
+    auto parsed = parseCommandLine(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << *error << '\n';
+        return ExitUsage;
+    }
+    const Options& options = std::get<Options>(parsed);
+    const std::string programName = std::filesystem::path(argv[0]).filename().string();
+    switch (options.command) {
+    case Command::Help: std::cout << helpText(programName); return EXIT_SUCCESS;
+    default: break;
+    }
+    auto loaded = commandDocument(options, edition, std::cerr);
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+        std::cerr << *error << '\n';
+        return ExitUsage;
+    }
+    auto& doc = std::get<document::CalendarDocument>(loaded);
+    if (options.command == Command::List) return listYear(doc);
+    return runHeadless(argc, argv, options, doc);
+}
+
+}  // namespace app
