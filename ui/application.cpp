@@ -1,0 +1,72 @@
+#include "ui/application.h"
+
+#include "ui/default_printer.h"
+#include "ui/event_handler.h"
+#include "ui/file_commands.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+Application::Application(document::Edition edition) : m_session(edition) {}
+
+void initialiseDefaults(Session& session)
+{
+    // A fresh document of the edition: both font faces "times new roman", page count
+    // "1", both alignments 25 of 50, the 30 slots and the 200 parameter lines empty.
+    session.document = document::CalendarDocument(session.document.edition());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        session.screenWidth = screen->geometry().width();
+        session.screenHeight = screen->geometry().height();
+    }
+}
+
+bool Application::start()
+{
+    Session& s = m_session;
+    initialiseDefaults(s);
+    s.toolkit.setAlertTitle(mainWindowTitle(s.document));
+    // Without "default.kal" the user may choose a calendar file before the main window
+    // exists, or cancel to start with an empty document.
+    if (loadDefaultCalendarFile(s) == document::LoadOutcome::NotFound
+        && loadCalendarFileAsking(s) == document::LoadOutcome::QuitRequested) {
+        s.ended = true;
+        return false;
+    }
+    readParameterFile(s);
+    buildMainWindow(s);
+    showMainWindow(s);
+    writeDocumentToWindow(s);
+    return true;
+}
+
+void Application::processPendingEvents()
+{
+    while (!m_session.ended && m_session.toolkit.hasPendingEvent())
+        handleEvent(m_session, m_session.toolkit.pollEvent());
+}
+
+int Application::run()
+{
+    while (!m_session.ended) {
+        const EventRecord record = m_session.toolkit.nextEvent();
+        if (record.kind != EventKind::None) handleEvent(m_session, record);
+    }
+    return 0;
+}
+
+int startApplication(int argc, char** argv, document::Edition edition)
+{
+    QApplication qtApplication(argc, argv);
+    // The program ends only through its own end question, never by a last window going.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application application(edition);
+    application.session().makePrinter = makeDefaultPrinterSetup;
+    if (!application.start()) return 0;
+    return application.run();
+}
+
+}  // namespace ui

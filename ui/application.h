@@ -1,0 +1,37 @@
+#pragma once
+// The program's life with windows: start-up (defaults, "default.kal" or the file
+// selector, "kalender.par", the main window), the event loop, and the end.
+#include "document/calendar_document.h"
+#include "ui/session.h"
+
+namespace ui {
+
+class Application {
+public:
+    explicit Application(document::Edition edition);
+
+    // The start-up steps up to the shown and filled main window. False when the user
+    // ended the program already (" Programm beenden" in the extension alert).
+    bool start();
+    // Takes event records and handles them until the program ends; waits in the Qt
+    // event loop meanwhile. Returns the exit code.
+    int run();
+    // Handles the records waiting now, without waiting (tests).
+    void processPendingEvents();
+
+    Session& session() { return m_session; }
+
+private:
+    Session m_session;
+};
+
+// Sets the edition's defaults: font faces, page count, alignments, empty slots and
+// parameter lines, the screen size.
+void initialiseDefaults(Session& session);
+
+// The entry point of the program with windows: creates the QApplication, starts, runs
+// the loop and returns the exit code (0 after the user ended the program).
+// KAL_PRINTER and the printer's output folder are as the built-in printers read them.
+int startApplication(int argc, char** argv, document::Edition edition);
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+// The preview (plain window 2): the chosen layout drawn at 100, 200 or 300 per cent into
+// an image behind the window's client area, with its own scroll bars.
+#include "ui/event_record.h"
+
+#include <string>
+
+namespace ui {
+
+struct Session;
+
+inline constexpr char ZoomQuestion[] = "Welche Auflösung ?";
+
+// "Anzeige": asks for the zoom, opens the window (or brings the open one to the top,
+// keeping its place and size), scrolls to the top left and draws.
+void previewDocument(Session& session);
+// One drawing of the document into the window's image at the current zoom and scroll
+// positions. Why nothing could be drawn (an unusable calendar year), empty when drawn.
+std::string drawPreviewWindow(Session& session);
+// Close request, scrolling (then a new drawing) and redraw requests (the document as
+// typed in the main window, then a new drawing).
+void handlePreviewEvent(Session& session, const EventRecord& record);
+void closePreview(Session& session);
+
+}  // namespace ui

@@ -1,0 +1,95 @@
+#include "ui/print_commands.h"
+
+#include "layouts/print_command.h"
+#include "output/qt/pdf_folder_printer.h"
+#include "output/test_corner.h"
+#include "ui/main_window.h"
+#include "ui/preview.h"
+#include "ui/print_dialog.h"
+#include "ui/session.h"
+
+
+namespace ui {
+
+namespace {
+
+// The window target of a print run: nothing is drawn on it while a spooler document is
+// open, and the run never draws there otherwise.
+class NoWindowSurface final : public output::DrawingSurface {
+public:
+    void drawText(int, int, std::string_view) override {}
+    int textWidth(std::string_view) override { return 0; }
+    void drawLine(int, int, int, int) override {}
+    void drawBox(int, int, int, int) override {}
+    void fillBox(int, int, int, int) override {}
+    void drawPolygon(std::span<const output::DevicePoint>) override {}
+    void setColor(output::Rgb) override {}
+    void setPen(int, int) override {}
+    void setFont(const output::FontDescription&) override {}
+    void selectStockFont() override {}
+    void setFill(int) override {}
+    output::DeviceCaps deviceCaps() const override { return {210, 297, 794, 1123}; }
+    void startDocument(std::string_view) override {}
+    void newFrame() override {}
+    void endDocument() override {}
+};
+
+// The files a PDF printer has written so far; nothing for other printers.
+std::size_t filesWritten(output::Printer* printer)
+{
+    const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(printer);
+    return pdf ? pdf->writtenFiles().size() : 0;
+}
+
+// Tells the user how the run ended: why it failed, or where the files of a PDF printer
+// are. A printer on paper needs no word: the status line says how many pages went.
+void reportOutcome(Session& session, const output::PrintRun& run, bool delivered,
+                   const char* failureLead, std::size_t filesBefore)
+{
+    output::Printer* printer = session.printer();
+    if (!delivered) {
+        const std::string reason =
+            !printer && !session.printerProblem().empty() ? session.printerProblem() : run.error();
+        session.alertChoice = session.toolkit.alertBox(3, std::string(failureLead) + "|" + reason, 1, " Ok ");
+        return;
+    }
+    const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(printer);
+    if (!pdf || pdf->writtenFiles().size() <= filesBefore) return;
+    std::string names;
+    for (std::size_t i = filesBefore; i < pdf->writtenFiles().size(); ++i)
+        names += (names.empty() ? "" : ", ") + pdf->writtenFiles()[i].filename().string();
+    session.alertChoice = session.toolkit.alertBox(
+        4, "Die Seiten wurden als PDF-Dateien gespeichert:|" + names + "|" + printer->description(), 1,
+        " Ok ");
+}
+
+}  // namespace
+
+void printCommand(Session& session)
+{
+    readDocumentFromWindow(session);
+    readPrintDialog(session.toolkit, session.document);
+    NoWindowSurface window;
+    output::PrintRun run(session.document, window, session.printer(), &session.printStatus);
+    layouts::PrintCommandHooks hooks;
+    hooks.turnSheet = [&session] {
+        session.alertChoice = session.toolkit.alertBox(1, SecondSideText, 1, " Ok ");
+    };
+    hooks.beforeLastRun = [&session] {
+        if (session.previewOpen) closePreview(session);
+    };
+    const std::size_t filesBefore = filesWritten(session.printer());
+    const bool delivered = layouts::runPrintCommand(run, hooks);
+    reportOutcome(session, run, delivered, "Der Kalender wurde nicht gedruckt.", filesBefore);
+}
+
+void printTestCornerCommand(Session& session)
+{
+    NoWindowSurface window;
+    output::PrintRun run(session.document, window, session.printer(), &session.printStatus);
+    const std::size_t filesBefore = filesWritten(session.printer());
+    const bool delivered = output::printTestCorner(run);
+    reportOutcome(session, run, delivered, "Das Testeck wurde nicht gedruckt.", filesBefore);
+}
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#include "ui/session.h"
+
+namespace ui {
+
+Session::Session(document::Edition edition) : document(edition) {}
+
+output::Printer* Session::printer()
+{
+    // Asked again while there is none: a printer may have been set up meanwhile.
+    if (!m_printer.printer && makePrinter) m_printer = makePrinter();
+    return m_printer.printer.get();
+}
+
+std::string mainWindowTitle(const document::CalendarDocument& doc)
+{
+    return doc.plannerEdition() ? "Quendra Version 1.02" : "Morvanta Version 1.4";
+}
+
+std::string previewWindowTitle(const document::CalendarDocument& doc)
+{
+    return doc.plannerEdition() ? "Quendra 1.02" : "Morvanta 1.4";
+}
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+// Everything the user interface keeps for the life of the program: the document and its
+// file state, the windows, the preview state and the printer, in one object that the
+// start-up, the handler and the dialogs share (and that a test can build for itself).
+#include "document/calendar_document.h"
+#include "document/calendar_file.h"
+#include "output/printer.h"
+#include "ui/print_status.h"
+#include "ui/window_toolkit.h"
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+
+struct Session {
+    explicit Session(document::Edition edition);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    document::CalendarDocument document;
+    document::CalendarFileState fileState;
+    WindowToolkit toolkit;
+    PrintStatus printStatus{*this};
+
+    // The primary screen in pixels, taken once at start-up.
+    int screenWidth = 0;
+    int screenHeight = 0;
+
+    int alertChoice = 0;     // button of the last alert the handler showed
+    bool previewOpen = false;
+    int previewZoom = 1;     // 1, 2 or 3: 100, 200 or 300 per cent
+    int scrollH = 0;         // preview scroll positions, 0..640 and 0..400
+    int scrollV = 0;
+    bool ended = false;      // endProgram has run
+
+    // "The default printer", made at the first print command and kept afterwards. A
+    // setup without a printer carries the German reason (an unknown printer setting).
+    struct PrinterSetup {
+        std::unique_ptr<output::Printer> printer;
+        std::string problem;
+    };
+    std::function<PrinterSetup()> makePrinter;
+    output::Printer* printer();
+    const std::string& printerProblem() const { return m_printer.problem; }
+
+private:
+    PrinterSetup m_printer;
+};
+
+// The window titles of the two editions.
+std::string mainWindowTitle(const document::CalendarDocument& doc);
+std::string previewWindowTitle(const document::CalendarDocument& doc);
+
+}  // namespace ui

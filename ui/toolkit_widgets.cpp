@@ -1,0 +1,189 @@
+#include "ui/toolkit_widgets.h"
+
+#include "ui/window_toolkit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWindowStateChangeEvent>
+
+namespace ui {
+
+namespace {
+
+EventRecord recordFor(EventKind kind, int message, WindowId window)
+{
+    EventRecord record;
+    record.kind = kind;
+    record.message = message;
+    record.window = window;
+    const QPoint point = QCursor::pos();
+    record.pointX = point.x();
+    record.pointY = point.y();
+    return record;
+}
+
+// The record kind of a scroll bar action; None for actions the program does not see
+// (the moves while the thumb is dragged: only its release counts).
+EventKind scrollKind(const QScrollBar* bar, int action)
+{
+    const bool vertical = bar->orientation() == Qt::Vertical;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return vertical ? EventKind::LineUp : EventKind::LineLeft;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return vertical ? EventKind::LineDown : EventKind::LineRight;
+    case QAbstractSlider::SliderPageStepSub:
+        return vertical ? EventKind::PageUp : EventKind::PageLeft;
+    case QAbstractSlider::SliderPageStepAdd:
+        return vertical ? EventKind::PageDown : EventKind::PageRight;
+    case QAbstractSlider::SliderToMinimum:
+    case QAbstractSlider::SliderToMaximum:
+        return vertical ? EventKind::ThumbVertical : EventKind::ThumbHorizontal;
+    case QAbstractSlider::SliderMove:
+        // A wheel turn moves the thumb without a drag: a jump to that position.
+        if (bar->isSliderDown()) return EventKind::None;
+        return vertical ? EventKind::ThumbVertical : EventKind::ThumbHorizontal;
+    default:
+        return EventKind::None;
+    }
+}
+
+}  // namespace
+
+void connectScrollBar(WindowToolkit& toolkit, QScrollBar* bar, WindowId window, int controlId)
+{
+    const auto message = [bar] {
+        if (QApplication::mouseButtons() & Qt::LeftButton) return int{LeftButtonDownMessage};
+        return bar->orientation() == Qt::Vertical ? int{VerticalScrollMessage}
+                                                  : int{HorizontalScrollMessage};
+    };
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
+                     [&toolkit, bar, window, controlId, message](int action) {
+                         const EventKind kind = scrollKind(bar, action);
+                         if (kind == EventKind::None) return;
+                         EventRecord record = recordFor(kind, message(), window);
+                         record.controlId = controlId;
+                         // The slider position already holds the target of the action.
+                         record.thumbPosition = bar->sliderPosition();
+                         toolkit.post(record);
+                     });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar,
+                     [&toolkit, bar, window, controlId, message] {
+                         const bool vertical = bar->orientation() == Qt::Vertical;
+                         EventRecord record = recordFor(
+                             vertical ? EventKind::ThumbVertical : EventKind::ThumbHorizontal,
+                             message(), window);
+                         record.controlId = controlId;
+                         record.thumbPosition = bar->sliderPosition();
+                         toolkit.post(record);
+                     });
+}
+
+ToolkitWindow::ToolkitWindow(WindowToolkit& toolkit, WindowId id)
+    : QWidget(nullptr), m_toolkit(toolkit), m_id(id)
+{
+}
+
+void ToolkitWindow::fitToOuterSize()
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QSize client(outerSize.width() - (outer.width() - inner.width()),
+                       outerSize.height() - (outer.height() - inner.height()));
+    if (fixedSize) setFixedSize(client);
+    else resize(client);
+}
+
+void ToolkitWindow::closeEvent(QCloseEvent* event)
+{
+    // The window manager only asks; whether the window goes is the program's decision.
+    event->ignore();
+    m_toolkit.post(recordFor(EventKind::CloseRequest, CloseMessage, m_id));
+}
+
+void ToolkitWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || m_id.windowClass != WindowClass::Plain)
+        return;
+    // Restored from an icon: the window is uncovered and asks for a new drawing.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        m_toolkit.postRedraw(m_id);
+}
+
+ImageCanvas::ImageCanvas(WindowToolkit& toolkit, WindowId id, QWidget* parent)
+    : QWidget(parent), m_toolkit(toolkit), m_id(id)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    if (!image.isNull()) painter.drawImage(event->rect().topLeft(), image, event->rect());
+}
+
+void ImageCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Until the first drawing there is nothing to renew; the program draws after opening.
+    if (!image.isNull() && image.size() != event->size()) m_toolkit.postRedraw(m_id);
+}
+
+void ImageCanvas::wheelEvent(QWheelEvent* event)
+{
+    if (wheelTarget) QCoreApplication::sendEvent(wheelTarget, event);
+    else QWidget::wheelEvent(event);
+}
+
+PlainWindow::PlainWindow(WindowToolkit& toolkit, WindowId id, unsigned frameFlags)
+    : ToolkitWindow(toolkit, id), m_canvas(new ImageCanvas(toolkit, id, this))
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(m_canvas, 0, 0);
+    if (frameFlags & frame::VerticalScroll) {
+        m_vertical = new QScrollBar(Qt::Vertical, this);
+        m_vertical->setObjectName("verticalScrollBar");
+        grid->addWidget(m_vertical, 0, 1);
+        connectScrollBar(toolkit, m_vertical, id, 0);
+        m_canvas->wheelTarget = m_vertical;
+    }
+    if (frameFlags & frame::HorizontalScroll) {
+        m_horizontal = new QScrollBar(Qt::Horizontal, this);
+        m_horizontal->setObjectName("horizontalScrollBar");
+        grid->addWidget(m_horizontal, 1, 0);
+        connectScrollBar(toolkit, m_horizontal, id, 0);
+    }
+}
+
+QScrollBar* PlainWindow::scrollBar(Orientation bar)
+{
+    return bar == Orientation::Horizontal ? m_horizontal : m_vertical;
+}
+
+LineBreakEdit::LineBreakEdit(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+}
+
+void LineBreakEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (event->modifiers() & Qt::ControlModifier) insertPlainText(QStringLiteral("\n"));
+        else event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+}  // namespace ui

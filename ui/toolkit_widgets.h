@@ -1,0 +1,95 @@
+#pragma once
+// The Qt widgets behind the window toolkit: top-level windows that turn close requests
+// and scroll actions into event records, the image-backed client area of plain windows
+// and the multi-line edit where only Ctrl+Return breaks a line.
+#include "ui/event_record.h"
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QScrollBar;
+
+namespace ui {
+
+class WindowToolkit;
+
+// Connects a scroll bar so that its actions become records for `window`.
+void connectScrollBar(WindowToolkit& toolkit, QScrollBar* bar, WindowId window, int controlId);
+
+class ToolkitWindow : public QWidget {
+public:
+    ToolkitWindow(WindowToolkit& toolkit, WindowId id);
+
+    WindowId id() const { return m_id; }
+    WindowToolkit& toolkit() const { return m_toolkit; }
+
+    // Controls in creation order; identifiers may repeat (labels).
+    std::vector<std::pair<int, QWidget*>> controls;
+    // The outer size asked for; the client area is made to fit it once the frame is known.
+    QSize outerSize;
+    bool fixedSize = false;
+
+    // The widget whose area is the client area: the window itself, or the canvas.
+    virtual QWidget* clientArea() { return this; }
+    virtual QScrollBar* scrollBar(Orientation) { return nullptr; }
+
+    // Fits the client area to the outer size, now that the frame is known.
+    void fitToOuterSize();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    WindowToolkit& m_toolkit;
+    WindowId m_id;
+};
+
+// The client area of a plain window: shows its backing image; a size change asks the
+// program for a new drawing instead of painting anything itself.
+class ImageCanvas final : public QWidget {
+public:
+    ImageCanvas(WindowToolkit& toolkit, WindowId id, QWidget* parent);
+
+    QImage image;
+    QScrollBar* wheelTarget = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    WindowToolkit& m_toolkit;
+    WindowId m_id;
+};
+
+class PlainWindow final : public ToolkitWindow {
+public:
+    PlainWindow(WindowToolkit& toolkit, WindowId id, unsigned frameFlags);
+
+    QWidget* clientArea() override { return m_canvas; }
+    ImageCanvas* canvas() { return m_canvas; }
+    QScrollBar* scrollBar(Orientation bar) override;
+
+private:
+    ImageCanvas* m_canvas;
+    QScrollBar* m_horizontal = nullptr;
+    QScrollBar* m_vertical = nullptr;
+};
+
+// The multi-line edit: Return alone does not break a line, Ctrl+Return does; Tab moves
+// on to the next control.
+class LineBreakEdit final : public QPlainTextEdit {
+public:
+    explicit LineBreakEdit(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,505 @@
+#include "ui/window_toolkit.h"
+
+#include "ui/toolkit_widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// The old edit controls held less than 32000 characters.
+constexpr int MaxEditLength = 31999;
+constexpr qsizetype MaxAlertLength = 1000;
+
+QString toQt(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+std::string fromQt(const QString& text) { return text.toUtf8().toStdString(); }
+
+std::pair<int, int> keyOf(WindowId window)
+{
+    return {window.windowClass == WindowClass::Dialog ? 0 : 1, window.number};
+}
+
+// The window flags for the frame options of the old window system.
+Qt::WindowFlags windowFlagsFor(unsigned frameFlags)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (!(frameFlags & frame::Caption)) return flags | Qt::FramelessWindowHint;
+    flags |= Qt::WindowTitleHint;
+    if (frameFlags & frame::SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frameFlags & frame::MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (frameFlags & frame::MaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+QWidget* makeButton(WindowToolkit& toolkit, ToolkitWindow* window, const QString& text, int id,
+                    std::uint32_t styleBits)
+{
+    QAbstractButton* button = nullptr;
+    switch (styleBits & style::ButtonKindMask) {
+    case style::AutoCheckBox: button = new QCheckBox(text, window); break;
+    case style::AutoRadioButton: button = new QRadioButton(text, window); break;
+    default: button = new QPushButton(text, window); break;
+    }
+    const WindowId windowId = window->id();
+    QObject::connect(button, &QAbstractButton::clicked, button, [&toolkit, windowId, id] {
+        EventRecord record;
+        record.kind = EventKind::ControlActivated;
+        record.message = CommandMessage;
+        record.controlId = id;
+        record.window = windowId;
+        const QPoint point = QCursor::pos();
+        record.pointX = point.x();
+        record.pointY = point.y();
+        toolkit.post(record);
+    });
+    return button;
+}
+
+QWidget* makeEdit(ToolkitWindow* window, const QString& text, std::uint32_t styleBits)
+{
+    if (styleBits & style::EditMultiLine) {
+        auto* edit = new LineBreakEdit(window);
+        edit->setPlainText(text);
+        if (!(styleBits & style::Border)) edit->setFrameShape(QFrame::NoFrame);
+        edit->setVerticalScrollBarPolicy((styleBits & style::VerticalScroll) ? Qt::ScrollBarAlwaysOn
+                                                                             : Qt::ScrollBarAlwaysOff);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        return edit;
+    }
+    auto* edit = new QLineEdit(text, window);
+    edit->setFrame((styleBits & style::Border) != 0);
+    edit->setMaxLength(MaxEditLength);
+    if (styleBits & style::EditRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return edit;
+}
+
+QWidget* makeStatic(ToolkitWindow* window, const QString& text)
+{
+    auto* label = new QLabel(text, window);
+    label->setTextFormat(Qt::PlainText);
+    // A plain static breaks its text at word boundaries and starts at the top left.
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QMessageBox::Icon iconFor(int icon)
+{
+    switch (icon) {
+    case 1: return QMessageBox::Warning;
+    case 2: return QMessageBox::Question;
+    case 3: return QMessageBox::Critical;
+    case 4: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// Splits the pattern into its folder and its mask ("/a/b/*.kal" -> "/a/b", "*.kal").
+std::pair<QString, QString> splitPattern(const std::string& pattern)
+{
+    const QString text = toQt(pattern);
+    const qsizetype slash = std::max(text.lastIndexOf('/'), text.lastIndexOf('\\'));
+    if (slash < 0) return {QDir::currentPath(), text};
+    QString folder = text.left(slash);
+    if (folder.isEmpty()) folder = QStringLiteral("/");
+    return {folder, text.mid(slash + 1)};
+}
+
+}  // namespace
+
+QFont fontForCellHeight(const std::string& face, int cellHeight, int weight)
+{
+    QFont font(toQt(face));
+    font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
+    int pixels = std::max(cellHeight, 1);
+    font.setPixelSize(pixels);
+    while (pixels > 1 && QFontMetrics(font).height() > cellHeight) font.setPixelSize(--pixels);
+    return font;
+}
+
+bool isScrollKind(EventKind kind)
+{
+    const int k = static_cast<int>(kind);
+    return k >= static_cast<int>(EventKind::LineUp) && k <= static_cast<int>(EventKind::ThumbHorizontal);
+}
+
+bool isVerticalScrollKind(EventKind kind)
+{
+    return kind == EventKind::LineUp || kind == EventKind::LineDown || kind == EventKind::PageUp
+        || kind == EventKind::PageDown || kind == EventKind::ThumbVertical;
+}
+
+WindowToolkit::WindowToolkit() = default;
+
+WindowToolkit::~WindowToolkit()
+{
+    m_windows.clear();
+}
+
+ToolkitWindow* WindowToolkit::find(WindowId window) const
+{
+    const auto it = m_windows.find(keyOf(window));
+    return it == m_windows.end() ? nullptr : it->second.get();
+}
+
+QWidget* WindowToolkit::control(WindowId window, int id) const
+{
+    ToolkitWindow* w = find(window);
+    if (!w) return nullptr;
+    for (const auto& [controlId, widget] : w->controls)
+        if (controlId == id) return widget;
+    return nullptr;
+}
+
+void WindowToolkit::openDialogWindow(int number, int x, int y, int width, int height,
+                                     const std::string& title, unsigned frameFlags,
+                                     int fontHeight, const std::string& face)
+{
+    const WindowId id{WindowClass::Dialog, number};
+    closeWindow(id);
+    auto window = std::make_unique<ToolkitWindow>(*this, id);
+    window->setWindowFlags(windowFlagsFor(frameFlags));
+    window->setWindowTitle(toQt(title));
+    window->setObjectName(QStringLiteral("dialog%1").arg(number));
+    window->setFont(fontForCellHeight(face, fontHeight));
+    window->outerSize = QSize(width, height);
+    window->fixedSize = !(frameFlags & frame::SizingFrame);
+    window->move(x, y);
+    window->resize(width, height);
+    m_defining = window.get();
+    m_windows[keyOf(id)] = std::move(window);
+}
+
+void WindowToolkit::addControl(const std::string& text, int id, ControlClass controlClass,
+                               std::uint32_t styleBits, int x, int y, int width, int height)
+{
+    if (!m_defining) return;
+    const QString caption = toQt(text);
+    QWidget* widget = nullptr;
+    switch (controlClass) {
+    case ControlClass::Static: widget = makeStatic(m_defining, caption); break;
+    case ControlClass::Button: widget = makeButton(*this, m_defining, caption, id, styleBits); break;
+    case ControlClass::Edit: widget = makeEdit(m_defining, caption, styleBits); break;
+    case ControlClass::ScrollBar: {
+        auto* bar = new QScrollBar((styleBits & style::ScrollBarVertical) ? Qt::Vertical : Qt::Horizontal,
+                                   m_defining);
+        bar->setPageStep(10);
+        connectScrollBar(*this, bar, m_defining->id(), id);
+        widget = bar;
+        break;
+    }
+    }
+    widget->setObjectName(QStringLiteral("control%1").arg(id));
+    widget->setGeometry(x, y, width, height);
+    // Only Tab stops take the focus from the keyboard; buttons still take it on a click.
+    if (styleBits & style::TabStop) widget->setFocusPolicy(Qt::StrongFocus);
+    else if (controlClass == ControlClass::Static) widget->setFocusPolicy(Qt::NoFocus);
+    else widget->setFocusPolicy(Qt::ClickFocus);
+    m_defining->controls.emplace_back(id, widget);
+}
+
+void WindowToolkit::endDialogWindow()
+{
+    if (!m_defining) return;
+    QWidget* previous = nullptr;
+    for (const auto& [id, widget] : m_defining->controls) {
+        if (widget->focusPolicy() != Qt::StrongFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    m_defining = nullptr;
+}
+
+void WindowToolkit::openPlainWindow(int number, int x, int y, int width, int height,
+                                    unsigned frameFlags)
+{
+    const WindowId id{WindowClass::Plain, number};
+    closeWindow(id);
+    auto window = std::make_unique<PlainWindow>(*this, id, frameFlags);
+    window->setWindowFlags(windowFlagsFor(frameFlags));
+    window->setObjectName(QStringLiteral("plain%1").arg(number));
+    window->outerSize = QSize(width, height);
+    window->fixedSize = !(frameFlags & frame::SizingFrame);
+    window->move(x, y);
+    window->resize(width, height);
+    m_windows[keyOf(id)] = std::move(window);
+}
+
+bool WindowToolkit::windowExists(WindowId window) const { return find(window) != nullptr; }
+
+void WindowToolkit::setWindowTitle(WindowId window, const std::string& text)
+{
+    if (ToolkitWindow* w = find(window)) w->setWindowTitle(toQt(text));
+}
+
+void WindowToolkit::showWindow(WindowId window)
+{
+    ToolkitWindow* w = find(window);
+    if (!w) return;
+    w->show();
+    w->fitToOuterSize();
+    w->raise();
+    w->activateWindow();
+    for (const auto& [id, widget] : w->controls) {
+        if (widget->focusPolicy() == Qt::StrongFocus) {
+            widget->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void WindowToolkit::raiseWindow(WindowId window)
+{
+    ToolkitWindow* w = find(window);
+    if (!w) return;
+    if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void WindowToolkit::setBackground(WindowId window, QColor color)
+{
+    ToolkitWindow* w = find(window);
+    if (!w) return;
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, color);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+    w->update();
+}
+
+void WindowToolkit::closeWindow(WindowId window)
+{
+    const auto it = m_windows.find(keyOf(window));
+    if (it == m_windows.end()) return;
+    if (m_defining == it->second.get()) m_defining = nullptr;
+    // Records of a window that is gone would name a window the handler cannot reach.
+    std::erase_if(m_queue, [window](const EventRecord& r) { return r.window == window; });
+    m_windows.erase(it);
+}
+
+QWidget* WindowToolkit::controlHandle(WindowId window, int id) const { return control(window, id); }
+
+QWidget* WindowToolkit::windowHandle(WindowId window) const { return find(window); }
+
+std::string WindowToolkit::readControlText(WindowId window, int id) const
+{
+    QWidget* widget = control(window, id);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return fromQt(line->text());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        QString text = edit->toPlainText();
+        text.replace(QChar::LineSeparator, '\n');
+        text.replace(QChar::ParagraphSeparator, '\n');
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        return fromQt(text);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) return fromQt(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return fromQt(button->text());
+    return {};
+}
+
+void WindowToolkit::writeControlText(WindowId window, int id, const std::string& text)
+{
+    QWidget* widget = control(window, id);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(toQt(text));
+        line->setCursorPosition(0);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        // The document keeps CR LF between lines; a lone CR or LF is a line break too.
+        QString lines = toQt(text);
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lines.replace('\r', '\n');
+        edit->setPlainText(lines);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(toQt(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(toQt(text));
+    }
+}
+
+void WindowToolkit::setCheck(WindowId window, int id, bool on)
+{
+    auto* button = qobject_cast<QAbstractButton*>(control(window, id));
+    if (!button || !button->isCheckable()) return;
+    // Radio buttons refuse to be cleared one by one; the program clears them all.
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(on);
+    button->setAutoExclusive(exclusive);
+}
+
+bool WindowToolkit::isChecked(WindowId window, int id) const
+{
+    auto* button = qobject_cast<QAbstractButton*>(control(window, id));
+    return button && button->isChecked();
+}
+
+void WindowToolkit::setScrollRange(WindowId window, int id, int minimum, int maximum)
+{
+    if (auto* bar = qobject_cast<QScrollBar*>(control(window, id))) bar->setRange(minimum, maximum);
+}
+
+void WindowToolkit::setScrollPosition(WindowId window, int id, int position)
+{
+    if (auto* bar = qobject_cast<QScrollBar*>(control(window, id))) bar->setValue(position);
+}
+
+int WindowToolkit::scrollPosition(WindowId window, int id) const
+{
+    auto* bar = qobject_cast<QScrollBar*>(control(window, id));
+    return bar ? bar->value() : 0;
+}
+
+void WindowToolkit::setWindowScrollRange(WindowId window, Orientation orientation, int minimum,
+                                         int maximum)
+{
+    ToolkitWindow* w = find(window);
+    if (QScrollBar* bar = w ? w->scrollBar(orientation) : nullptr) {
+        bar->setRange(minimum, maximum);
+        bar->setPageStep(10);
+    }
+}
+
+void WindowToolkit::setWindowScrollPosition(WindowId window, Orientation orientation, int position)
+{
+    ToolkitWindow* w = find(window);
+    if (QScrollBar* bar = w ? w->scrollBar(orientation) : nullptr) bar->setValue(position);
+}
+
+int WindowToolkit::windowScrollPosition(WindowId window, Orientation orientation) const
+{
+    ToolkitWindow* w = find(window);
+    QScrollBar* bar = w ? w->scrollBar(orientation) : nullptr;
+    return bar ? bar->value() : 0;
+}
+
+QImage* WindowToolkit::backingImage(WindowId window, bool clear)
+{
+    auto* plain = dynamic_cast<PlainWindow*>(find(window));
+    if (!plain) return nullptr;
+    QImage& image = plain->canvas()->image;
+    const QSize size = plain->canvas()->size().expandedTo(QSize(1, 1));
+    if (image.size() != size) {
+        image = QImage(size, QImage::Format_RGB32);
+        clear = true;
+    }
+    if (clear) image.fill(Qt::white);
+    return &image;
+}
+
+void WindowToolkit::presentBackingImage(WindowId window)
+{
+    if (auto* plain = dynamic_cast<PlainWindow*>(find(window))) plain->canvas()->update();
+}
+
+void WindowToolkit::repaintNow()
+{
+    // Paint and expose events only: user input waits for the handler to finish.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int WindowToolkit::alertBox(int icon, const std::string& text, int defaultButton,
+                            const std::string& buttons)
+{
+    const AlertRequest request{icon, text, defaultButton, buttons};
+    if (m_hook) {
+        if (const std::optional<int> answer = m_hook->answerAlert(request)) return *answer;
+    }
+    QMessageBox box(iconFor(icon), toQt(m_alertTitle),
+                    toQt(text).left(MaxAlertLength).replace('|', '\n'));
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QAbstractButton*> added;
+    for (const QString& caption : toQt(buttons).split('|'))
+        added.push_back(box.addButton(caption, QMessageBox::ActionRole));
+    if (defaultButton >= 1 && defaultButton <= int(added.size()))
+        box.setDefaultButton(static_cast<QPushButton*>(added[std::size_t(defaultButton - 1)]));
+    // Without an escape button the box can only be left through one of its buttons.
+    box.exec();
+    const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+    if (chosen == added.end()) return defaultButton;
+    return int(chosen - added.begin()) + 1;
+}
+
+std::string WindowToolkit::selectFile(const std::string& pattern, const std::string& proposal)
+{
+    const FileRequest request{pattern, proposal};
+    if (m_hook) {
+        if (std::optional<std::string> answer = m_hook->answerFileSelect(request)) return *answer;
+    }
+    const auto [folder, mask] = splitPattern(pattern);
+    QFileDialog dialog(nullptr, QStringLiteral("Fileselect"), folder, mask);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QString proposed = toQt(proposal);
+    if (!proposed.isEmpty() && !proposed.contains('*') && !proposed.contains('?'))
+        dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? std::string{} : fromQt(QDir::toNativeSeparators(chosen.first()));
+}
+
+EventRecord WindowToolkit::nextEvent()
+{
+    if (m_queue.empty() && !m_interrupted) {
+        // Sleeps in the Qt event loop until a widget posts a record.
+        QEventLoop loop;
+        m_waitLoop = &loop;
+        loop.exec();
+        m_waitLoop = nullptr;
+    }
+    m_interrupted = false;
+    return pollEvent();
+}
+
+EventRecord WindowToolkit::pollEvent()
+{
+    if (m_queue.empty()) return {};
+    EventRecord record = m_queue.front();
+    m_queue.pop_front();
+    return record;
+}
+
+void WindowToolkit::interruptWait()
+{
+    m_interrupted = true;
+    if (m_waitLoop) m_waitLoop->quit();
+}
+
+void WindowToolkit::post(EventRecord record)
+{
+    m_queue.push_back(record);
+    if (m_waitLoop) m_waitLoop->quit();
+}
+
+void WindowToolkit::postRedraw(WindowId window)
+{
+    const bool waiting = std::any_of(m_queue.begin(), m_queue.end(), [window](const EventRecord& r) {
+        return r.window == window && r.kind == EventKind::Redraw;
+    });
+    if (waiting) return;
+    EventRecord record;
+    record.kind = EventKind::Redraw;
+    record.message = PaintMessage;
+    record.window = window;
+    post(record);
+}
+
+}  // namespace ui
