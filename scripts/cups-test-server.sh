@@ -4,10 +4,13 @@
 # with one queue "PDF" (the PDF printer driver) as its default. The machine's own print
 # service, if any, is neither used nor changed.
 #
-#   cups-test-server.sh start    start the server (again) and set up the queue
-#   cups-test-server.sh stop     stop it and remove its folder
-#   cups-test-server.sh status   exit 0 when it answers
-#   cups-test-server.sh env      print the CUPS_SERVER setting for clients
+#   cups-test-server.sh start              start the server (again) and set up the queue
+#   cups-test-server.sh start-if-possible  the same, but without root or cupsd only say so
+#   cups-test-server.sh stop               stop it and remove its folder
+#   cups-test-server.sh status             exit 0 when it answers
+#   cups-test-server.sh env                print the CUPS_SERVER setting for clients
+#   cups-test-server.sh remove-queue       take the queue away (a printer that is gone)
+#   cups-test-server.sh add-queue          set it up again as the default
 #
 # The folder is $KAL_CUPS_DIR (default /tmp/kal-cups); clients reach the server with
 # CUPS_SERVER=$KAL_CUPS_DIR/cups.sock. Submitted jobs are kept in $KAL_CUPS_DIR/spool
@@ -102,15 +105,25 @@ start() {
     stop
     exit 1
   fi
+  add_queue
+  echo "CUPS_SERVER=$socket"
+}
+
+add_queue() {
   if ! lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>>"$dir/log/lpadmin.out"; then
     lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" 2>>"$dir/log/lpadmin.out"
   fi
   lpadmin -d "$queue"
   for _ in $(seq 1 50); do
-    lpstat -d 2>/dev/null | grep -q "$queue" && break
+    lpstat -d 2>/dev/null | grep -q "$queue" && return 0
     sleep 0.1
   done
-  echo "CUPS_SERVER=$socket"
+  echo "cups-test-server: queue $queue did not become the default" >&2
+  return 1
+}
+
+remove_queue() {
+  lpadmin -x "$queue"
 }
 
 stop() {
@@ -128,11 +141,22 @@ stop() {
 
 case "${1:-}" in
   start) start ;;
+  start-if-possible)
+    # For test fixtures: where no print service can run at all, say so and let the
+    # tests skip themselves instead of failing.
+    if [ "$(id -u)" -ne 0 ] || ! command -v cupsd >/dev/null; then
+      echo "cups-test-server: not started (needs root and cupsd); print service tests will skip"
+      exit 0
+    fi
+    start
+    ;;
+  add-queue) add_queue ;;
+  remove-queue) remove_queue ;;
   stop) stop ;;
   status) answers ;;
   env) echo "CUPS_SERVER=$socket" ;;
   *)
-    echo "usage: $0 start|stop|status|env" >&2
+    echo "usage: $0 start|start-if-possible|stop|status|env|add-queue|remove-queue" >&2
     exit 2
     ;;
 esac

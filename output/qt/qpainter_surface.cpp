@@ -196,7 +196,21 @@ void QPainterSurface::drawPolygon(std::span<const DevicePoint> points) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const DevicePoint& p : points) polygon << centre(p.x, p.y);
+    if (penWidth() > 1) {
+        m_painter.drawPolygon(polygon, Qt::OddEvenFill);
+        return;
+    }
+    // A one-pixel outline is drawn edge by edge like lines, each from its start vertex
+    // to just before the next, so every vertex pixel is covered once, however sharp
+    // the corner (a stroked outline would cut acute corners off).
+    m_painter.setPen(Qt::NoPen);
     m_painter.drawPolygon(polygon, Qt::OddEvenFill);
+    m_painter.setPen(currentPen());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const DevicePoint& from = points[i];
+        const DevicePoint& to = points[(i + 1) % points.size()];
+        drawLine(from.x, from.y, to.x, to.y);
+    }
 }
 
 void QPainterSurface::setColor(Rgb color) {

@@ -70,6 +70,8 @@ public:
     bool failed() const { return m_failed; }
     // The state of a fresh device: black, solid pen of width 1, stock font, white fill.
     void resetState();
+    // The Qt font chosen for the current font description.
+    const QFont& font() const { return m_font; }
 
 private:
     bool ensurePage();

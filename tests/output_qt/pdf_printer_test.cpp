@@ -1,0 +1,275 @@
+// The built-in PDF printer (one file per spooler document in a folder) and the single
+// PDF of a whole run, read back with poppler's tools.
+#include "output/qt/pdf_document.h"
+#include "output/qt/pdf_folder_printer.h"
+#include "output/qt/single_pdf_printer.h"
+#include "tests/output_qt/pdf_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using output::DrawingSurface;
+using output::Printer;
+using output_qt_test::pdfInfo;
+using output_qt_test::pdfPageText;
+
+// One document as the print job sends it: `frames` pages, each saying which it is.
+bool printDocument(Printer& printer, const std::string& name, int frames) {
+    auto device = printer.openPrinter();
+    if (!device) return false;
+    device->startDocument(name);
+    for (int page = 1; page <= frames; ++page) {
+        device->drawText(300, 300, name + " Seite " + std::to_string(page));
+        device->newFrame();
+    }
+    device->endDocument();
+    return printer.finishDocument(*device);
+}
+
+std::set<std::string> entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+class PdfPrinterTest : public ::testing::Test {
+protected:
+    PdfPrinterTest() {
+        base = fs::temp_directory_path() / ("kal-pdf-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(base);
+        fs::create_directories(base);
+        folder = base / "Ausgabe" / "Druckausgabe";
+    }
+    ~PdfPrinterTest() override { fs::remove_all(base); }
+
+    fs::path base;
+    fs::path folder;
+};
+
+TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterIt) {
+    output::qt::PdfFolderPrinter printer(folder);
+    ASSERT_TRUE(printDocument(printer, "MV1", 2)) << printer.lastError();
+    ASSERT_TRUE(printDocument(printer, "MV25", 1)) << printer.lastError();
+
+    EXPECT_EQ(entries(folder), (std::set<std::string>{"MV1.pdf", "MV25.pdf"})) << "no temporary file may stay";
+    EXPECT_EQ(printer.writtenFiles(), (std::vector<fs::path>{folder / "MV1.pdf", folder / "MV25.pdf"}));
+    const auto first = pdfInfo(folder / "MV1.pdf");
+    ASSERT_TRUE(first) << "pdfinfo cannot read the file";
+    EXPECT_EQ(first->pages, 2);
+    EXPECT_EQ(first->pageSize.substr(0, 13), "595 x 842 pts");
+    EXPECT_EQ(first->title, "MV1");
+    EXPECT_NE(pdfPageText(folder / "MV1.pdf", 2).find("MV1 Seite 2"), std::string::npos);
+    EXPECT_EQ(pdfInfo(folder / "MV25.pdf")->pages, 1);
+    EXPECT_EQ(printer.description(), "Ordner " + folder.string());
+}
+
+TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten) {
+    fs::create_directories(folder);
+    writeFile(folder / "MV1.pdf", "vom letzten Lauf");
+    writeFile(folder / "MV1-2.pdf", "vom vorletzten Lauf");
+    output::qt::PdfFolderPrinter printer(folder);
+    ASSERT_TRUE(printDocument(printer, "MV1", 1));
+    ASSERT_TRUE(printDocument(printer, "MV1", 1));
+
+    EXPECT_EQ(contents(folder / "MV1.pdf"), "vom letzten Lauf");
+    EXPECT_EQ(contents(folder / "MV1-2.pdf"), "vom vorletzten Lauf");
+    EXPECT_EQ(printer.writtenFiles(), (std::vector<fs::path>{folder / "MV1-3.pdf", folder / "MV1-4.pdf"}));
+    EXPECT_EQ(pdfInfo(folder / "MV1-4.pdf")->pages, 1);
+}
+
+// Two printers on one folder (two program runs at once): the name goes to whichever
+// document is finished first, the other takes the next free name.
+TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName) {
+    output::qt::PdfFolderPrinter first(folder), second(folder);
+    auto a = first.openPrinter();
+    auto b = second.openPrinter();
+    ASSERT_TRUE(a && b);
+    for (DrawingSurface* device : {a.get(), b.get()}) {
+        device->startDocument("MV1");
+        device->drawText(100, 100, "Text");
+        device->newFrame();
+        device->endDocument();
+    }
+    ASSERT_TRUE(second.finishDocument(*b));
+    ASSERT_TRUE(first.finishDocument(*a));
+    EXPECT_EQ(second.writtenFiles(), std::vector<fs::path>{folder / "MV1.pdf"});
+    EXPECT_EQ(first.writtenFiles(), std::vector<fs::path>{folder / "MV1-2.pdf"});
+}
+
+TEST_F(PdfPrinterTest, DocumentWithoutPagesWritesNoFile) {
+    output::qt::PdfFolderPrinter printer(folder);
+    EXPECT_TRUE(printDocument(printer, "MV1", 0));
+    EXPECT_TRUE(printer.writtenFiles().empty());
+    EXPECT_TRUE(entries(folder).empty());
+}
+
+TEST_F(PdfPrinterTest, AbandonedDocumentLeavesNothingBehind) {
+    output::qt::PdfFolderPrinter printer(folder);
+    {
+        auto device = printer.openPrinter();
+        ASSERT_TRUE(device);
+        device->startDocument("MV1");
+        device->drawText(100, 100, "Text");
+        device->newFrame();
+    }
+    EXPECT_TRUE(entries(folder).empty());
+}
+
+TEST_F(PdfPrinterTest, FolderThatCannotBeCreatedIsReportedInGerman) {
+    writeFile(base / "Datei", "kein Ordner");
+    output::qt::PdfFolderPrinter printer(base / "Datei" / "Druckausgabe");
+    EXPECT_EQ(printer.openPrinter(), nullptr);
+    EXPECT_NE(printer.lastError().find("kann nicht angelegt werden"), std::string::npos) << printer.lastError();
+    EXPECT_NE(printer.lastError().find((base / "Datei" / "Druckausgabe").string()), std::string::npos);
+}
+
+TEST_F(PdfPrinterTest, DeviceIsA4At600DpiAndTwoCentimetresLandThere) {
+    output::qt::PdfFolderPrinter printer(folder);
+    auto device = printer.openPrinter();
+    ASSERT_TRUE(device);
+    const output::DeviceCaps caps = device->deviceCaps();
+    EXPECT_EQ(caps.horzSizeMm, 210);
+    EXPECT_EQ(caps.vertSizeMm, 297);
+    EXPECT_EQ(caps.horzRes, 4961);
+    EXPECT_EQ(caps.vertRes, 7016);
+
+    // The test corner's legs: 2 cm from the left and top edges of the sheet.
+    const int at2cm = static_cast<int>(200 * caps.horzRes / caps.horzSizeMm / 10);
+    device->startDocument("MV1");
+    device->drawLine(at2cm, at2cm, at2cm + 1000, at2cm);
+    device->drawLine(at2cm, at2cm, at2cm, at2cm + 1000);
+    device->newFrame();
+    device->endDocument();
+    ASSERT_TRUE(printer.finishDocument(*device));
+    // 254 dots per inch: ten pixels to the millimetre.
+    const auto page = output_qt_test::renderPage(folder / "MV1.pdf", 1, 254);
+    ASSERT_TRUE(page);
+    int left = -1, top = -1;
+    for (int x = 0; x < page->width && left < 0; ++x)
+        if (page->dark(x, 300)) left = x;
+    for (int y = 0; y < page->height && top < 0; ++y)
+        if (page->dark(300, y)) top = y;
+    EXPECT_NEAR(left, 200, 1);
+    EXPECT_NEAR(top, 200, 1);
+}
+
+struct StemCase {
+    const char* name;
+    const char* document;
+    const char* stem;
+};
+
+// Names the row in test output.
+void PrintTo(const StemCase& row, std::ostream* out) { *out << row.name; }
+
+class FileStemTest : public ::testing::TestWithParam<StemCase> {};
+
+TEST_P(FileStemTest, DocumentNameToFileName) {
+    EXPECT_EQ(output::qt::fileStemFor(GetParam().document), GetParam().stem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileStemTest,
+    ::testing::Values(StemCase{"SpoolerName", "MV25", "MV25"},
+                      // a name must not lead out of the folder or hide the file
+                      StemCase{"ParentFolder", "../x", "_x"},
+                      StemCase{"Separator", "a/b\\c", "a_b_c"},
+                      StemCase{"Control", "a\nb", "a_b"},
+                      StemCase{"Umlaut", "M\u00E4rz", "M\u00E4rz"},
+                      StemCase{"Empty", "", "Dokument"},
+                      StemCase{"OnlyDots", "..", "Dokument"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FileStem, LongNamesAreCutAtACharacterBoundary) {
+    std::string name(99, 'a');
+    name += "\u00E4\u00E4";
+    const std::string stem = output::qt::fileStemFor(name);
+    EXPECT_EQ(stem, std::string(99, 'a'));
+}
+
+TEST_F(PdfPrinterTest, SingleFileHoldsEveryPageOfTheRunInOrder) {
+    fs::create_directories(folder);
+    const fs::path file = folder / "kalender.pdf";
+    writeFile(file, "alte Ausgabe");
+    output::qt::SinglePdfPrinter printer(file);
+    ASSERT_TRUE(printDocument(printer, "MV1", 2)) << printer.lastError();
+    ASSERT_TRUE(printDocument(printer, "MV3", 1)) << printer.lastError();
+    EXPECT_EQ(contents(file), "alte Ausgabe") << "the file is written only when the run is finished";
+
+    ASSERT_TRUE(printer.finish()) << printer.lastError();
+    EXPECT_EQ(entries(folder), std::set<std::string>{"kalender.pdf"});
+    const auto info = pdfInfo(file);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 3);
+    EXPECT_EQ(info->pageSize.substr(0, 13), "595 x 842 pts");
+    EXPECT_NE(pdfPageText(file, 2).find("MV1 Seite 2"), std::string::npos);
+    EXPECT_NE(pdfPageText(file, 3).find("MV3 Seite 1"), std::string::npos);
+    EXPECT_EQ(printer.pageCount(), 3);
+    EXPECT_EQ(printer.openPrinter(), nullptr) << "a finished file takes no more documents";
+}
+
+// A document that draws after its last frame keeps that page, and the next document
+// does not draw onto it.
+TEST_F(PdfPrinterTest, SingleFileStartsEveryDocumentOnANewPage) {
+    fs::create_directories(folder);
+    const fs::path file = folder / "lauf.pdf";
+    output::qt::SinglePdfPrinter printer(file);
+    for (const char* name : {"MV1", "MV2"}) {
+        auto device = printer.openPrinter();
+        ASSERT_TRUE(device);
+        device->startDocument(name);
+        device->drawText(100, 100, name);
+        device->endDocument();
+        ASSERT_TRUE(printer.finishDocument(*device));
+    }
+    ASSERT_TRUE(printer.finish());
+    EXPECT_EQ(pdfInfo(file)->pages, 2);
+    EXPECT_EQ(pdfPageText(file, 2).find("MV1"), std::string::npos);
+}
+
+TEST_F(PdfPrinterTest, SingleFileWithoutPagesIsNotWrittenAndSaysSo) {
+    fs::create_directories(folder);
+    const fs::path file = folder / "leer.pdf";
+    writeFile(file, "alte Ausgabe");
+    output::qt::SinglePdfPrinter printer(file);
+    ASSERT_TRUE(printDocument(printer, "MV1", 0));
+    EXPECT_FALSE(printer.finish());
+    EXPECT_NE(printer.lastError().find("keine Seite"), std::string::npos) << printer.lastError();
+    EXPECT_EQ(contents(file), "alte Ausgabe");
+    EXPECT_EQ(entries(folder), std::set<std::string>{"leer.pdf"});
+}
+
+TEST_F(PdfPrinterTest, SingleFileInAMissingFolderFails) {
+    output::qt::SinglePdfPrinter printer(base / "fehlt" / "kalender.pdf");
+    EXPECT_EQ(printer.openPrinter(), nullptr);
+    EXPECT_NE(printer.lastError().find("existiert nicht"), std::string::npos) << printer.lastError();
+    EXPECT_FALSE(printer.finish());
+    EXPECT_FALSE(fs::exists(base / "fehlt"));
+}
+
+TEST_F(PdfPrinterTest, UnfinishedSingleFileLeavesNothingBehind) {
+    fs::create_directories(folder);
+    {
+        output::qt::SinglePdfPrinter printer(folder / "kalender.pdf");
+        ASSERT_TRUE(printDocument(printer, "MV1", 1));
+    }
+    EXPECT_TRUE(entries(folder).empty());
+}
+
+}  // namespace

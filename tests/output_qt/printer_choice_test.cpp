@@ -1,0 +1,98 @@
+// Choosing the printer behind "the default printer", and the system printer when no
+// print service answers (the tests run with CUPS_SERVER on a socket that does not exist).
+#include "output/qt/pdf_folder_printer.h"
+#include "output/qt/printer_choice.h"
+#include "output/qt/system_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using output::qt::PrinterChoice;
+
+struct ChoiceCase {
+    const char* name;
+    const char* text;
+    std::optional<PrinterChoice> choice;
+};
+
+// Names the row in test output.
+void PrintTo(const ChoiceCase& row, std::ostream* out) { *out << row.name; }
+
+class PrinterChoiceTextTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(PrinterChoiceTextTest, TextToChoice) {
+    EXPECT_EQ(output::qt::printerChoiceFromText(GetParam().text), GetParam().choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PrinterChoiceTextTest,
+    ::testing::Values(ChoiceCase{"System", "system", PrinterChoice::System},
+                      ChoiceCase{"Pdf", "pdf", PrinterChoice::Pdf},
+                      ChoiceCase{"Auto", "auto", PrinterChoice::Automatic},
+                      // typed by hand: case and surrounding blanks do not matter
+                      ChoiceCase{"MixedCaseAndBlanks", "  PDF ", PrinterChoice::Pdf},
+                      // set but empty means no choice
+                      ChoiceCase{"Empty", "", PrinterChoice::Automatic},
+                      ChoiceCase{"Unknown", "drucker", std::nullopt},
+                      ChoiceCase{"Prefix", "sys", std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+class PrinterChoiceEnvironmentTest : public ::testing::Test {
+protected:
+    void TearDown() override { ::unsetenv(output::qt::PrinterChoiceVariable); }
+};
+
+TEST_F(PrinterChoiceEnvironmentTest, VariableSetsTheChoice) {
+    ::unsetenv(output::qt::PrinterChoiceVariable);
+    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), PrinterChoice::Automatic);
+    ::setenv(output::qt::PrinterChoiceVariable, "system", 1);
+    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), PrinterChoice::System);
+    ::setenv(output::qt::PrinterChoiceVariable, "Laserdrucker", 1);
+    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), std::nullopt);
+    const std::string message = output::qt::unknownPrinterChoiceMessage("Laserdrucker");
+    EXPECT_NE(message.find("Laserdrucker"), std::string::npos);
+    EXPECT_NE(message.find("system"), std::string::npos);
+}
+
+class WithoutPrintServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (output::qt::SystemPrinter::defaultPrinterAvailable())
+            GTEST_SKIP() << "a print service answers here; run through ctest, which points "
+                            "CUPS_SERVER at a socket that does not exist";
+    }
+};
+
+TEST_F(WithoutPrintServiceTest, SystemPrinterFailsInGermanAndDeliversNothing) {
+    output::qt::SystemPrinter printer;
+    EXPECT_EQ(printer.openPrinter(), nullptr);
+    EXPECT_NE(printer.lastError().find("kein Standarddrucker"), std::string::npos) << printer.lastError();
+}
+
+TEST_F(WithoutPrintServiceTest, AutomaticFallsBackToThePdfFolder) {
+    auto printer = output::qt::makeDefaultPrinter(PrinterChoice::Automatic, "/tmp/kal-ausgabe");
+    auto* pdf = dynamic_cast<output::qt::PdfFolderPrinter*>(printer.get());
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(pdf->folder(), "/tmp/kal-ausgabe");
+}
+
+// An explicit choice of the system printer must not turn into PDF files unnoticed.
+TEST_F(WithoutPrintServiceTest, ExplicitSystemChoiceFailsInsteadOfFallingBack) {
+    auto printer = output::qt::makeDefaultPrinter(PrinterChoice::System, "/tmp/kal-ausgabe");
+    ASSERT_NE(dynamic_cast<output::qt::SystemPrinter*>(printer.get()), nullptr);
+    EXPECT_EQ(printer->openPrinter(), nullptr);
+    EXPECT_FALSE(printer->lastError().empty());
+}
+
+TEST(PdfChoice, PdfFolderIsRelativeToTheCurrentDirectoryByDefault) {
+    auto printer = output::qt::makeDefaultPrinter(PrinterChoice::Pdf);
+    auto* pdf = dynamic_cast<output::qt::PdfFolderPrinter*>(printer.get());
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(pdf->folder(), std::filesystem::current_path() / "Druckausgabe");
+}
+
+}  // namespace

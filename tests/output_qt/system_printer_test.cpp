@@ -1,0 +1,217 @@
+// The system printer against a real print service: the private cupsd of
+// scripts/cups-test-server.sh with its default queue "PDF". The server keeps every
+// job's control and data file, so a test can read each job's name and the PDF that
+// was sent.
+#include "output/qt/system_printer.h"
+#include "tests/output_qt/pdf_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using output::DrawingSurface;
+
+// The test print service is named by its folder (KAL_CUPS_DIR); clients reach it through
+// the socket in it. Set before main, so before the first call into the print system.
+const bool cupsServerSet = [] {
+    if (const char* dir = std::getenv("KAL_CUPS_DIR"))
+        ::setenv("CUPS_SERVER", (std::string(dir) + "/cups.sock").c_str(), 1);
+    return true;
+}();
+
+struct Job {
+    int id = 0;
+    std::string name;
+    fs::path data;  // the document as the service received it
+};
+
+// The job-name attribute of a job's control file (IPP encoding: value tag, name length,
+// name, value length, value).
+std::optional<std::string> jobName(const fs::path& control) {
+    std::ifstream in(control, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string key = std::string("\0\x08", 2) + "job-name";
+    const std::size_t at = bytes.find(key);
+    if (at == std::string::npos || at + key.size() + 2 > bytes.size()) return std::nullopt;
+    const std::size_t lengthAt = at + key.size();
+    const std::size_t length = (static_cast<unsigned char>(bytes[lengthAt]) << 8) |
+                               static_cast<unsigned char>(bytes[lengthAt + 1]);
+    if (lengthAt + 2 + length > bytes.size()) return std::nullopt;
+    return bytes.substr(lengthAt + 2, length);
+}
+
+// Centre of the run of dark pixels crossing the line x = `fixed` (vertical scan) or
+// y = `fixed` (horizontal scan), counted from the page's top or left edge; -1 if none.
+double darkRunCentre(const output_qt_test::GreyPage& page, int fixed, bool alongX) {
+    const int limit = alongX ? page.width : page.height;
+    int first = -1, last = -1;
+    for (int i = 0; i < limit; ++i) {
+        const bool dark = alongX ? page.dark(i, fixed) : page.dark(fixed, i);
+        if (dark && first < 0) first = i;
+        if (!dark && first >= 0) break;
+        if (dark) last = i;
+    }
+    return first < 0 ? -1 : (first + last + 1) / 2.0;
+}
+
+class PrintServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("KAL_CUPS_DIR");
+        if (dir == nullptr || !output::qt::SystemPrinter::defaultPrinterAvailable())
+            GTEST_SKIP() << "no test print service: scripts/cups-test-server.sh could not start "
+                            "one (it needs root and cupsd); KAL_CUPS_DIR and CUPS_SERVER name it";
+        spool = fs::path(dir) / "spool";
+        before = jobIds();
+    }
+
+    void TearDown() override {
+        if (queueRemoved) script("add-queue");
+    }
+
+    static void script(const std::string& command) {
+        ASSERT_EQ(std::system((std::string(KAL_CUPS_SCRIPT) + " " + command + " >/dev/null").c_str()), 0)
+            << command;
+    }
+
+    void removeQueue() {
+        queueRemoved = true;
+        script("remove-queue");
+    }
+
+    std::set<int> jobIds() const {
+        std::set<int> ids;
+        const std::regex control("c(\\d+)");
+        std::smatch m;
+        for (const auto& entry : fs::directory_iterator(spool)) {
+            const std::string name = entry.path().filename().string();
+            if (std::regex_match(name, m, control)) ids.insert(std::stoi(m[1]));
+        }
+        return ids;
+    }
+
+    // The jobs that arrived since SetUp, in order; waits up to a minute for `count`
+    // of them to be complete on disk (a wait for the service, not a speed check).
+    std::vector<Job> newJobs(std::size_t count) const {
+        std::vector<Job> jobs;
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            jobs.clear();
+            for (int id : jobIds()) {
+                if (before.count(id)) continue;
+                char base[16];
+                std::snprintf(base, sizeof base, "%05d", id);
+                Job job{id, jobName(spool / ("c" + std::string(base))).value_or(""),
+                        spool / ("d" + std::string(base) + "-001")};
+                if (!job.name.empty() && output_qt_test::pdfInfo(job.data)) jobs.push_back(job);
+            }
+            if (jobs.size() >= count) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return jobs;
+    }
+
+    // One spooler document of `frames` pages, as the print job sends it.
+    static bool printDocument(output::qt::SystemPrinter& printer, const std::string& name, int frames) {
+        auto device = printer.openPrinter();
+        if (!device) return false;
+        device->startDocument(name);
+        for (int page = 1; page <= frames; ++page) {
+            device->drawText(500, 500, name + " Seite " + std::to_string(page));
+            device->newFrame();
+        }
+        device->endDocument();
+        return printer.finishDocument(*device);
+    }
+
+    fs::path spool;
+    std::set<int> before;
+    bool queueRemoved = false;
+};
+
+TEST_F(PrintServiceTest, EachDocumentArrivesAsOneJobNamedAfterIt) {
+    output::qt::SystemPrinter printer;
+    ASSERT_TRUE(printDocument(printer, "MV1", 3)) << printer.lastError();
+    ASSERT_TRUE(printDocument(printer, "MV25", 2)) << printer.lastError();
+    EXPECT_EQ(printer.description(), "Drucker PDF");
+
+    const std::vector<Job> jobs = newJobs(2);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].name, "MV1");
+    EXPECT_EQ(jobs[1].name, "MV25");
+    EXPECT_EQ(output_qt_test::pdfInfo(jobs[0].data)->pages, 3);
+    EXPECT_EQ(output_qt_test::pdfInfo(jobs[1].data)->pages, 2);
+    EXPECT_EQ(output_qt_test::pdfInfo(jobs[0].data)->pageSize.substr(0, 13), "595 x 842 pts");
+    EXPECT_NE(output_qt_test::pdfPageText(jobs[0].data, 3).find("MV1 Seite 3"), std::string::npos);
+}
+
+// The scales come from the queue's printable area (the whole sheet for this driver),
+// so the test corner's 2 cm land 2 cm from the edges of that area.
+TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea) {
+    output::qt::SystemPrinter printer;
+    auto device = printer.openPrinter();
+    ASSERT_TRUE(device) << printer.lastError();
+    const output::DeviceCaps caps = device->deviceCaps();
+    EXPECT_NEAR(caps.horzSizeMm, 210, 0.5);
+    EXPECT_NEAR(caps.vertSizeMm, 297, 0.5);
+    const double dotsPerMm = caps.horzRes / caps.horzSizeMm;
+    EXPECT_NEAR(dotsPerMm, caps.vertRes / caps.vertSizeMm, 0.05);
+    EXPECT_GE(dotsPerMm, 300 / 25.4 - 0.05) << "not the printer's resolution";
+
+    const int at2cm = static_cast<int>(200 * dotsPerMm / 10);
+    device->startDocument("MV1");
+    device->setPen(static_cast<int>(dotsPerMm / 2));  // half a millimetre, visible at any scale
+    device->drawLine(at2cm, at2cm, at2cm + static_cast<int>(50 * dotsPerMm), at2cm);
+    device->drawLine(at2cm, at2cm, at2cm, at2cm + static_cast<int>(50 * dotsPerMm));
+    device->newFrame();
+    device->endDocument();
+    ASSERT_TRUE(printer.finishDocument(*device)) << printer.lastError();
+
+    const std::vector<Job> jobs = newJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto page = output_qt_test::renderPage(jobs[0].data, 1, 254);  // 10 pixels per mm
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(darkRunCentre(*page, 400, true), 200, 1.5) << "vertical leg not 2 cm from the left";
+    EXPECT_NEAR(darkRunCentre(*page, 400, false), 200, 1.5) << "horizontal leg not 2 cm from the top";
+}
+
+TEST_F(PrintServiceTest, DocumentWithoutPagesSendsNoJob) {
+    output::qt::SystemPrinter printer;
+    ASSERT_TRUE(printDocument(printer, "MV1", 0)) << printer.lastError();
+    ASSERT_TRUE(printDocument(printer, "MV2", 1)) << printer.lastError();
+    const std::vector<Job> jobs = newJobs(1);
+    ASSERT_EQ(jobs.size(), 1u) << "the empty document became a job";
+    EXPECT_EQ(jobs[0].name, "MV2");
+}
+
+TEST_F(PrintServiceTest, QueueThatIsGoneCannotBeOpened) {
+    removeQueue();
+    output::qt::SystemPrinter printer;
+    EXPECT_EQ(printer.openPrinter(), nullptr);
+    EXPECT_NE(printer.lastError().find("kein Standarddrucker"), std::string::npos) << printer.lastError();
+    EXPECT_TRUE(newJobs(0).empty());
+}
+
+TEST_F(PrintServiceTest, QueueThatGoesAwayDuringADocumentIsReported) {
+    output::qt::SystemPrinter printer;
+    auto device = printer.openPrinter();
+    ASSERT_TRUE(device) << printer.lastError();
+    device->startDocument("MV1");
+    device->drawText(500, 500, "Seite");
+    device->newFrame();
+    removeQueue();
+    device->endDocument();
+    EXPECT_FALSE(printer.finishDocument(*device));
+    EXPECT_NE(printer.lastError().find("nicht mehr erreichbar"), std::string::npos) << printer.lastError();
+    EXPECT_NE(printer.lastError().find("MV1"), std::string::npos);
+}
+
+}  // namespace
