@@ -19,6 +19,7 @@ public:
     ImageTarget& operator=(const ImageTarget&) = delete;
 
     QPainterSurface& surface() { return *m_surface; }
+    const QPainterSurface& surface() const { return *m_surface; }
     // The picture drawn so far (painting is ended first; later drawing goes on).
     const QImage& image();
     // Saves as PNG through a temporary file, replacing `file` only when complete.
