@@ -18,6 +18,7 @@ std::optional<int> ScriptedAnswers::answerAlert(const AlertRequest& request)
 std::optional<std::string> ScriptedAnswers::answerFileSelect(const FileRequest& request)
 {
     m_fileRequests.push_back(request);
+    if (onFileSelect) onFileSelect(request);
     if (!m_fileAnswers.empty()) {
         std::string path = std::move(m_fileAnswers.front());
         m_fileAnswers.pop_front();

@@ -48,6 +48,7 @@ public:
     // Called with every alert before it is answered (to look at the program's state
     // at that moment, for example between the two sheets of a print run).
     std::function<void(const AlertRequest&)> onAlert;
+    std::function<void(const FileRequest&)> onFileSelect;
 
     const std::vector<AlertRequest>& alerts() const { return m_alerts; }
     const std::vector<FileRequest>& fileRequests() const { return m_fileRequests; }

@@ -47,13 +47,24 @@ Qt::WindowFlags windowFlagsFor(unsigned frameFlags)
     return flags;
 }
 
+// Check boxes and radio buttons answer a click anywhere in their rectangle, as the
+// old controls did, not only on the box and the caption.
+template <typename Button>
+class WholeAreaButton final : public Button {
+public:
+    WholeAreaButton(const QString& text, QWidget* parent) : Button(text, parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 QWidget* makeButton(WindowToolkit& toolkit, ToolkitWindow* window, const QString& text, int id,
                     std::uint32_t styleBits)
 {
     QAbstractButton* button = nullptr;
     switch (styleBits & style::ButtonKindMask) {
-    case style::AutoCheckBox: button = new QCheckBox(text, window); break;
-    case style::AutoRadioButton: button = new QRadioButton(text, window); break;
+    case style::AutoCheckBox: button = new WholeAreaButton<QCheckBox>(text, window); break;
+    case style::AutoRadioButton: button = new WholeAreaButton<QRadioButton>(text, window); break;
     default: button = new QPushButton(text, window); break;
     }
     const WindowId windowId = window->id();

@@ -1,0 +1,145 @@
+// "Laden" and "Speichern" through the buttons, and the file problems that become alerts
+// without losing what was typed.
+#include "ui_fixture.h"
+
+#include "ui/main_window.h"
+
+namespace ui_test {
+namespace {
+
+using ui::MainWindow;
+
+class FileButtonsTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(start());  // no default.kal: the selector is cancelled
+        answers.forget();
+    }
+    std::string path(const char* name) const { return (dir() / name).string(); }
+};
+
+TEST_F(FileButtonsTest, SaveWritesWhatIsTypedAndLoadBringsItBack)
+{
+    type(MainWindow, 213, "2025");
+    type(MainWindow, 215, QString::fromUtf8("Geburtstage Müller"));
+    click(MainWindow, 352);
+    answers.answerNextFileSelect(path("jahr.kal"));
+    click(MainWindow, ui::SaveButton);
+
+    ASSERT_EQ(answers.fileRequests().size(), 1u);
+    EXPECT_EQ(answers.fileRequests()[0].pattern, "*.kal");
+    EXPECT_EQ(answers.fileRequests()[0].proposal, "*.kal");
+    const std::vector<std::string> lines = readLines("jahr.kal");
+    ASSERT_EQ(lines.size(), 49u);
+    EXPECT_EQ(lines[0], "1.4");
+    EXPECT_EQ(lines[29], "2025");                      // line 30: slot 13, the year
+    EXPECT_EQ(lines[32], "Geburtstage M\xFCller");     // line 33: slot 15, Windows-1252
+    EXPECT_EQ(lines[38], "2");                         // line 39: slot 20, the layout
+
+    type(MainWindow, 215, "anders");
+    click(MainWindow, 351);
+    answers.answerNextFileSelect(path("jahr.kal"));
+    click(MainWindow, ui::LoadButton);
+    EXPECT_EQ(text(MainWindow, 215), "Geburtstage Müller");
+    EXPECT_TRUE(checked(MainWindow, 352));
+    EXPECT_FALSE(checked(MainWindow, 351));
+    EXPECT_TRUE(answers.alerts().empty());
+
+    // The next save proposes the name last used.
+    answers.answerNextFileSelect("");
+    click(MainWindow, ui::SaveButton);
+    EXPECT_EQ(answers.fileRequests().back().proposal, "jahr.kal");
+}
+
+TEST_F(FileButtonsTest, CancelledLoadKeepsWhatIsTyped)
+{
+    type(MainWindow, 215, "getippt");
+    answers.answerNextFileSelect("");
+    click(MainWindow, ui::LoadButton);
+    EXPECT_EQ(text(MainWindow, 215), "getippt");
+    EXPECT_TRUE(answers.alerts().empty());
+}
+
+struct LoadProblemCase {
+    const char* name;
+    std::vector<std::string> lines;  // empty: no file at all
+    const char* messagePart;
+};
+
+class LoadProblemTest : public FileButtonsTest, public ::testing::WithParamInterface<LoadProblemCase> {};
+
+TEST_P(LoadProblemTest, ReportedAndNothingTypedIsLost)
+{
+    const LoadProblemCase& c = GetParam();
+    if (!c.lines.empty()) writeLines("problem.kal", c.lines);
+    type(MainWindow, 215, "getippt");
+    type(MainWindow, 214, "1.5. Mai");
+    answers.answerNextFileSelect(path("problem.kal"));
+    click(MainWindow, ui::LoadButton);
+
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find(c.messagePart), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_EQ(text(MainWindow, 215), "getippt");
+    EXPECT_EQ(text(MainWindow, 214), "1.5. Mai");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, LoadProblemTest,
+    ::testing::Values(
+        LoadProblemCase{"missing", {}, "nicht gefunden"},
+        LoadProblemCase{"endsEarly", {"1.4", "25", "25", "an"}, "unvollständig"},
+        LoadProblemCase{"binary", {"1.4", std::string("2\0\x01x", 4)}, "Steuerzeichen"}),
+    [](const ::testing::TestParamInfo<LoadProblemCase>& row) { return row.param.name; });
+
+TEST_F(FileButtonsTest, WrongExtensionOnLoadAsksAgainOrEndsTheProgram)
+{
+    writeLines("gut.kal", kalLines({}));
+    answers.answerNextFileSelect(path("liste.txt"));
+    answers.answerNextAlert(1);  // " wird gemacht "
+    answers.answerNextFileSelect(path("gut.kal"));
+    click(MainWindow, ui::LoadButton);
+    EXPECT_EQ(answers.fileRequests().size(), 2u);
+    EXPECT_EQ(text(MainWindow, 215), "Familie");
+
+    answers.answerNextFileSelect(path("liste.txt"));
+    answers.answerNextAlert(2);  // " Programm beenden"
+    click(MainWindow, ui::LoadButton);
+    EXPECT_TRUE(session().ended);
+    EXPECT_FALSE(toolkit().windowExists(MainWindow));
+}
+
+TEST_F(FileButtonsTest, FailedSaveIsReportedAndKeepsTheTextAndTheOldFile)
+{
+    writeLines("alt.kal", {"alter Inhalt"});
+    type(MainWindow, 215, "neu");
+    answers.answerNextFileSelect(path("fehlt/neu.kal"));
+    click(MainWindow, ui::SaveButton);
+
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("kann nicht geschrieben werden"), std::string::npos)
+        << answers.alerts()[0].text;
+    EXPECT_EQ(text(MainWindow, 215), "neu");
+    EXPECT_FALSE(session().ended);
+}
+
+TEST_F(FileButtonsTest, UnsavableCharactersAreNamedAndWrittenOnlyWhenTheUserAgrees)
+{
+    type(MainWindow, 215, QString::fromUtf8("Haken ✓"));
+    answers.answerNextAlert(2);  // " Nein "
+    click(MainWindow, ui::SaveButton);
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("✓"), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_NE(answers.alerts()[0].text.find("Trotzdem speichern?"), std::string::npos);
+    EXPECT_TRUE(answers.fileRequests().empty());
+
+    answers.answerNextAlert(1);  // " Ja "
+    answers.answerNextFileSelect(path("haken.kal"));
+    click(MainWindow, ui::SaveButton);
+    EXPECT_EQ(readLines("haken.kal").at(32), "Haken ?");
+    EXPECT_EQ(text(MainWindow, 215), "Haken ✓");
+}
+
+}  // namespace
+}  // namespace ui_test

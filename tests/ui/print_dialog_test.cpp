@@ -1,0 +1,356 @@
+// The printer settings dialog: filling and reading, the alignment scroll bars stepping
+// in millimetres, "Abbruch" keeping the values, and the print runs of "Ok" and
+// "Testeck 2*2cm" with the built-in PDF printer.
+#include "ui_fixture.h"
+
+#include "ui/default_printer.h"
+#include "ui/main_window.h"
+#include "ui/print_commands.h"
+#include "ui/print_dialog.h"
+#include "ui/print_status.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace ui_test {
+namespace {
+
+using ui::MainWindow;
+using ui::PrintDialogWindow;
+
+class PrintDialogTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(start());
+        answers.forget();
+        type(MainWindow, 213, "2024");
+    }
+
+    void openDialog() { click(MainWindow, ui::PrintButton); }
+
+    QScrollBar* bar(int id) { return qobject_cast<QScrollBar*>(control(PrintDialogWindow, id)); }
+
+    // A scroll bar action as the widget performs it for a click or a key.
+    void scroll(int id, QAbstractSlider::SliderAction action)
+    {
+        bar(id)->triggerAction(action);
+        application().processPendingEvents();
+    }
+
+    std::vector<std::filesystem::path> pdfFiles() const
+    {
+        std::vector<std::filesystem::path> files;
+        if (!std::filesystem::exists(dir() / "Druckausgabe")) return files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir() / "Druckausgabe"))
+            if (entry.path().extension() == ".pdf") files.push_back(entry.path().filename());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+};
+
+TEST_F(PrintDialogTest, FilledFromTheDocument)
+{
+    doc().pageCountText = "3";
+    doc().colourPrintSwitch = "an";
+    doc().holidayPrintSwitch = "aus";
+    doc().setSlot(document::BiorhythmSwitchSlot, "an");
+    doc().setSlot(document::BirthdayDaySlot, "7");
+    doc().horizontalAlignment = 22;
+    doc().verticalAlignment = 50;
+    openDialog();
+
+    QWidget* dialog = toolkit().windowHandle(PrintDialogWindow);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Druckereinstellung");
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(text(PrintDialogWindow, 201), "3");
+    EXPECT_TRUE(checked(PrintDialogWindow, 351));
+    EXPECT_FALSE(checked(PrintDialogWindow, 352));
+    EXPECT_TRUE(checked(PrintDialogWindow, 353));
+    EXPECT_EQ(text(PrintDialogWindow, 202), "7");
+    EXPECT_EQ(text(PrintDialogWindow, 107), "-3 mm");
+    EXPECT_EQ(text(PrintDialogWindow, 108), "25 mm");
+    EXPECT_EQ(bar(401)->minimum(), 1);
+    EXPECT_EQ(bar(401)->maximum(), 50);
+    EXPECT_EQ(bar(401)->value(), 22);
+    EXPECT_EQ(bar(402)->value(), 50);
+    EXPECT_EQ(bar(402)->orientation(), Qt::Vertical);
+}
+
+struct StepCase {
+    const char* name;
+    int start;
+    QAbstractSlider::SliderAction action;
+    int repeat;
+    int expected;
+    const char* label;
+};
+
+class AlignmentStepTest : public PrintDialogTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(AlignmentStepTest, StepsInMillimetresAndClamps)
+{
+    const StepCase& c = GetParam();
+    doc().horizontalAlignment = c.start;
+    doc().verticalAlignment = c.start;
+    openDialog();
+    for (int id : {401, 402}) {
+        for (int i = 0; i < c.repeat; ++i) scroll(id, c.action);
+        EXPECT_EQ(bar(id)->value(), c.expected) << id;
+    }
+    EXPECT_EQ(doc().horizontalAlignment, c.expected);
+    EXPECT_EQ(doc().verticalAlignment, c.expected);
+    EXPECT_EQ(text(PrintDialogWindow, 107), c.label);
+    EXPECT_EQ(text(PrintDialogWindow, 108), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AlignmentStepTest,
+    ::testing::Values(
+        StepCase{"lineUp", 25, QAbstractSlider::SliderSingleStepSub, 1, 24, "-1 mm"},
+        StepCase{"lineDown", 25, QAbstractSlider::SliderSingleStepAdd, 1, 26, "1 mm"},
+        StepCase{"pageUp", 25, QAbstractSlider::SliderPageStepSub, 1, 15, "-10 mm"},
+        StepCase{"pageDown", 25, QAbstractSlider::SliderPageStepAdd, 1, 35, "10 mm"},
+        StepCase{"tenPagesBeyond45StopAt50", 46, QAbstractSlider::SliderPageStepAdd, 10, 50, "25 mm"},
+        StepCase{"lineUpAtOneStays", 1, QAbstractSlider::SliderSingleStepSub, 3, 1, "-24 mm"},
+        StepCase{"pageUpFromFiveStopsAtOne", 5, QAbstractSlider::SliderPageStepSub, 1, 1, "-24 mm"},
+        StepCase{"toMinimum", 30, QAbstractSlider::SliderToMinimum, 1, 1, "-24 mm"},
+        StepCase{"toMaximum", 30, QAbstractSlider::SliderToMaximum, 1, 50, "25 mm"}),
+    [](const ::testing::TestParamInfo<StepCase>& row) { return row.param.name; });
+
+TEST_F(PrintDialogTest, ThumbReleasedAtAPositionTakesItAndKeepsTypedText)
+{
+    openDialog();
+    type(PrintDialogWindow, 201, "4");
+    QScrollBar* horizontal = bar(401);
+    horizontal->setSliderDown(true);
+    horizontal->setSliderPosition(22);
+    horizontal->setSliderDown(false);  // released: the thumb's position counts
+    application().processPendingEvents();
+
+    EXPECT_EQ(doc().horizontalAlignment, 22);
+    EXPECT_EQ(text(PrintDialogWindow, 107), "-3 mm");
+    EXPECT_EQ(text(PrintDialogWindow, 201), "4");  // typed text is read before the refill
+    EXPECT_EQ(doc().pageCountText, "4");
+}
+
+TEST_F(PrintDialogTest, MouseClickIntoThePageAreaStepsTen)
+{
+    openDialog();
+    QScrollBar* horizontal = bar(401);
+    QTest::mouseClick(horizontal, Qt::LeftButton, {}, QPoint(horizontal->width() - 25, 10));
+    application().processPendingEvents();
+    EXPECT_EQ(doc().horizontalAlignment, 35);
+    EXPECT_EQ(horizontal->value(), 35);
+}
+
+TEST_F(PrintDialogTest, CancelKeepsTheDialogValuesAndCloses)
+{
+    doc().holidayPrintSwitch = "an";
+    openDialog();
+    click(PrintDialogWindow, 352);  // untick "Feiertage drucken"
+    click(PrintDialogWindow, 351);  // tick "Farbdruck"
+    type(PrintDialogWindow, 201, "2");
+    type(PrintDialogWindow, 204, "1970");
+    click(PrintDialogWindow, ui::PrintCancelButton);
+
+    EXPECT_FALSE(toolkit().windowExists(PrintDialogWindow));
+    EXPECT_EQ(doc().holidayPrintSwitch, "aus");
+    EXPECT_EQ(doc().colourPrintSwitch, "an");
+    EXPECT_EQ(doc().pageCountText, "2");
+    EXPECT_EQ(doc().slot(document::BirthdayYearSlot), "1970");
+    EXPECT_EQ(doc().pageFormatChoice(), "an");  // the calendar edition stores the standard format
+
+    openDialog();
+    EXPECT_FALSE(checked(PrintDialogWindow, 352));
+    EXPECT_EQ(text(PrintDialogWindow, 201), "2");
+}
+
+TEST_F(PrintDialogTest, CloseRequestActsLikeCancel)
+{
+    openDialog();
+    type(PrintDialogWindow, 201, "5");
+    toolkit().windowHandle(PrintDialogWindow)->close();
+    application().processPendingEvents();
+    EXPECT_FALSE(toolkit().windowExists(PrintDialogWindow));
+    EXPECT_EQ(doc().pageCountText, "5");
+}
+
+TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween)
+{
+    std::vector<std::filesystem::path> filesAtAlert;
+    answers.onAlert = [&](const ui::AlertRequest& alert) {
+        if (alert.text == ui::SecondSideText) filesAtAlert = pdfFiles();
+    };
+    openDialog();
+    click(PrintDialogWindow, ui::PrintOkButton);
+
+    ASSERT_EQ(answers.alerts().size(), 2u) << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(answers.alerts()[0].text, ui::SecondSideText);
+    EXPECT_EQ(answers.alerts()[0].buttons, " Ok ");
+    EXPECT_EQ(answers.alerts()[0].icon, 1);
+    EXPECT_EQ(filesAtAlert.size(), 1u);
+    EXPECT_EQ(pdfFiles().size(), 2u);
+    // The user is told where the files went.
+    EXPECT_NE(answers.alerts()[1].text.find((dir() / "Druckausgabe").string()), std::string::npos)
+        << answers.alerts()[1].text;
+    EXPECT_EQ(text(PrintDialogWindow, ui::StatusLineId), "1 Seiten gedruckt");
+    EXPECT_TRUE(toolkit().windowExists(PrintDialogWindow));  // stays open
+    EXPECT_FALSE(toolkit().windowExists(ui::StatusWindow));
+}
+
+TEST_F(PrintDialogTest, PrintedThroughTheDefaultPrinterSetting)
+{
+    qputenv("KAL_PRINTER", "pdf");
+    session().makePrinter = ui::makeDefaultPrinterSetup;
+    click(MainWindow, 352);  // the desk calendar: one sheet, no second-side alert
+    openDialog();
+    click(PrintDialogWindow, ui::PrintOkButton);
+    qunsetenv("KAL_PRINTER");
+
+    ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(answers.alerts()[0].icon, 4);
+    EXPECT_EQ(pdfFiles().size(), 1u);
+}
+
+TEST_F(PrintDialogTest, StatusLineCountsTheFirstSheetBeforeTheSecondSideAlert)
+{
+    std::vector<std::string> seen;
+    std::vector<bool> statusWindowOpen;
+    answers.onAlert = [&](const ui::AlertRequest&) {
+        seen.push_back(text(PrintDialogWindow, ui::StatusLineId));
+        statusWindowOpen.push_back(toolkit().windowExists(ui::StatusWindow));
+    };
+    openDialog();
+    click(PrintDialogWindow, ui::PrintOkButton);
+    // At the second-side alert the first sheet is through and its document closed.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0], "1 Seiten gedruckt");
+    EXPECT_FALSE(statusWindowOpen[0]);
+}
+
+TEST_F(PrintDialogTest, StatusWindowShowsWhileADocumentIsOpen)
+{
+    ui::PrintStatus& status = session().printStatus;
+    status.jobOpened();
+    ASSERT_TRUE(toolkit().windowExists(ui::StatusWindow));
+    QWidget* window = toolkit().windowHandle(ui::StatusWindow);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->frameGeometry(), QRect(10, 10, session().screenWidth - 20, 70));
+    status.jobClosed();
+    EXPECT_FALSE(toolkit().windowExists(ui::StatusWindow));
+}
+
+TEST_F(PrintDialogTest, OpenPreviewIsClosedBeforeTheLastRun)
+{
+    answers.answerNextAlert(1);  // 100 %
+    click(MainWindow, ui::PreviewButton);
+    ASSERT_TRUE(session().previewOpen);
+    bool previewOpenAtSecondSide = false;
+    answers.onAlert = [&](const ui::AlertRequest& alert) {
+        if (alert.text == ui::SecondSideText) previewOpenAtSecondSide = session().previewOpen;
+    };
+    openDialog();
+    click(PrintDialogWindow, ui::PrintOkButton);
+    EXPECT_TRUE(previewOpenAtSecondSide);
+    EXPECT_FALSE(session().previewOpen);
+    EXPECT_FALSE(toolkit().windowExists(ui::PreviewWindow));
+}
+
+TEST_F(PrintDialogTest, EmptyPageCountPrintsNothing)
+{
+    openDialog();
+    type(PrintDialogWindow, 201, "");
+    click(PrintDialogWindow, ui::PrintOkButton);
+    EXPECT_TRUE(pdfFiles().empty());
+}
+
+struct FailureCase {
+    const char* name;
+    const char* year;
+    const char* printerSetting;  // nullptr: the PDF printer of the fixture
+    const char* reasonPart;
+};
+
+class PrintFailureTest : public PrintDialogTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PrintFailureTest, ReportedWithItsReason)
+{
+    const FailureCase& c = GetParam();
+    type(MainWindow, 213, c.year);
+    if (c.printerSetting) {
+        qputenv("KAL_PRINTER", c.printerSetting);
+        session().makePrinter = ui::makeDefaultPrinterSetup;
+    }
+    openDialog();
+    click(PrintDialogWindow, ui::PrintOkButton);
+    qunsetenv("KAL_PRINTER");
+
+    ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(answers.alerts()[0].icon, 3);
+    EXPECT_NE(answers.alerts()[0].text.find("nicht gedruckt"), std::string::npos);
+    EXPECT_NE(answers.alerts()[0].text.find(c.reasonPart), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_TRUE(pdfFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PrintFailureTest,
+    ::testing::Values(FailureCase{"unusableYear", "abc", nullptr, "Kalenderjahr"},
+                      FailureCase{"unknownPrinterSetting", "2024", "fax", "fax"}),
+    [](const ::testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
+
+TEST_F(PrintDialogTest, UnwritablePdfFolderIsReported)
+{
+    writeLines("Druckausgabe", {"eine Datei, kein Ordner"});
+    openDialog();
+    click(PrintDialogWindow, ui::PrintOkButton);
+    ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(answers.alerts()[0].icon, 3);
+    EXPECT_EQ(answers.alerts()[0].text.find("Der Kalender wurde nicht gedruckt.|"), 0u);
+}
+
+TEST_F(PrintDialogTest, TestCornerPrintsOnePage)
+{
+    openDialog();
+    click(PrintDialogWindow, ui::TestCornerButton);
+    EXPECT_EQ(pdfFiles().size(), 1u);
+    EXPECT_TRUE(toolkit().windowExists(PrintDialogWindow));
+}
+
+class PlannerPrintDialogTest : public UiTest {};
+
+TEST_F(PlannerPrintDialogTest, PaperFormatChoiceAndSizesThroughTheDialog)
+{
+    ASSERT_TRUE(start(document::Edition::Planner));
+    click(MainWindow, 358);
+    click(MainWindow, ui::PrintButton);
+    EXPECT_EQ(text(PrintDialogWindow, 361), "Format DIN A5");
+    EXPECT_TRUE(checked(PrintDialogWindow, 361));
+    click(PrintDialogWindow, 362);
+    type(PrintDialogWindow, 205, "100");
+    type(PrintDialogWindow, 206, "140");
+    click(PrintDialogWindow, ui::PrintCancelButton);
+    EXPECT_EQ(doc().pageFormatChoice(), "eigen");
+    EXPECT_EQ(doc().slot(document::CustomPageWidthSlot), "100");
+    EXPECT_EQ(doc().slot(document::CustomPageHeightSlot), "140");
+
+    click(MainWindow, 351);
+    click(MainWindow, ui::PrintButton);
+    EXPECT_EQ(text(PrintDialogWindow, 361), "Format DIN A4");
+    EXPECT_TRUE(checked(PrintDialogWindow, 362));
+}
+
+TEST_F(PrintDialogTest, CalendarEditionKeepsACustomSizeLoadedFromAFile)
+{
+    doc().setSlot(document::CustomPageWidthSlot, "100");
+    openDialog();
+    click(PrintDialogWindow, ui::PrintCancelButton);
+    EXPECT_EQ(doc().slot(document::CustomPageWidthSlot), "100");
+    EXPECT_EQ(doc().pageFormatChoice(), "an");
+}
+
+}  // namespace
+}  // namespace ui_test

@@ -1,0 +1,148 @@
+// Start-up: "default.kal" or the file selector before the main window, "kalender.par",
+// the main window shown and filled.
+#include "ui_fixture.h"
+
+#include "ui/main_window.h"
+#include "ui/settings_dialog.h"
+
+#include <QApplication>
+
+namespace ui_test {
+namespace {
+
+using ui::MainWindow;
+
+TEST_F(UiTest, StartWithDefaultFileShowsItWithoutAskingForAFile)
+{
+    KalContent content;
+    content.layout = "3";
+    writeLines("default.kal", kalLines(content));
+    ASSERT_TRUE(start());
+
+    EXPECT_TRUE(answers.fileRequests().empty());
+    EXPECT_TRUE(answers.alerts().empty());
+    EXPECT_EQ(text(MainWindow, 213), "2024");
+    EXPECT_EQ(text(MainWindow, 215), "Familie");
+    EXPECT_EQ(text(MainWindow, 216), "unten");
+    EXPECT_EQ(text(MainWindow, 214), "24.12. Heiligabend\r\n1.1. Neujahr");
+    EXPECT_TRUE(checked(MainWindow, 353));
+    EXPECT_FALSE(checked(MainWindow, 351));
+    EXPECT_TRUE(toolkit().windowHandle(MainWindow)->isVisible());
+}
+
+TEST_F(UiTest, StartWithoutDefaultFileAsksBeforeTheMainWindowAndCancelStartsEmpty)
+{
+    bool mainWindowExisted = true;
+    answers.onFileSelect = [this, &mainWindowExisted](const ui::FileRequest&) {
+        mainWindowExisted = toolkit().windowExists(MainWindow);
+    };
+    ASSERT_TRUE(start());
+
+    ASSERT_EQ(answers.fileRequests().size(), 1u);
+    EXPECT_EQ(answers.fileRequests()[0].pattern, "*.kal");
+    EXPECT_FALSE(mainWindowExisted);
+    for (int id = 201; id <= 216; ++id) EXPECT_EQ(text(MainWindow, id), "") << id;
+    EXPECT_TRUE(checked(MainWindow, 351));
+    click(MainWindow, ui::SaveButton);  // any action reads the window back
+    EXPECT_EQ(doc().layoutNumberText(), "1");
+}
+
+TEST_F(UiTest, StartWithoutDefaultFileLoadsTheChosenFile)
+{
+    std::filesystem::create_directory("kalender");
+    KalContent content;
+    content.headline = "Gewaehlt";
+    writeLines("kalender/mein.kal", kalLines(content));
+    answers.answerNextFileSelect((dir() / "kalender" / "mein.kal").string());
+    ASSERT_TRUE(start());
+
+    EXPECT_EQ(text(MainWindow, 215), "Gewaehlt");
+    EXPECT_EQ(session().fileState.documentFileName, (dir() / "kalender" / "mein.kal").string());
+}
+
+TEST_F(UiTest, WrongExtensionAtStartCanEndTheProgramBeforeAnyWindow)
+{
+    writeLines("notiz.txt", {"nichts"});
+    answers.answerNextFileSelect((dir() / "notiz.txt").string());
+    answers.answerNextAlert(2);  // " Programm beenden"
+    EXPECT_FALSE(start());
+
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_EQ(answers.alerts()[0].buttons, " wird gemacht | Programm beenden");
+    EXPECT_FALSE(toolkit().windowExists(MainWindow));
+    EXPECT_TRUE(session().ended);
+}
+
+TEST_F(UiTest, DamagedDefaultFileIsReportedAndTheProgramStartsEmpty)
+{
+    std::vector<std::string> lines = kalLines({});
+    lines.resize(20);  // ends in the middle of the slots
+    writeLines("default.kal", lines);
+    ASSERT_TRUE(start());
+
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("unvollständig"), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_EQ(text(MainWindow, 215), "");
+    EXPECT_TRUE(toolkit().windowExists(MainWindow));
+}
+
+TEST_F(UiTest, StartWithoutParameterFileHasEveryHolidayOnAndBothOwnHolidaysOff)
+{
+    ASSERT_TRUE(start());
+    click(MainWindow, ui::OptionsButton);
+
+    for (int box = 351; box <= 369; ++box) EXPECT_TRUE(checked(ui::SettingsDialogWindow, box)) << box;
+    EXPECT_FALSE(checked(ui::SettingsDialogWindow, 391));
+    EXPECT_FALSE(checked(ui::SettingsDialogWindow, 395));
+    EXPECT_FALSE(std::filesystem::exists("kalender.par"));
+}
+
+TEST_F(UiTest, StartWithParameterFileTakesItsSettings)
+{
+    std::vector<std::string> lines(200);
+    for (int n = 1; n <= 19; ++n) lines[std::size_t(n - 1)] = "ja";
+    lines[2] = "nein";   // Karfreitag off
+    lines[4] = "";       // an empty switch still counts as on
+    lines[40] = "ja";
+    lines[41] = "Jubilaeum";
+    lines[42] = "12";
+    lines[43] = "7";
+    writeLines("kalender.par", lines);
+    ASSERT_TRUE(start());
+    click(MainWindow, ui::OptionsButton);
+
+    EXPECT_FALSE(checked(ui::SettingsDialogWindow, 353));
+    EXPECT_TRUE(checked(ui::SettingsDialogWindow, 355));
+    EXPECT_TRUE(checked(ui::SettingsDialogWindow, 391));
+    EXPECT_EQ(text(ui::SettingsDialogWindow, 201), "Jubilaeum");
+    EXPECT_EQ(text(ui::SettingsDialogWindow, 202), "12");
+    EXPECT_EQ(text(ui::SettingsDialogWindow, 203), "7");
+    EXPECT_TRUE(answers.alerts().empty());
+}
+
+TEST_F(UiTest, ShortParameterFileIsReported)
+{
+    writeLines("kalender.par", {"nein", "ja"});
+    ASSERT_TRUE(start());
+
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("unvollständig"), std::string::npos);
+    EXPECT_EQ(doc().parameterLine(1), "nein");
+}
+
+TEST_F(UiTest, MainWindowIsCentredWithTitleFontAndBackground)
+{
+    ASSERT_TRUE(start());
+    QWidget* window = toolkit().windowHandle(MainWindow);
+    EXPECT_EQ(window->windowTitle(), "Morvanta Version 1.4");
+    EXPECT_EQ(window->frameGeometry().topLeft(),
+              QPoint(session().screenWidth / 2 - 319, session().screenHeight / 2 - 239));
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_LE(QFontMetrics(control(MainWindow, 215)->font()).height(), 18);
+    EXPECT_EQ(control(MainWindow, 215)->font().family(), "times new roman");
+    // The focus starts in the first Tab stop: the picture path of January.
+    EXPECT_EQ(window->focusWidget(), control(MainWindow, 201));
+}
+
+}  // namespace
+}  // namespace ui_test

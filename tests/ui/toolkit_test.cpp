@@ -1,0 +1,167 @@
+// The window toolkit itself: the real alert box and file selector, absent controls,
+// and the event records of scroll bars.
+#include "ui/window_toolkit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace ui_test {
+namespace {
+
+using ui::WindowToolkit;
+
+// Runs `inspect` on the modal widget as soon as it is shown.
+template <typename Widget, typename Inspect>
+void whenModalShows(Inspect inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        auto* widget = qobject_cast<Widget*>(QApplication::activeModalWidget());
+        ASSERT_NE(widget, nullptr);
+        inspect(widget);
+    });
+}
+
+TEST(WindowToolkitTest, AlertBoxShowsLinesAndButtonsAndReturnsTheChosenOne)
+{
+    WindowToolkit toolkit;
+    toolkit.setAlertTitle("Titel");
+    QStringList captions;
+    QString shownText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenModalShows<QMessageBox>([&](QMessageBox* box) {
+        shownText = box->text();
+        icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) captions << button->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == " Abbruch") button->click();
+    });
+    const int chosen = toolkit.alertBox(1, "Programm beenden?|Zweite Zeile", 1, " Ende | Abbruch|Daten speichern");
+
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(shownText, "Programm beenden?\nZweite Zeile");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_TRUE(captions.contains(" Ende "));
+    EXPECT_TRUE(captions.contains("Daten speichern"));
+}
+
+TEST(WindowToolkitTest, AlertBoxDefaultButtonAnswersReturn)
+{
+    WindowToolkit toolkit;
+    whenModalShows<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(toolkit.alertBox(2, "Welche Auflösung ?", 2, "100%|200%|300%"), 2);
+}
+
+TEST(WindowToolkitTest, FileSelectorIsTitledAndFilteredByThePattern)
+{
+    QTemporaryDir dir;
+    WindowToolkit toolkit;
+    QString title;
+    QStringList filters;
+    QString directory;
+    whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        directory = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    const std::string chosen = toolkit.selectFile(dir.path().toStdString() + "/*.kal", "");
+
+    EXPECT_EQ(chosen, "");
+    EXPECT_EQ(title, "Fileselect");
+    EXPECT_EQ(filters, QStringList{"*.kal"});
+    EXPECT_EQ(directory, QDir(dir.path()).absolutePath());
+}
+
+TEST(WindowToolkitTest, FileSelectorAcceptsANameThatDoesNotExistYet)
+{
+    QTemporaryDir dir;
+    WindowToolkit toolkit;
+    whenModalShows<QFileDialog>([](QFileDialog* dialog) {
+        dialog->selectFile("neu.kal");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::string chosen = toolkit.selectFile(dir.path().toStdString() + "/*.kal", "neu.kal");
+    EXPECT_EQ(chosen, dir.path().toStdString() + "/neu.kal");
+}
+
+TEST(WindowToolkitTest, AbsentControlsDoNothingAndReadEmpty)
+{
+    WindowToolkit toolkit;
+    const ui::WindowId nowhere{ui::WindowClass::Dialog, 9};
+    toolkit.writeControlText(nowhere, 201, "x");
+    toolkit.setCheck(nowhere, 355, true);
+    toolkit.setScrollPosition(nowhere, 401, 3);
+    EXPECT_EQ(toolkit.readControlText(nowhere, 201), "");
+    EXPECT_FALSE(toolkit.isChecked(nowhere, 355));
+    EXPECT_EQ(toolkit.scrollPosition(nowhere, 401), 0);
+    EXPECT_EQ(toolkit.controlHandle(nowhere, 201), nullptr);
+    EXPECT_EQ(toolkit.backingImage(ui::PreviewWindow, true), nullptr);
+}
+
+TEST(WindowToolkitTest, ScrollBarActionsBecomeRecordsOfTheirKind)
+{
+    WindowToolkit toolkit;
+    toolkit.openDialogWindow(3, 0, 0, 200, 200, "t", ui::frame::Caption, 18, "times new roman");
+    toolkit.addControl("", 401, ui::ControlClass::ScrollBar, 0, 0, 0, 100, 20);
+    toolkit.addControl("", 402, ui::ControlClass::ScrollBar, ui::style::ScrollBarVertical, 0, 30, 20, 90);
+    toolkit.endDialogWindow();
+    toolkit.setScrollRange(ui::PrintDialogWindow, 401, 1, 50);
+    toolkit.setScrollRange(ui::PrintDialogWindow, 402, 1, 50);
+    toolkit.setScrollPosition(ui::PrintDialogWindow, 402, 20);
+
+    auto* horizontal = qobject_cast<QScrollBar*>(toolkit.controlHandle(ui::PrintDialogWindow, 401));
+    auto* vertical = qobject_cast<QScrollBar*>(toolkit.controlHandle(ui::PrintDialogWindow, 402));
+    struct Case {
+        QScrollBar* bar;
+        QAbstractSlider::SliderAction action;
+        ui::EventKind kind;
+    };
+    const Case cases[] = {
+        {vertical, QAbstractSlider::SliderSingleStepSub, ui::EventKind::LineUp},
+        {vertical, QAbstractSlider::SliderSingleStepAdd, ui::EventKind::LineDown},
+        {horizontal, QAbstractSlider::SliderSingleStepSub, ui::EventKind::LineLeft},
+        {horizontal, QAbstractSlider::SliderSingleStepAdd, ui::EventKind::LineRight},
+        {vertical, QAbstractSlider::SliderPageStepSub, ui::EventKind::PageUp},
+        {vertical, QAbstractSlider::SliderPageStepAdd, ui::EventKind::PageDown},
+        {horizontal, QAbstractSlider::SliderPageStepSub, ui::EventKind::PageLeft},
+        {horizontal, QAbstractSlider::SliderPageStepAdd, ui::EventKind::PageRight},
+        {vertical, QAbstractSlider::SliderToMaximum, ui::EventKind::ThumbVertical},
+        {horizontal, QAbstractSlider::SliderToMinimum, ui::EventKind::ThumbHorizontal},
+    };
+    for (const Case& c : cases) {
+        c.bar->triggerAction(c.action);
+        const ui::EventRecord record = toolkit.pollEvent();
+        EXPECT_EQ(record.kind, c.kind) << int(c.kind);
+        EXPECT_EQ(record.window, ui::PrintDialogWindow);
+        EXPECT_EQ(record.controlId, c.bar == horizontal ? 401 : 402);
+        EXPECT_FALSE(toolkit.hasPendingEvent());
+    }
+    vertical->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(toolkit.pollEvent().thumbPosition, 50);
+}
+
+TEST(WindowToolkitTest, ClosedWindowTakesItsWaitingRecordsAlong)
+{
+    WindowToolkit toolkit;
+    toolkit.openDialogWindow(6, 0, 0, 200, 200, "t", ui::frame::Caption, 18, "times new roman");
+    toolkit.addControl("Ok", 301, ui::ControlClass::Button, ui::style::PushButton, 0, 0, 50, 20);
+    toolkit.endDialogWindow();
+    toolkit.showWindow(ui::SettingsDialogWindow);
+    QTest::mouseClick(toolkit.controlHandle(ui::SettingsDialogWindow, 301), Qt::LeftButton);
+    ASSERT_TRUE(toolkit.hasPendingEvent());
+    toolkit.closeWindow(ui::SettingsDialogWindow);
+    EXPECT_FALSE(toolkit.hasPendingEvent());
+    EXPECT_EQ(toolkit.pollEvent().kind, ui::EventKind::None);
+}
+
+}  // namespace
+}  // namespace ui_test
