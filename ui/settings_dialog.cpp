@@ -88,7 +88,7 @@ void openSettingsDialog(Session& session)
 {
     WindowToolkit& toolkit = session.toolkit;
     toolkit.openDialogWindow(SettingsDialogWindow.number, session.screenWidth / 2 - 272, 10, 545,
-                             460, "Einstellungen", frame::Caption, 18,
+                             460, "Einstellungen", frame::Caption, DialogFontHeight,
                              std::string(document::DefaultFontFace));
     for (std::size_t i = 0; i < HolidayBoxes.size(); ++i) {
         const HolidayBox& box = HolidayBoxes[i];

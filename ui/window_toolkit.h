@@ -22,6 +22,10 @@ namespace ui {
 
 class ToolkitWindow;
 
+// Character cell height of the two settings dialogs: their narrow labels ("Monat" in
+// 40 pixels) need a smaller face than the main window's 18 pixels.
+inline constexpr int DialogFontHeight = 16;
+
 enum class ControlClass { Static, Button, Edit, ScrollBar };
 
 // Control styles, bit for bit as the old window system defined them.
