@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 namespace ui {
@@ -58,13 +59,19 @@ int Application::run()
     return 0;
 }
 
-int startApplication(int argc, char** argv, document::Edition edition)
+int startApplication(int argc, char** argv, document::Edition edition, DialogHook* hook)
 {
     QApplication qtApplication(argc, argv);
     // The program ends only through its own end question, never by a last window going.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Ties the windows to the edition's menu entry and icon where they are installed.
+    const QString name = edition == document::Edition::Planner ? QStringLiteral("quendra")
+                                                               : QStringLiteral("morvanta");
+    QGuiApplication::setDesktopFileName(name);
+    QApplication::setWindowIcon(QIcon::fromTheme(name));
     Application application(edition);
     application.session().makePrinter = makeDefaultPrinterSetup;
+    application.session().toolkit.setDialogHook(hook);
     if (!application.start()) return 0;
     return application.run();
 }

@@ -30,8 +30,10 @@ private:
 void initialiseDefaults(Session& session);
 
 // The entry point of the program with windows: creates the QApplication, starts, runs
-// the loop and returns the exit code (0 after the user ended the program).
-// KAL_PRINTER and the printer's output folder are as the built-in printers read them.
-int startApplication(int argc, char** argv, document::Edition edition);
+// the loop and returns the exit code (0 after the user ended the program). The printer
+// is chosen by KAL_PRINTER ("system", "pdf", "auto"); the PDF printer writes into
+// "Druckausgabe" in the current directory. `hook`, when given, answers alerts and file
+// selectors before they are shown (see ScriptedAnswers).
+int startApplication(int argc, char** argv, document::Edition edition, DialogHook* hook = nullptr);
 
 }  // namespace ui
