@@ -57,8 +57,10 @@ bool takesValue(std::string_view name)
 
 bool namesCommand(std::span<const std::string> args)
 {
+    // Qt's own options start with a single dash; every "--" option is ours, so that a
+    // mistyped one is reported instead of opening the windows.
     for (const std::string& arg : args)
-        if (CommandOptions.contains(arg) || arg == "--export") return true;
+        if (CommandOptions.contains(arg) || arg.starts_with("--")) return true;
     return false;
 }
 

@@ -23,7 +23,7 @@ struct Options {
     std::optional<std::filesystem::path> file;  // the calendar file
 };
 
-// True when `args` hold one of the command options; otherwise the windows start.
+// True when `args` hold a command or any other "--" option; otherwise the windows start.
 bool namesCommand(std::span<const std::string> args);
 
 // Options, or a German sentence saying what is wrong with the command line.

@@ -22,7 +22,15 @@ constexpr int ExitUsage = 2;
 // Progress and prompts go to standard error, so standard output stays clean.
 class StandardErrorObserver final : public output::PrintObserver {
 public:
-    void statusText(const std::string& text) override { std::cerr << text << '\n'; }
+    void statusText(const std::string& text) override
+    {
+        std::cerr << text << '\n';
+        m_last = text;
+    }
+    const std::string& lastText() const { return m_last; }
+
+private:
+    std::string m_last;
 };
 
 // The surface of the window that a print run returns to between spooler documents;
@@ -39,10 +47,12 @@ std::optional<output::qt::PrinterChoice> chosenPrinter(const Options& options)
     return output::qt::printerChoiceFromEnvironment();
 }
 
-int reportRun(bool delivered, const output::PrintRun& run, const output::Printer& printer)
+// The status line already ends with the error of a failed run; it is not repeated.
+int reportRun(bool delivered, const output::PrintRun& run, const output::Printer& printer,
+              const StandardErrorObserver& observer)
 {
     if (!delivered) {
-        std::cerr << run.error() << '\n';
+        if (observer.lastText() != run.error()) std::cerr << run.error() << '\n';
         return ExitFailure;
     }
     std::cerr << "Gedruckt auf: " << printer.description() << '\n';
@@ -67,7 +77,7 @@ int printToPrinter(const Options& options, document::CalendarDocument& doc)
         .turnSheet = [] { std::cerr << "Bitte die zweite Blattseite des Kalenders einlegen!\n"; },
         .beforeLastRun = {},
     };
-    return reportRun(layouts::runPrintCommand(run, hooks), run, *printer);
+    return reportRun(layouts::runPrintCommand(run, hooks), run, *printer, observer);
 }
 
 int exportToPdf(const Options& options, document::CalendarDocument& doc)
@@ -76,7 +86,7 @@ int exportToPdf(const Options& options, document::CalendarDocument& doc)
     StandardErrorObserver observer;
     output::PrintRun run(doc, unusedWindow().surface(), &printer, &observer);
     if (!layouts::runPrintCommand(run)) {
-        std::cerr << run.error() << '\n';
+        if (observer.lastText() != run.error()) std::cerr << run.error() << '\n';
         return ExitFailure;
     }
     if (!printer.finish()) {
@@ -122,7 +132,7 @@ int printTestCornerCommand(const Options& options, document::CalendarDocument& d
         *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
     StandardErrorObserver observer;
     output::PrintRun run(doc, unusedWindow().surface(), printer.get(), &observer);
-    return reportRun(output::printTestCorner(run), run, *printer);
+    return reportRun(output::printTestCorner(run), run, *printer, observer);
 }
 
 }  // namespace app

@@ -1,0 +1,63 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::Command;
+
+std::variant<app::Options, std::string> parse(std::vector<std::string> args)
+{
+    return app::parseCommandLine(args);
+}
+
+TEST(CommandLine, OptionsOfEachCommand)
+{
+    auto list = std::get<app::Options>(parse({"--list", "--year", "2027", "mein.kal"}));
+    EXPECT_EQ(list.command, Command::List);
+    EXPECT_EQ(list.year, "2027");
+    EXPECT_EQ(list.file, std::filesystem::path("mein.kal"));
+
+    auto print = std::get<app::Options>(
+        parse({"--print", "--layout", "3", "--copies", "2", "--pdf-dir", "aus", "--printer", "pdf"}));
+    EXPECT_EQ(print.command, Command::Print);
+    EXPECT_EQ(print.layout, "3");
+    EXPECT_EQ(print.copies, "2");
+    EXPECT_EQ(print.pdfDir, std::filesystem::path("aus"));
+    EXPECT_EQ(print.printer, "pdf");
+
+    auto png = std::get<app::Options>(parse({"--export", "bild.png", "--zoom", "3"}));
+    EXPECT_EQ(png.command, Command::Export);
+    EXPECT_EQ(png.exportPath, std::filesystem::path("bild.png"));
+    EXPECT_EQ(png.zoom, 3);
+}
+
+TEST(CommandLine, MistakesAreNamedInGerman)
+{
+    const std::vector<std::vector<std::string>> wrong = {
+        {"--list", "--print"},               // two commands
+        {"--list", "--year"},                // value missing
+        {"--export", "kalender.doc"},        // neither PDF nor PNG
+        {"--export", "a.png", "--zoom", "4"},  // no such zoom
+        {"--print", "--printer", "fax"},     // no such printer
+        {"--list", "--jahr", "2027"},        // unknown option
+        {"--list", "a.kal", "b.kal"},        // two files
+    };
+    for (const auto& args : wrong) {
+        const auto result = parse(args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << args[0] << " " << args[1];
+        EXPECT_FALSE(std::get<std::string>(result).empty());
+    }
+}
+
+TEST(CommandLine, WithoutCommandTheWindowsStart)
+{
+    EXPECT_FALSE(app::namesCommand(std::vector<std::string>{}));
+    EXPECT_FALSE(app::namesCommand(std::vector<std::string>{"-platform", "offscreen"}));
+    EXPECT_TRUE(app::namesCommand(std::vector<std::string>{"--export", "x.pdf"}));
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Runs morvanta and quendra as a user runs them, each in a fresh folder, and checks
+// their output with a real PDF reader (poppler's pdfinfo and pdftotext).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+class ProgramRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        m_dir = fs::temp_directory_path() / ("kal-run-" + name);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // Runs `command` in the test's folder; the built-in PDF printer unless a test says
+    // otherwise, so that no print service of the machine is used.
+    Outcome run(const std::string& command, const std::string& environment = "KAL_PRINTER=pdf")
+    {
+        const std::string full = "cd '" + m_dir.string() + "' && " + environment + " " + command
+                               + " >stdout.txt 2>stderr.txt";
+        Outcome outcome;
+        const int raw = std::system(full.c_str());
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        outcome.out = read(m_dir / "stdout.txt");
+        outcome.err = read(m_dir / "stderr.txt");
+        return outcome;
+    }
+    static std::string read(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string tool(const std::string& command)
+    {
+        return run(command, "").out;
+    }
+    int pdfPages(const std::string& file)
+    {
+        std::smatch match;
+        const std::string info = tool("pdfinfo '" + file + "'");
+        static const std::regex pages("Pages:\\s+(\\d+)");
+        return std::regex_search(info, match, pages) ? std::stoi(match[1]) : -1;
+    }
+
+    fs::path m_dir;
+};
+
+const std::string Morvanta = MORVANTA_PATH;
+const std::string Quendra = QUENDRA_PATH;
+const std::string Example = EXAMPLE_CALENDAR;
+
+TEST_F(ProgramRun, ListingOfAYearInAnEmptyFolder)
+{
+    const Outcome listed = run(Morvanta + " --list --year 2027");
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 365);
+    EXPECT_NE(listed.out.find("28.03.2027\tSo\tOstersonntag\t"), std::string::npos);
+    EXPECT_NE(listed.out.find("24.12.2027\tFr\t\tHeiliger Abend\t"), std::string::npos);
+}
+
+TEST_F(ProgramRun, ListingNamesDayInfoLinesThatMatchNoDate)
+{
+    const Outcome listed = run(Morvanta + " --list --year 2027 '" + Example + "'");
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out.find("12.05.2027\tMi\t\t\tGeburtstag Paul\t"), std::string::npos);
+    EXPECT_EQ(listed.err, "");
+}
+
+TEST_F(ProgramRun, UnusableYearIsRefusedInGerman)
+{
+    for (const char* year : {"", "abc", "0", "12000"}) {
+        const Outcome listed = run(Quendra + " --list --year '" + std::string(year) + "'");
+        EXPECT_EQ(listed.status, 2) << year;
+        EXPECT_NE(listed.err.find("Kalenderjahr"), std::string::npos) << listed.err;
+    }
+}
+
+TEST_F(ProgramRun, MissingOrDamagedCalendarFileIsReported)
+{
+    EXPECT_EQ(run(Morvanta + " --list nichtda.kal").status, 2);
+    std::ofstream(m_dir / "kaputt.kal", std::ios::binary) << std::string("1.4\r\n25\r\n\0\0\x01", 10);
+    const Outcome damaged = run(Morvanta + " --export k.pdf kaputt.kal");
+    EXPECT_EQ(damaged.status, 2);
+    EXPECT_NE(damaged.err.find("kaputt.kal"), std::string::npos) << damaged.err;
+    EXPECT_FALSE(fs::exists(m_dir / "k.pdf"));
+}
+
+// Pages of a whole print run per layout; the planners hold a year's pages.
+TEST_F(ProgramRun, ExportWritesEveryPageOfTheRunIntoOnePdf)
+{
+    const std::array<std::pair<int, int>, 6> pagesOfLayout = {
+        {{1, 2}, {2, 1}, {3, 1}, {8, 100}, {9, 133}, {10, 409}}};
+    for (const auto& [layout, pages] : pagesOfLayout) {
+        const std::string file = "layout" + std::to_string(layout) + ".pdf";
+        const Outcome exported = run(Quendra + " --export " + file + " --year 2023 --layout "
+                                     + std::to_string(layout) + " '" + Example + "'");
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(pdfPages((m_dir / file).string()), pages) << "layout " << layout;
+    }
+    EXPECT_NE(tool("pdfinfo layout1.pdf").find("595 x 842 pts (A4)"), std::string::npos);
+}
+
+TEST_F(ProgramRun, ExportedWallCalendarHasMonthsHolidaysAndInfos)
+{
+    ASSERT_EQ(run(Morvanta + " --export wand.pdf '" + Example + "'").status, 0);
+    const std::string text = tool("pdftotext -raw wand.pdf -");
+    for (const char* expected : {"Januar", "Juni", "Juli", "Dezember", "Familienkalender",
+                                 "Neujahr", "Ostersonntag", "Advent", "Paul", "Biorhythmusbalken"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(ProgramRun, PrintWithTheBuiltInPrinterWritesOneFilePerSpoolerDocument)
+{
+    const Outcome printed = run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'");
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_NE(printed.err.find("Bitte die zweite Blattseite des Kalenders einlegen!"), std::string::npos);
+    // Two sheets, each its own document "MV1"; the second never overwrites the first.
+    EXPECT_EQ(pdfPages((m_dir / "ausgabe/MV1.pdf").string()), 1);
+    EXPECT_EQ(pdfPages((m_dir / "ausgabe/MV1-2.pdf").string()), 1);
+
+    ASSERT_EQ(run(Quendra + " --print --printer pdf --layout 9 --year 2023 '" + Example + "'").status, 0);
+    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV1.pdf").string()), 24);
+    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV25.pdf").string()), 25);
+    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV125.pdf").string()), 9);
+}
+
+TEST_F(ProgramRun, TestCornerIsOneOnePageDocument)
+{
+    ASSERT_EQ(run(Morvanta + " --test-corner --pdf-dir ecke").status, 0);
+    EXPECT_EQ(pdfPages((m_dir / "ecke/MV0.pdf").string()), 1);
+    EXPECT_NE(tool("pdftotext ecke/MV0.pdf -").find("Testecke 2 cm von oben und 2 cm von links"),
+              std::string::npos);
+}
+
+TEST_F(ProgramRun, PreviewPictureAtEachZoom)
+{
+    int previousSize = 0;
+    for (const std::string zoom : {"1", "2", "3"}) {
+        const std::string file = "vorschau" + zoom + ".png";
+        ASSERT_EQ(run(Morvanta + " --export " + file + " --zoom " + zoom + " '" + Example + "'").status, 0);
+        const auto size = static_cast<int>(fs::file_size(m_dir / file));
+        EXPECT_GT(size, previousSize) << "zoom " << zoom;
+        previousSize = size;
+    }
+}
+
+TEST_F(ProgramRun, SystemPrinterWithoutPrintServiceFailsPlainly)
+{
+    const Outcome printed = run(Morvanta + " --print --year 2027",
+                                "CUPS_SERVER=/nonexistent/cups.sock KAL_PRINTER=system");
+    EXPECT_NE(printed.status, 0);
+    EXPECT_EQ(printed.err.find("Seiten gedruckt"), std::string::npos) << printed.err;
+    EXPECT_NE(printed.err.find("drucker"), std::string::npos) << printed.err;
+}
+
+TEST_F(ProgramRun, HelpExplainsTheOptions)
+{
+    const Outcome help = run(Morvanta + " --help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--list", "--print", "--export", "--test-corner", "--zoom", "--pdf-dir"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run(Morvanta + " --gibtsnicht").status, 2);
+}
+
+}  // namespace
