@@ -39,7 +39,10 @@ std::pair<int, int> keyOf(WindowId window)
 Qt::WindowFlags windowFlagsFor(unsigned frameFlags)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (!(frameFlags & frame::Caption)) return flags | Qt::FramelessWindowHint;
+    // A window without a frame only informs (the status window): it leaves the focus
+    // where the user works.
+    if (!(frameFlags & frame::Caption))
+        return flags | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     flags |= Qt::WindowTitleHint;
     if (frameFlags & frame::SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (frameFlags & frame::MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
@@ -244,6 +247,7 @@ void WindowToolkit::openPlainWindow(int number, int x, int y, int width, int hei
     closeWindow(id);
     auto window = std::make_unique<PlainWindow>(*this, id, frameFlags);
     window->setWindowFlags(windowFlagsFor(frameFlags));
+    if (!(frameFlags & frame::Caption)) window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setObjectName(QStringLiteral("plain%1").arg(number));
     window->outerSize = QSize(width, height);
     window->fixedSize = !(frameFlags & frame::SizingFrame);
@@ -266,6 +270,7 @@ void WindowToolkit::showWindow(WindowId window)
     w->show();
     w->fitToOuterSize();
     w->raise();
+    if (w->testAttribute(Qt::WA_ShowWithoutActivating)) return;
     w->activateWindow();
     for (const auto& [id, widget] : w->controls) {
         if (widget->focusPolicy() == Qt::StrongFocus) {
@@ -282,7 +287,7 @@ void WindowToolkit::raiseWindow(WindowId window)
     if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
-    w->activateWindow();
+    if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
 }
 
 void WindowToolkit::setBackground(WindowId window, QColor color)

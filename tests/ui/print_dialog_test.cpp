@@ -3,7 +3,6 @@
 // "Testeck 2*2cm" with the built-in PDF printer.
 #include "ui_fixture.h"
 
-#include "ui/default_printer.h"
 #include "ui/main_window.h"
 #include "ui/print_commands.h"
 #include "ui/print_dialog.h"
@@ -181,6 +180,7 @@ TEST_F(PrintDialogTest, CloseRequestActsLikeCancel)
 
 TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween)
 {
+    usePrinterSetting("pdf");
     std::vector<std::filesystem::path> filesAtAlert;
     answers.onAlert = [&](const ui::AlertRequest& alert) {
         if (alert.text == ui::SecondSideText) filesAtAlert = pdfFiles();
@@ -193,7 +193,13 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
     EXPECT_EQ(answers.alerts()[0].buttons, " Ok ");
     EXPECT_EQ(answers.alerts()[0].icon, 1);
     EXPECT_EQ(filesAtAlert.size(), 1u);
-    EXPECT_EQ(pdfFiles().size(), 2u);
+    ASSERT_EQ(pdfFiles().size(), 2u);
+    for (const std::filesystem::path& file : pdfFiles()) {
+        std::ifstream in(dir() / "Druckausgabe" / file, std::ios::binary);
+        std::string head(4, '\0');
+        in.read(head.data(), 4);
+        EXPECT_EQ(head, "%PDF") << file;
+    }
     // The user is told where the files went.
     EXPECT_NE(answers.alerts()[1].text.find((dir() / "Druckausgabe").string()), std::string::npos)
         << answers.alerts()[1].text;
@@ -202,14 +208,11 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
     EXPECT_FALSE(toolkit().windowExists(ui::StatusWindow));
 }
 
-TEST_F(PrintDialogTest, PrintedThroughTheDefaultPrinterSetting)
+TEST_F(PrintDialogTest, OtherLayoutsPrintOnceWithoutTheSecondSideAlert)
 {
-    qputenv("KAL_PRINTER", "pdf");
-    session().makePrinter = ui::makeDefaultPrinterSetup;
-    click(MainWindow, 352);  // the desk calendar: one sheet, no second-side alert
+    click(MainWindow, 352);  // the desk calendar
     openDialog();
     click(PrintDialogWindow, ui::PrintOkButton);
-    qunsetenv("KAL_PRINTER");
 
     ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
     EXPECT_EQ(answers.alerts()[0].icon, 4);
@@ -281,13 +284,9 @@ TEST_P(PrintFailureTest, ReportedWithItsReason)
 {
     const FailureCase& c = GetParam();
     type(MainWindow, 213, c.year);
-    if (c.printerSetting) {
-        qputenv("KAL_PRINTER", c.printerSetting);
-        session().makePrinter = ui::makeDefaultPrinterSetup;
-    }
+    if (c.printerSetting) usePrinterSetting(c.printerSetting);
     openDialog();
     click(PrintDialogWindow, ui::PrintOkButton);
-    qunsetenv("KAL_PRINTER");
 
     ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
     EXPECT_EQ(answers.alerts()[0].icon, 3);

@@ -4,6 +4,7 @@
 // selectors through the scripted hook.
 #include "output/qt/pdf_folder_printer.h"
 #include "ui/application.h"
+#include "ui/default_printer.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -79,7 +80,16 @@ protected:
     void TearDown() override
     {
         m_application.reset();
+        qunsetenv("KAL_PRINTER");
         QDir::setCurrent(m_previousDir);
+    }
+
+    // The program's own printer choice, from KAL_PRINTER (unset again after the test).
+    // The PDF printer writes into "Druckausgabe" in the test's directory.
+    void usePrinterSetting(const char* setting)
+    {
+        qputenv("KAL_PRINTER", setting);
+        session().makePrinter = ui::makeDefaultPrinterSetup;
     }
 
     // Starts the program with the answers scripted so far; the printer is the built-in
