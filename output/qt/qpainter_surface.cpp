@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace output::qt {
@@ -61,10 +62,14 @@ int cellHeight(QFont& font, int pixelSize, QPaintDevice& device) {
 void fitCellHeight(QFont& font, int height, QPaintDevice& device) {
     const int reference = cellHeight(font, 100, device);
     int size = std::max(1, height * 100 / std::max(1, reference));
-    while (size > 1 && cellHeight(font, size, device) > height) --size;
-    while (cellHeight(font, size + 1, device) <= height) ++size;
+    // The estimate is off by a pixel or two; the step limit only guards odd fonts.
+    for (int step = 0; step < 100 && size > 1 && cellHeight(font, size, device) > height; ++step) --size;
+    for (int step = 0; step < 100 && cellHeight(font, size + 1, device) <= height; ++step) ++size;
     font.setPixelSize(size);
 }
+
+// Higher than an A4 page at 1200 dots per inch; Qt's metrics overflow not far above.
+constexpr int MaxFontHeight = 16000;
 
 // The stock font's cell: 16 pixels on a 96-dpi screen, the same size on paper.
 int stockCellHeight(const QPaintDevice& device) {
@@ -161,17 +166,17 @@ int QPainterSurface::textWidth(std::string_view text) {
 }
 
 void QPainterSurface::drawLine(int x1, int y1, int x2, int y2) {
-    const int dx = x2 - x1;
-    const int dy = y2 - y1;
+    const double dx = double(x2) - x1;
+    const double dy = double(y2) - y1;
     if ((dx == 0 && dy == 0) || !ensurePage()) return;
     if (penWidth() > 1) {
         m_painter.drawLine(centre(x1, y1), centre(x2, y2));
         return;
     }
     // The end point is left out: stop one step earlier along the major axis.
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    const int lastX = x1 + static_cast<int>(std::lround(dx * (steps - 1) / double(steps)));
-    const int lastY = y1 + static_cast<int>(std::lround(dy * (steps - 1) / double(steps)));
+    const double steps = std::max(std::abs(dx), std::abs(dy));
+    const int lastX = static_cast<int>(std::lround(x1 + dx * (steps - 1) / steps));
+    const int lastY = static_cast<int>(std::lround(y1 + dy * (steps - 1) / steps));
     if (lastX == x1 && lastY == y1) {
         if (m_penStyle != 5) m_painter.fillRect(QRect(x1, y1, 1, 1), m_color);
         return;
@@ -226,14 +231,15 @@ void QPainterSurface::setPen(int width, int style) {
 
 const QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& description) {
     const auto key = std::make_tuple(description.faceName, description.weight, description.height);
+    const int height = std::clamp(description.height, -MaxFontHeight, MaxFontHeight);
     auto found = m_fonts.find(key);
     if (found == m_fonts.end()) {
         QFont font(faceOf(description.faceName));
         font.setWeight(weightOf(description.weight));
-        if (description.height < 0)
-            font.setPixelSize(-description.height);
-        else if (description.height > 0)
-            fitCellHeight(font, description.height, m_device);
+        if (height < 0)
+            font.setPixelSize(-height);
+        else if (height > 0)
+            fitCellHeight(font, height, m_device);
         else
             fitCellHeight(font, stockCellHeight(m_device), m_device);
         const int ascent = QFontMetrics(font, &m_device).ascent();

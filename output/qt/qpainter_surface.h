@@ -40,7 +40,9 @@ public:
     void setColor(Rgb color) override;
     void setPen(int width, int style = 0) override;
     // Height > 0: cell height (ascent + descent) in device pixels; height < 0: the em
-    // size; 0: the size of the stock font. Weight on the 100..900 scale (0 is normal).
+    // size; 0: the size of the stock font; at most 16000 pixels either way. Weight on
+    // the 100..900 scale (0 is normal). Sizes are whole pixels, so a cell may come out
+    // one pixel lower than asked, never higher.
     void setFont(const FontDescription& font) override;
     // A bold sans serif font whose cell is 16 pixels high at 96 dots per inch, scaled
     // to the device's resolution.

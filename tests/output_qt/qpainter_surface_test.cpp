@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -346,6 +347,23 @@ TEST_F(SurfaceTest, JobEscapesAreIgnoredOnAnImage) {
     EXPECT_TRUE(dark(result, 15, 15));
     EXPECT_TRUE(dark(result, 35, 35));
     EXPECT_EQ(surface.pageCount(), 0);
+}
+
+// Coordinates and heights computed from odd settings reach the surface unchecked.
+TEST_F(SurfaceTest, AbsurdValuesDrawWithoutHarm) {
+    constexpr int Big = std::numeric_limits<int>::max(), Small = std::numeric_limits<int>::min();
+    surface.setFont(serif(Big));
+    surface.drawText(10, 10, "A");
+    surface.setFont(serif(Small, 1234, -5));
+    surface.drawText(10, 10, "A");
+    surface.setPen(-3, 99);
+    surface.setFill(-7);
+    surface.drawLine(Small, Small, Big, Big);
+    surface.drawBox(Small, 0, Big, 5);
+    surface.fillBox(0, Small, 5, Big);
+    const DevicePoint far[] = {{Small, Small}, {Big, 0}, {0, Big}};
+    surface.drawPolygon(far);
+    EXPECT_TRUE(surface.finish());
 }
 
 TEST(ImageTarget, CapsAreThoseOfA96DpiScreenAndThePictureIsSaved) {
