@@ -59,25 +59,34 @@ int reportRun(bool delivered, const output::PrintRun& run, const output::Printer
     return EXIT_SUCCESS;
 }
 
-}  // namespace
-
-int printToPrinter(const Options& options, document::CalendarDocument& doc)
+// Runs `print` on the printer the options or KAL_PRINTER choose and reports the outcome.
+template <typename Print>
+int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc, Print print)
 {
     const auto choice = chosenPrinter(options);
     if (!choice) {
-        std::cerr << output::qt::unknownPrinterChoiceMessage(std::getenv(output::qt::PrinterChoiceVariable))
-                  << '\n';
+        const char* setting = std::getenv(output::qt::PrinterChoiceVariable);
+        std::cerr << output::qt::unknownPrinterChoiceMessage(setting ? setting : "") << '\n';
         return ExitUsage;
     }
     const auto printer = output::qt::makeDefaultPrinter(
         *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
     StandardErrorObserver observer;
     output::PrintRun run(doc, unusedWindow().surface(), printer.get(), &observer);
-    const layouts::PrintCommandHooks hooks{
-        .turnSheet = [] { std::cerr << "Bitte die zweite Blattseite des Kalenders einlegen!\n"; },
-        .beforeLastRun = {},
-    };
-    return reportRun(layouts::runPrintCommand(run, hooks), run, *printer, observer);
+    return reportRun(print(run), run, *printer, observer);
+}
+
+}  // namespace
+
+int printToPrinter(const Options& options, document::CalendarDocument& doc)
+{
+    return printOnChosenPrinter(options, doc, [](output::PrintRun& run) {
+        const layouts::PrintCommandHooks hooks{
+            .turnSheet = [] { std::cerr << "Bitte die zweite Blattseite des Kalenders einlegen!\n"; },
+            .beforeLastRun = {},
+        };
+        return layouts::runPrintCommand(run, hooks);
+    });
 }
 
 int exportToPdf(const Options& options, document::CalendarDocument& doc)
@@ -101,9 +110,8 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
 {
     // The preview's scale on a 96-dpi screen; the picture holds the whole sheet as the
     // preview shows it unscrolled.
-    const output::qt::ImageTarget probe(1, 1);
-    const output::PageGeometry scale = output::previewGeometry(
-        const_cast<output::qt::ImageTarget&>(probe).surface().deviceCaps(), options.zoom);
+    const output::PageGeometry scale =
+        output::previewGeometry(unusedWindow().surface().deviceCaps(), options.zoom);
     output::qt::ImageTarget image(static_cast<int>(std::ceil(2100 * scale.scaleX)),
                                   static_cast<int>(std::ceil(2970 * scale.scaleY)));
     output::PrintRun run(doc, image.surface(), nullptr);
@@ -122,17 +130,7 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
 
 int printTestCornerCommand(const Options& options, document::CalendarDocument& doc)
 {
-    const auto choice = chosenPrinter(options);
-    if (!choice) {
-        std::cerr << output::qt::unknownPrinterChoiceMessage(std::getenv(output::qt::PrinterChoiceVariable))
-                  << '\n';
-        return ExitUsage;
-    }
-    const auto printer = output::qt::makeDefaultPrinter(
-        *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
-    StandardErrorObserver observer;
-    output::PrintRun run(doc, unusedWindow().surface(), printer.get(), &observer);
-    return reportRun(output::printTestCorner(run), run, *printer, observer);
+    return printOnChosenPrinter(options, doc, output::printTestCorner);
 }
 
 }  // namespace app
