@@ -36,6 +36,9 @@ void mainWindowCommand(Session& session, int controlId)
         break;
     case PrintButton:
         readDocumentFromWindow(session);
+        // A dialog still open is built anew; what was typed into it counts, as its
+        // "Abbruch" would keep it.
+        readPrintDialog(session.toolkit, session.document);
         openPrintDialog(session);
         break;
     case EndButton: endDialog(session); break;

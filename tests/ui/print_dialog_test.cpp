@@ -168,6 +168,15 @@ TEST_F(PrintDialogTest, CancelKeepsTheDialogValuesAndCloses)
     EXPECT_EQ(text(PrintDialogWindow, 201), "2");
 }
 
+TEST_F(PrintDialogTest, DruckenAgainBuildsTheDialogAnewKeepingWhatWasTyped)
+{
+    openDialog();
+    type(PrintDialogWindow, 202, "17");
+    openDialog();
+    EXPECT_EQ(text(PrintDialogWindow, 202), "17");
+    EXPECT_EQ(doc().slot(document::BirthdayDaySlot), "17");
+}
+
 TEST_F(PrintDialogTest, CloseRequestActsLikeCancel)
 {
     openDialog();
