@@ -2,8 +2,12 @@
 // scripts/cups-test-server.sh with its default queue "PDF". The server keeps every
 // job's control and data file, so a test can read each job's name and the PDF that
 // was sent.
+#include "document/calendar_document.h"
+#include "output/print_job.h"
 #include "output/qt/system_printer.h"
+#include "output/test_corner.h"
 #include "tests/output_qt/pdf_tools.h"
+#include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +216,65 @@ TEST_F(PrintServiceTest, QueueThatGoesAwayDuringADocumentIsReported) {
     EXPECT_FALSE(printer.finishDocument(*device));
     EXPECT_NE(printer.lastError().find("nicht mehr erreichbar"), std::string::npos) << printer.lastError();
     EXPECT_NE(printer.lastError().find("MV1"), std::string::npos);
+}
+
+// A print run whose renderer draws 30 labelled pages, through the print job's cuts.
+void thirtyPages(output::PrintRun& run) {
+    for (int page = 1; page <= 30; ++page) {
+        run.surface().drawText(500, 500, "Seite " + std::to_string(page));
+        run.endPage();
+    }
+}
+
+struct RunBench {
+    document::CalendarDocument doc;
+    testing_support::RecordingSurface window;
+    output::qt::SystemPrinter printer;
+    output::PrintRun run{doc, window, &printer};
+
+    RunBench() {
+        doc.setSlot(document::CalendarYearTextSlot, "2024");
+        doc.setSlot(document::LayoutNumberTextSlot, "2");
+        run.printing = true;
+    }
+};
+
+// The first spooler document holds 24 pages, the next one starts at page 25.
+TEST_F(PrintServiceTest, LongRunArrivesAsJobsOfItsSpoolerDocuments) {
+    RunBench bench;
+    ASSERT_TRUE(output::runPrintJob(bench.run, thirtyPages)) << bench.run.error();
+    EXPECT_EQ(bench.run.documentsDelivered(), 2);
+
+    const std::vector<Job> jobs = newJobs(2);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].name, "MV1");
+    EXPECT_EQ(jobs[1].name, "MV25");
+    EXPECT_EQ(output_qt_test::pdfInfo(jobs[0].data)->pages, 24);
+    EXPECT_EQ(output_qt_test::pdfInfo(jobs[1].data)->pages, 6);
+    EXPECT_NE(output_qt_test::pdfPageText(jobs[1].data, 1).find("Seite 25"), std::string::npos);
+}
+
+// The test corner's point lands 2 cm from the top and left edges of the printable area.
+TEST_F(PrintServiceTest, TestCornerLandsTwoCentimetresIn) {
+    RunBench bench;
+    ASSERT_TRUE(output::printTestCorner(bench.run)) << bench.run.error();
+    const std::vector<Job> jobs = newJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(output_qt_test::pdfInfo(jobs[0].data)->pages, 1);
+    const auto page = output_qt_test::renderPage(jobs[0].data, 1, 254);  // 10 pixels per mm
+    ASSERT_TRUE(page);
+    EXPECT_NEAR(darkRunCentre(*page, 300, true), 200, 1.5) << "vertical leg";
+    EXPECT_NEAR(darkRunCentre(*page, 300, false), 200, 1.5) << "horizontal leg";
+    EXPECT_NE(output_qt_test::pdfPageText(jobs[0].data, 1).find("Testecke 2 cm von oben"), std::string::npos);
+}
+
+TEST_F(PrintServiceTest, RunWithoutItsQueueFailsAndDeliversNothing) {
+    removeQueue();
+    RunBench bench;
+    EXPECT_FALSE(output::runPrintJob(bench.run, thirtyPages));
+    EXPECT_EQ(bench.run.documentsDelivered(), 0);
+    EXPECT_NE(bench.run.error().find("kein Standarddrucker"), std::string::npos) << bench.run.error();
+    EXPECT_TRUE(newJobs(0).empty());
 }
 
 }  // namespace
