@@ -1,73 +1,14 @@
 // Runs morvanta and quendra as a user runs them, each in a fresh folder, and checks
 // their output with a real PDF reader (poppler's pdfinfo and pdftotext).
-#include <gtest/gtest.h>
+#include "program_run_fixture.h"
 
 #include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
-#include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;  // standard output
-    std::string err;  // standard error
-};
-
-class ProgramRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        m_dir = fs::temp_directory_path() / ("kal-run-" + name);
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    // Runs `command` in the test's folder; the built-in PDF printer unless a test says
-    // otherwise, so that no print service of the machine is used.
-    Outcome run(const std::string& command, const std::string& environment = "KAL_PRINTER=pdf")
-    {
-        const std::string full = "cd '" + m_dir.string() + "' && " + environment + " " + command
-                               + " >stdout.txt 2>stderr.txt";
-        Outcome outcome;
-        const int raw = std::system(full.c_str());
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        outcome.out = read(m_dir / "stdout.txt");
-        outcome.err = read(m_dir / "stderr.txt");
-        return outcome;
-    }
-    static std::string read(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string tool(const std::string& command)
-    {
-        return run(command, "").out;
-    }
-    int pdfPages(const std::string& file)
-    {
-        std::smatch match;
-        const std::string info = tool("pdfinfo '" + file + "'");
-        static const std::regex pages("Pages:\\s+(\\d+)");
-        return std::regex_search(info, match, pages) ? std::stoi(match[1]) : -1;
-    }
-
-    fs::path m_dir;
-};
+using app_test::Outcome;
+using app_test::ProgramRun;
+namespace fs = std::filesystem;
 
 const std::string Morvanta = MORVANTA_PATH;
 const std::string Quendra = QUENDRA_PATH;

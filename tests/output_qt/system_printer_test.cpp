@@ -7,6 +7,7 @@
 #include "output/qt/system_printer.h"
 #include "output/test_corner.h"
 #include "tests/output_qt/pdf_tools.h"
+#include "tests/output_qt/print_service_spool.h"
 #include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using output::DrawingSurface;
+using output_qt_test::Job;
+using output_qt_test::PrintServiceSpool;
 
 // The test print service is named by its folder (KAL_CUPS_DIR); clients reach it through
 // the socket in it. Set before main, so before the first call into the print system.
@@ -31,27 +34,6 @@ const bool cupsServerSet = [] {
         ::setenv("CUPS_SERVER", (std::string(dir) + "/cups.sock").c_str(), 1);
     return true;
 }();
-
-struct Job {
-    int id = 0;
-    std::string name;
-    fs::path data;  // the document as the service received it
-};
-
-// The job-name attribute of a job's control file (IPP encoding: value tag, name length,
-// name, value length, value).
-std::optional<std::string> jobName(const fs::path& control) {
-    std::ifstream in(control, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string key = std::string("\0\x08", 2) + "job-name";
-    const std::size_t at = bytes.find(key);
-    if (at == std::string::npos || at + key.size() + 2 > bytes.size()) return std::nullopt;
-    const std::size_t lengthAt = at + key.size();
-    const std::size_t length = (static_cast<unsigned char>(bytes[lengthAt]) << 8) |
-                               static_cast<unsigned char>(bytes[lengthAt + 1]);
-    if (lengthAt + 2 + length > bytes.size()) return std::nullopt;
-    return bytes.substr(lengthAt + 2, length);
-}
 
 // Centre of the run of dark pixels crossing the line x = `fixed` (vertical scan) or
 // y = `fixed` (horizontal scan), counted from the page's top or left edge; -1 if none.
@@ -74,8 +56,8 @@ protected:
         if (dir == nullptr || !output::qt::SystemPrinter::defaultPrinterAvailable())
             GTEST_SKIP() << "no test print service: scripts/cups-test-server.sh could not start "
                             "one (it needs root and cupsd); KAL_CUPS_DIR and CUPS_SERVER name it";
-        spool = fs::path(dir) / "spool";
-        before = jobIds();
+        spool = PrintServiceSpool(fs::path(dir) / "spool");
+        before = spool.jobIds();
     }
 
     void TearDown() override {
@@ -92,36 +74,7 @@ protected:
         script("remove-queue");
     }
 
-    std::set<int> jobIds() const {
-        std::set<int> ids;
-        const std::regex control("c(\\d+)");
-        std::smatch m;
-        for (const auto& entry : fs::directory_iterator(spool)) {
-            const std::string name = entry.path().filename().string();
-            if (std::regex_match(name, m, control)) ids.insert(std::stoi(m[1]));
-        }
-        return ids;
-    }
-
-    // The jobs that arrived since SetUp, in order; waits up to a minute for `count`
-    // of them to be complete on disk (a wait for the service, not a speed check).
-    std::vector<Job> newJobs(std::size_t count) const {
-        std::vector<Job> jobs;
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            jobs.clear();
-            for (int id : jobIds()) {
-                if (before.count(id)) continue;
-                char base[16];
-                std::snprintf(base, sizeof base, "%05d", id);
-                Job job{id, jobName(spool / ("c" + std::string(base))).value_or(""),
-                        spool / ("d" + std::string(base) + "-001")};
-                if (!job.name.empty() && output_qt_test::pdfInfo(job.data)) jobs.push_back(job);
-            }
-            if (jobs.size() >= count) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return jobs;
-    }
+    std::vector<Job> newJobs(std::size_t count) const { return spool.jobsSince(before, count); }
 
     // One spooler document of `frames` pages, as the print job sends it.
     static bool printDocument(output::qt::SystemPrinter& printer, const std::string& name, int frames) {
@@ -136,7 +89,7 @@ protected:
         return printer.finishDocument(*device);
     }
 
-    fs::path spool;
+    PrintServiceSpool spool;
     std::set<int> before;
     bool queueRemoved = false;
 };
