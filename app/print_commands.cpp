@@ -1,6 +1,7 @@
 #include "app/print_commands.h"
 
 #include "layouts/print_command.h"
+#include "output/discarding_surface.h"
 #include "output/page_geometry.h"
 #include "output/qt/image_target.h"
 #include "output/qt/pdf_folder_printer.h"
@@ -33,14 +34,6 @@ private:
     std::string m_last;
 };
 
-// The surface of the window that a print run returns to between spooler documents;
-// nothing is drawn on it on the command line.
-output::qt::ImageTarget& unusedWindow()
-{
-    static output::qt::ImageTarget window(1, 1);
-    return window;
-}
-
 std::optional<output::qt::PrinterChoice> chosenPrinter(const Options& options)
 {
     if (options.printer) return output::qt::printerChoiceFromText(*options.printer);
@@ -72,7 +65,8 @@ int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc
     const auto printer = output::qt::makeDefaultPrinter(
         *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
     StandardErrorObserver observer;
-    output::PrintRun run(doc, unusedWindow().surface(), printer.get(), &observer);
+    output::DiscardingSurface window;
+    output::PrintRun run(doc, window, printer.get(), &observer);
     return reportRun(print(run), run, *printer, observer);
 }
 
@@ -93,7 +87,8 @@ int exportToPdf(const Options& options, document::CalendarDocument& doc)
 {
     output::qt::SinglePdfPrinter printer(options.exportPath);
     StandardErrorObserver observer;
-    output::PrintRun run(doc, unusedWindow().surface(), &printer, &observer);
+    output::DiscardingSurface window;
+    output::PrintRun run(doc, window, &printer, &observer);
     if (!layouts::runPrintCommand(run)) {
         if (observer.lastText() != run.error()) std::cerr << run.error() << '\n';
         return ExitFailure;
@@ -111,7 +106,7 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
     // The preview's scale on a 96-dpi screen; the picture holds the whole sheet as the
     // preview shows it unscrolled.
     const output::PageGeometry scale =
-        output::previewGeometry(unusedWindow().surface().deviceCaps(), options.zoom);
+        output::previewGeometry(output::qt::ImageTarget(1, 1).surface().deviceCaps(), options.zoom);
     output::qt::ImageTarget image(static_cast<int>(std::ceil(2100 * scale.scaleX)),
                                   static_cast<int>(std::ceil(2970 * scale.scaleY)));
     output::PrintRun run(doc, image.surface(), nullptr);

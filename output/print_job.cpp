@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "document/calendar_document.h"
+#include "output/discarding_surface.h"
 #include "output/printer.h"
 
 #include <utility>
@@ -18,36 +19,6 @@ const char* const UnreachableMessage = "Der Drucker ist nicht erreichbar.";
 const char* const NotDeliveredMessage =
     "Der Druckauftrag konnte nicht an den Drucker übergeben werden.";
 const char* const YearMessage = "Bitte geben Sie ein Kalenderjahr zwischen 1 und 9999 ein.";
-
-// Where the rest of a run goes once the printer has failed: the renderers keep drawing
-// without checks, and nothing arrives anywhere. Sized like an A4 page at 300 dpi so the
-// geometry stays ordinary.
-class DiscardingSurface final : public DrawingSurface {
-public:
-    void drawText(int, int, std::string_view) override {}
-    int textWidth(std::string_view text) override
-    {
-        int n = 0;
-        for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
-        return n * m_fontHeight / 2;
-    }
-    void drawLine(int, int, int, int) override {}
-    void drawBox(int, int, int, int) override {}
-    void fillBox(int, int, int, int) override {}
-    void drawPolygon(std::span<const DevicePoint>) override {}
-    void setColor(Rgb) override {}
-    void setPen(int, int) override {}
-    void setFont(const FontDescription& font) override { m_fontHeight = font.height; }
-    void selectStockFont() override { m_fontHeight = 16; }
-    void setFill(int) override {}
-    DeviceCaps deviceCaps() const override { return {210, 297, 2480, 3508}; }
-    void startDocument(std::string_view) override {}
-    void newFrame() override {}
-    void endDocument() override {}
-
-private:
-    int m_fontHeight = 16;
-};
 
 // PageCountText as a number of copies: fractions are cut off; anything below 1 (also
 // a text that is no number) makes none, absurd counts are held at MaxCopies.

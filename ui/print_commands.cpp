@@ -1,6 +1,7 @@
 #include "ui/print_commands.h"
 
 #include "layouts/print_command.h"
+#include "output/discarding_surface.h"
 #include "output/qt/pdf_folder_printer.h"
 #include "output/test_corner.h"
 #include "ui/main_window.h"
@@ -12,27 +13,6 @@
 namespace ui {
 
 namespace {
-
-// The window target of a print run: nothing is drawn on it while a spooler document is
-// open, and the run never draws there otherwise.
-class NoWindowSurface final : public output::DrawingSurface {
-public:
-    void drawText(int, int, std::string_view) override {}
-    int textWidth(std::string_view) override { return 0; }
-    void drawLine(int, int, int, int) override {}
-    void drawBox(int, int, int, int) override {}
-    void fillBox(int, int, int, int) override {}
-    void drawPolygon(std::span<const output::DevicePoint>) override {}
-    void setColor(output::Rgb) override {}
-    void setPen(int, int) override {}
-    void setFont(const output::FontDescription&) override {}
-    void selectStockFont() override {}
-    void setFill(int) override {}
-    output::DeviceCaps deviceCaps() const override { return {210, 297, 794, 1123}; }
-    void startDocument(std::string_view) override {}
-    void newFrame() override {}
-    void endDocument() override {}
-};
 
 // The files a PDF printer has written so far; nothing for other printers.
 std::size_t filesWritten(output::Printer* printer)
@@ -69,7 +49,7 @@ void printCommand(Session& session)
 {
     readDocumentFromWindow(session);
     readPrintDialog(session.toolkit, session.document);
-    NoWindowSurface window;
+    output::DiscardingSurface window;
     output::PrintRun run(session.document, window, session.printer(), &session.printStatus);
     layouts::PrintCommandHooks hooks;
     hooks.turnSheet = [&session] {
@@ -85,7 +65,7 @@ void printCommand(Session& session)
 
 void printTestCornerCommand(Session& session)
 {
-    NoWindowSurface window;
+    output::DiscardingSurface window;
     output::PrintRun run(session.document, window, session.printer(), &session.printStatus);
     const std::size_t filesBefore = filesWritten(session.printer());
     const bool delivered = output::printTestCorner(run);
