@@ -2,6 +2,7 @@
 // page y, one day per band of page x; every text runs down the page, so the sheet is
 // read in landscape after a quarter turn counter-clockwise.
 #include "layouts/layouts.h"
+#include "layouts/layout_canvas.h"
 
 #include "core/date_arithmetic.h"
 #include "document/calendar_document.h"
@@ -22,88 +23,62 @@ using output::Rgb;
 constexpr double ColumnWidth = 428.3;
 constexpr double RowHeight = 45;
 
-// The drawing context of one sheet; coordinates are layout units (tenths of a mm).
-struct Sheet {
-    output::PrintRun& run;
-    output::DrawingSurface& surface;
-    const document::CalendarDocument& doc;
+// Every text of this layout runs down the page.
+void textFont(const LayoutCanvas& c, double height, int weight)
+{
+    c.font(Face::Text, height, weight, output::RunningDown);
+}
 
-    int x(double v) const { return run.geometry.toDeviceX(v); }
-    int y(double v) const { return run.geometry.toDeviceY(v); }
-    void line(double x1, double y1, double x2, double y2) const
-    {
-        surface.drawLine(x(x1), y(y1), x(x2), y(y2));
-    }
-    // Every text of this layout runs down the page.
-    void font(const std::string& face, double height, int weight) const
-    {
-        output::FontDescription f;
-        f.height = run.geometry.fontHeight(height);
-        f.escapement = output::RunningDown;
-        f.orientation = output::RunningDown;
-        f.weight = weight;
-        f.faceName = face;
-        surface.setFont(f);
-    }
-    void textFont(double height, int weight) const { font(doc.textFontFace, height, weight); }
-    // Colours other than black only in colour mode.
-    void colour(Rgb c) const { surface.setColor(doc.colourPrint() ? c : output::Black); }
-    // Text ending at page y `end`: the device width is subtracted after scaling.
-    void textEndingAt(double px, double end, std::string_view text) const
-    {
-        surface.drawText(x(px), y(end) - surface.textWidth(text), text);
-    }
-    // Text centred on page y `middle`: half the width is subtracted and the sum
-    // truncated toward zero like every other coordinate.
-    void textCentredOn(double px, double middle, std::string_view text) const
-    {
-        const double anchor = y(middle) - surface.textWidth(text) * 0.5;
-        surface.drawText(x(px), static_cast<int>(anchor), text);
-    }
-};
+// Text centred on page y `middle`: half the width is subtracted from the device value and
+// the sum truncated toward zero like every other coordinate.
+void textCentredOn(const LayoutCanvas& c, double x, double middle, std::string_view text)
+{
+    const double anchor = c.y(middle) - c.surface.textWidth(text) * 0.5;
+    c.surface.drawText(c.x(x), static_cast<int>(anchor), text);
+}
 
 int firstMonthOf(const output::PrintRun& run) { return run.halfYear == 2 ? 7 : 1; }
 
-void drawGrid(const Sheet& s)
+void drawGrid(const LayoutCanvas& c)
 {
-    s.surface.setColor(output::Black);
-    s.surface.setPen(5);
-    s.surface.drawBox(s.x(200), s.y(200), s.x(1900), s.y(2770));
-    s.line(1600, 200, 1600, 2770);
-    s.line(1678, 200, 1678, 2770);
-    s.surface.setPen(1);
-    for (int i = 1; i <= 30; ++i) s.line(200 + RowHeight * i, 200, 200 + RowHeight * i, 2770);
+    c.surface.setColor(output::Black);
+    c.surface.setPen(5);
+    c.box(200, 200, 1900, 2770);
+    c.line(1600, 200, 1600, 2770);
+    c.line(1678, 200, 1678, 2770);
+    c.surface.setPen(1);
+    for (int i = 1; i <= 30; ++i) c.line(200 + RowHeight * i, 200, 200 + RowHeight * i, 2770);
     for (int i = 1; i <= 6; ++i) {
-        s.surface.setPen(5);
-        s.line(200, 200 + ColumnWidth * i, 1678, 200 + ColumnWidth * i);
+        c.surface.setPen(5);
+        c.line(200, 200 + ColumnWidth * i, 1678, 200 + ColumnWidth * i);
         // Separates the day number and weekday of column i from its text area.
-        s.surface.setPen(1);
-        s.line(200, ColumnWidth * i - 140, 1600, ColumnWidth * i - 140);
+        c.surface.setPen(1);
+        c.line(200, ColumnWidth * i - 140, 1600, ColumnWidth * i - 140);
     }
 }
 
-void drawHeadings(const Sheet& s)
+void drawHeadings(const LayoutCanvas& c)
 {
-    s.font(s.doc.headlineFontFace, 140, output::Bold);
-    s.textCentredOn(1870, 1485, s.doc.headline());
-    s.surface.setColor(output::Black);
-    s.textFont(62, output::Bold);
-    const int firstMonth = firstMonthOf(s.run);
+    c.font(Face::Headline, 140, output::Bold, output::RunningDown);
+    textCentredOn(c, 1870, 1485, c.doc.headline());
+    c.surface.setColor(output::Black);
+    textFont(c, 62, output::Bold);
+    const int firstMonth = firstMonthOf(c.run);
     for (int i = 1; i <= 6; ++i)
-        s.textCentredOn(1670, ColumnWidth * i - 14.2, document::MonthName[firstMonth + i - 2]);
+        textCentredOn(c, 1670, ColumnWidth * i - 14.2, document::MonthName[firstMonth + i - 2]);
 }
 
-void drawBiorhythmBars(const Sheet& s, int row, int day, int month)
+void drawBiorhythmBars(const LayoutCanvas& c, int row, int day, int month)
 {
     static constexpr std::array<Rgb, 4> Colours{output::Red, output::Green, output::Blue,
                                                 output::Magenta};
-    const std::array<int, 4> levels = s.run.biorhythm(day, month);
-    s.surface.setPen(5);
+    const std::array<int, 4> levels = c.run.biorhythm(day, month);
+    c.surface.setPen(5);
     const double base = 1605 - RowHeight * day;
     for (int k = 0; k < 4; ++k) {
-        s.colour(Colours[k]);
+        c.colour(Colours[k]);
         const double barY = ColumnWidth * row + 130.7 + 10 * k;
-        s.line(base, barY, base + levels[k] / 1.4, barY);
+        c.line(base, barY, base + levels[k] / 1.4, barY);
     }
 }
 
@@ -114,84 +89,84 @@ struct DayTexts {
 };
 
 // Exactly one text per day: a day info hides the holiday and observance names.
-void drawDayText(const Sheet& s, double x0, double textY, const DayTexts& texts, int markedWeight)
+void drawDayText(const LayoutCanvas& c, double x0, double textY, const DayTexts& texts,
+                 int markedWeight)
 {
-    s.surface.setColor(output::Black);
+    c.surface.setColor(output::Black);
     if (!texts.info.empty()) {
-        s.colour(output::DayInfoBlue);
-        s.textFont(32, output::Normal);
-        s.surface.drawText(s.x(x0), s.y(textY), texts.info);
-        s.surface.setColor(output::Black);
-    } else if (s.doc.holidayPrint() && !texts.holiday.empty()) {
-        s.textFont(32, markedWeight);
-        s.surface.drawText(s.x(x0), s.y(textY), texts.holiday);
-    } else if (s.doc.holidayPrint() && !texts.observance.empty()) {
-        s.textFont(32, output::Normal);
-        s.surface.drawText(s.x(x0), s.y(textY), texts.observance);
+        c.colour(output::DayInfoBlue);
+        textFont(c, 32, output::Normal);
+        c.text(x0, textY, texts.info);
+        c.surface.setColor(output::Black);
+    } else if (c.doc.holidayPrint() && !texts.holiday.empty()) {
+        textFont(c, 32, markedWeight);
+        c.text(x0, textY, texts.holiday);
+    } else if (c.doc.holidayPrint() && !texts.observance.empty()) {
+        textFont(c, 32, output::Normal);
+        c.text(x0, textY, texts.observance);
     }
 }
 
 // Sunday closes its week with a rule under its row, Monday opens the next week number.
-void drawWeekMark(const Sheet& s, int row, int day, std::string_view abbreviation, double x0)
+void drawWeekMark(const LayoutCanvas& c, int row, int day, std::string_view abbreviation, double x0)
 {
     if (abbreviation == "So") {
         // The pen is still the solid black width 5 of the day loop.
         const double ruleX = 200 + RowHeight * (31 - day);
-        s.line(ruleX, 200 + ColumnWidth * (row - 1), ruleX, 200 + ColumnWidth * row);
+        c.line(ruleX, 200 + ColumnWidth * (row - 1), ruleX, 200 + ColumnWidth * row);
     } else if (abbreviation == "Mo") {
-        s.textFont(22, output::Normal);
-        ++s.run.weekCounter;
-        s.textEndingAt(x0, ColumnWidth * row + 191.7, std::to_string(s.run.weekCounter));
+        textFont(c, 22, output::Normal);
+        ++c.run.weekCounter;
+        c.textEndingAtY(x0, ColumnWidth * row + 191.7, std::to_string(c.run.weekCounter));
     }
 }
 
-void drawDay(const Sheet& s, int row, int month, int day)
+void drawDay(const LayoutCanvas& c, int row, int month, int day)
 {
-    const core::WeekdayResult weekday = core::weekdayOf(day, month, s.run.year);
+    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
     if (weekday.abbreviation.empty()) return;
-    const DayTexts texts{s.run.dayInfo(day, month), s.run.holiday(day, month),
-                         s.run.observance(day, month)};
-    if (s.doc.biorhythm()) drawBiorhythmBars(s, row, day, month);
+    const DayTexts texts{c.run.dayInfo(day, month), c.run.holiday(day, month),
+                         c.run.observance(day, month)};
+    if (c.doc.biorhythm()) drawBiorhythmBars(c, row, day, month);
 
-    s.surface.setColor(output::Black);
+    c.surface.setColor(output::Black);
     const bool marked =
-        weekday.abbreviation == "So" || (s.doc.holidayPrint() && !texts.holiday.empty());
+        weekday.abbreviation == "So" || (c.doc.holidayPrint() && !texts.holiday.empty());
     const int weight = marked ? output::ExtraBold : output::Normal;
-    if (marked) s.colour(output::Red);
-    s.textFont(32, weight);
+    if (marked) c.colour(output::Red);
+    textFont(c, 32, weight);
 
     const double x0 = 1633 - RowHeight * day;  // text position of the day's row
-    s.textEndingAt(x0, ColumnWidth * row - 189.3, std::to_string(day));
-    s.surface.drawText(s.x(x0), s.y(ColumnWidth * row - 183.3), weekday.abbreviation);
-    drawDayText(s, x0, ColumnWidth * row - 123.3, texts, weight);
-    drawWeekMark(s, row, day, weekday.abbreviation, x0);
+    c.textEndingAtY(x0, ColumnWidth * row - 189.3, std::to_string(day));
+    c.text(x0, ColumnWidth * row - 183.3, weekday.abbreviation);
+    drawDayText(c, x0, ColumnWidth * row - 123.3, texts, weight);
+    drawWeekMark(c, row, day, weekday.abbreviation, x0);
 }
 
-void drawDays(const Sheet& s)
+void drawDays(const LayoutCanvas& c)
 {
-    s.surface.setColor(output::Black);
-    s.surface.setPen(5);
-    const int firstMonth = firstMonthOf(s.run);
+    c.surface.setColor(output::Black);
+    c.surface.setPen(5);
+    const int firstMonth = firstMonthOf(c.run);
     for (int row = 1; row <= 6; ++row) {
-        for (int day = 1; day <= 31; ++day) drawDay(s, row, firstMonth + row - 1, day);
+        for (int day = 1; day <= 31; ++day) drawDay(c, row, firstMonth + row - 1, day);
         // The same values 8 to 49 for both half-years.
-        s.run.progress = std::floor(row * 8.33);
-        s.run.setStatus(std::to_string(s.run.pageCount) + ". Seite wird gedruckt - " +
-                        std::to_string(static_cast<int>(s.run.progress)) + " %");
+        c.run.progress = std::floor(row * 8.33);
+        c.run.setStatus(std::to_string(c.run.pageCount) + ". Seite wird gedruckt - " +
+                        std::to_string(static_cast<int>(c.run.progress)) + " %");
     }
 }
 
-void drawFoot(const Sheet& s)
+void drawFoot(const LayoutCanvas& c)
 {
-    s.textFont(32, output::Normal);
-    s.surface.setColor(output::Black);
-    s.surface.drawText(s.x(190), s.y(200), s.doc.bottomText());
-    if (!s.doc.biorhythm()) return;
+    textFont(c, 32, output::Normal);
+    c.surface.setColor(output::Black);
+    c.text(190, 200, c.doc.bottomText());
+    if (!c.doc.biorhythm()) return;
 
-    // The legend ends at page y 2775, left-aligned as one piece or as its coloured parts.
-    const int start = s.y(2775) - s.surface.textWidth(document::BiorhythmLegend);
-    if (!s.doc.colourPrint()) {
-        s.surface.drawText(s.x(190), start, document::BiorhythmLegend);
+    // The legend ends at page y 2775, as one piece or as its coloured parts.
+    if (!c.doc.colourPrint()) {
+        c.textEndingAtY(190, 2775, document::BiorhythmLegend);
         return;
     }
     const std::array<std::pair<std::string_view, Rgb>, 5> parts{{
@@ -201,21 +176,21 @@ void drawFoot(const Sheet& s)
         {document::BiorhythmIntellectLabel, output::Blue},
         {document::BiorhythmSensitivityLabel, output::Magenta},
     }};
-    int partY = start;
+    int partY = c.y(2775) - c.surface.textWidth(document::BiorhythmLegend);
     for (const auto& [text, colour] : parts) {
-        s.surface.setColor(colour);
-        s.surface.drawText(s.x(190), partY, text);
-        partY += s.surface.textWidth(text);
+        c.surface.setColor(colour);
+        c.surface.drawText(c.x(190), partY, text);
+        partY += c.surface.textWidth(text);
     }
 }
 
 void drawSheet(output::PrintRun& run)
 {
-    const Sheet s{run, run.surface(), run.document};
-    drawGrid(s);
-    drawHeadings(s);
-    drawDays(s);
-    drawFoot(s);
+    const LayoutCanvas c(run);
+    drawGrid(c);
+    drawHeadings(c);
+    drawDays(c);
+    drawFoot(c);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "layouts/layout_canvas.h"
+
+#include "document/calendar_document.h"
+
+namespace layouts {
+
+LayoutCanvas::LayoutCanvas(output::PrintRun& printRun)
+    : run(printRun), surface(printRun.surface()), doc(printRun.document)
+{
+}
+
+int LayoutCanvas::x(double layoutX) const { return run.geometry.toDeviceX(layoutX); }
+
+int LayoutCanvas::y(double layoutY) const { return run.geometry.toDeviceY(layoutY); }
+
+void LayoutCanvas::line(double x1, double y1, double x2, double y2) const
+{
+    surface.drawLine(x(x1), y(y1), x(x2), y(y2));
+}
+
+void LayoutCanvas::box(double x1, double y1, double x2, double y2) const
+{
+    surface.drawBox(x(x1), y(y1), x(x2), y(y2));
+}
+
+void LayoutCanvas::filledBox(double x1, double y1, double x2, double y2) const
+{
+    surface.fillBox(x(x1), y(y1), x(x2), y(y2));
+}
+
+void LayoutCanvas::font(Face face, double height, int weight, output::Rotation rotation) const
+{
+    const std::string& faceName = face == Face::Headline ? doc.headlineFontFace : doc.textFontFace;
+    surface.setFont({run.geometry.fontHeight(height), rotation, rotation, weight, faceName});
+}
+
+void LayoutCanvas::colour(output::Rgb colour) const
+{
+    surface.setColor(doc.colourPrint() ? colour : output::Black);
+}
+
+void LayoutCanvas::text(double x0, double y0, std::string_view content) const
+{
+    surface.drawText(x(x0), y(y0), content);
+}
+
+void LayoutCanvas::textEndingAtX(double end, double y0, std::string_view content) const
+{
+    surface.drawText(x(end) - surface.textWidth(content), y(y0), content);
+}
+
+void LayoutCanvas::textCentredOnX(double middle, double y0, std::string_view content) const
+{
+    surface.drawText(x(middle) - surface.textWidth(content) / 2, y(y0), content);
+}
+
+void LayoutCanvas::textEndingAtY(double x0, double end, std::string_view content) const
+{
+    surface.drawText(x(x0), y(end) - surface.textWidth(content), content);
+}
+
+void LayoutCanvas::textCentredOnY(double x0, double middle, std::string_view content) const
+{
+    surface.drawText(x(x0), y(middle) - surface.textWidth(content) / 2, content);
+}
+
+}  // namespace layouts
