@@ -2,6 +2,7 @@
 // in the preview. Cards, month blocks and week columns are placed by moving the drawing
 // origin (the geometry offsets), so each is drawn with the same fixed coordinates.
 #include "layouts/layouts.h"
+#include "layouts/layout_canvas.h"
 
 #include "core/date_arithmetic.h"
 #include "document/calendar_document.h"
@@ -25,54 +26,22 @@ constexpr double DayColumnIndent = 3;    // page x of week column 0 inside the m
 constexpr double FirstWeekdayRowY = 290;
 constexpr double WeekdayRowPitch = 21;
 
-struct Card {
-    output::PrintRun& run;
-    output::DrawingSurface& surface;
-    const document::CalendarDocument& doc;
-
-    // Read the geometry at each call: the origin moves while the card is drawn.
-    int x(double v) const { return run.geometry.toDeviceX(v); }
-    int y(double v) const { return run.geometry.toDeviceY(v); }
-    void line(double x1, double y1, double x2, double y2) const
-    {
-        surface.drawLine(x(x1), y(y1), x(x2), y(y2));
-    }
-    void font(const std::string& face, double height, int weight) const
-    {
-        output::FontDescription f;
-        f.height = run.geometry.fontHeight(height);
-        f.weight = weight;
-        f.faceName = face;
-        surface.setFont(f);
-    }
-    void textFont(double height, int weight) const { font(doc.textFontFace, height, weight); }
-    // Half the device width, truncated to whole units, left of page x `middle`.
-    void textCentredOn(double middle, double py, std::string_view text) const
-    {
-        surface.drawText(x(middle) - surface.textWidth(text) / 2, y(py), text);
-    }
-    void textEndingAt(double end, double py, std::string_view text) const
-    {
-        surface.drawText(x(end) - surface.textWidth(text), y(py), text);
-    }
-};
-
 double weekdayRowY(int weekdayNumber)
 {
     const int fromMonday = (weekdayNumber + 6) % 7;
     return FirstWeekdayRowY + WeekdayRowPitch * fromMonday;
 }
 
-void drawCardFrame(const Card& c)
+void drawCardFrame(const LayoutCanvas& c)
 {
     c.surface.setColor(output::Black);
-    c.font(c.doc.headlineFontFace, 39, output::Bold);
-    c.textCentredOn(970, 206, c.doc.headline());
+    c.font(Face::Headline, 39, output::Bold);
+    c.textCentredOnX(970, 206, c.doc.headline());
     c.surface.setColor(output::Black);
-    c.textFont(18, output::Normal);
-    c.textCentredOn(970, 652, c.doc.bottomText());
+    c.font(Face::Text, 18, output::Normal);
+    c.textCentredOnX(970, 652, c.doc.bottomText());
     c.surface.setPen(4);
-    c.surface.drawBox(c.x(550), c.y(250), c.x(1390), c.y(650));
+    c.box(550, 250, 1390, 650);
 
     // Corner marks of the cut rectangle (510, 200) to (1430, 690), 1 mm long.
     c.surface.setPen(1);
@@ -86,38 +55,38 @@ void drawCardFrame(const Card& c)
     c.line(1430, 690, 1420, 690);
 }
 
-void drawWeekdayInitials(const Card& c)
+void drawWeekdayInitials(const LayoutCanvas& c)
 {
     static constexpr std::array<std::string_view, 7> Initials{"M", "D", "M", "D", "F", "S", "S"};
-    c.textFont(22, output::Normal);
+    c.font(Face::Text, 22, output::Normal);
     for (double monthRow : {0.0, MonthRowPitch})
         for (int i = 0; i < 7; ++i)
-            c.textEndingAt(544, monthRow + FirstWeekdayRowY + WeekdayRowPitch * i, Initials[i]);
+            c.textEndingAtX(544, monthRow + FirstWeekdayRowY + WeekdayRowPitch * i, Initials[i]);
 }
 
 // Sundays, printed holidays and days with a day info stand out in colour mode only.
-void drawDayNumber(const Card& c, int day, int month, const core::WeekdayResult& weekday)
+void drawDayNumber(const LayoutCanvas& c, int day, int month, const core::WeekdayResult& weekday)
 {
     const std::string info = c.run.dayInfo(day, month);
     const std::string holiday = c.run.holiday(day, month);
     c.surface.setColor(output::Black);
-    c.textFont(22, output::Normal);
+    c.font(Face::Text, 22, output::Normal);
     const bool highlighted = weekday.abbreviation == "So" ||
                              (c.doc.holidayPrint() && !holiday.empty()) || !info.empty();
     if (highlighted && c.doc.colourPrint())
         c.surface.setColor(info.empty() ? output::Red : output::DayInfoBlue);
-    c.textEndingAt(566, weekdayRowY(weekday.number), std::to_string(day));
+    c.textEndingAtX(566, weekdayRowY(weekday.number), std::to_string(day));
 }
 
-void drawMonth(const Card& c, int month)
+void drawMonth(const LayoutCanvas& c, int month)
 {
     output::PageGeometry& g = c.run.geometry;
     c.surface.setColor(output::Black);
     c.surface.setPen(3);
-    c.surface.drawBox(c.x(550), c.y(250), c.x(690), c.y(450));
+    c.box(550, 250, 690, 450);
     c.line(550, 277, 690, 277);
-    c.textFont(22, output::Bold);
-    c.textCentredOn(620, 253, document::MonthName[month - 1]);
+    c.font(Face::Text, 22, output::Bold);
+    c.textCentredOnX(620, 253, document::MonthName[month - 1]);
 
     const double monthOriginX = g.offsetX;
     g.offsetX += DayColumnIndent * g.scaleX;
@@ -135,7 +104,7 @@ void drawMonth(const Card& c, int month)
                     std::to_string(static_cast<int>(c.run.progress)) + " %");
 }
 
-void drawCard(const Card& c)
+void drawCard(const LayoutCanvas& c)
 {
     output::PageGeometry& g = c.run.geometry;
     drawCardFrame(c);
@@ -155,7 +124,7 @@ void drawCard(const Card& c)
 
 void drawSheet(output::PrintRun& run)
 {
-    const Card c{run, run.surface(), run.document};
+    const LayoutCanvas c(run);
     const int cards = run.printing ? CardsPerSheet : 1;
     for (int n = 1; n <= cards; ++n) drawCard(c);
 }
