@@ -2,6 +2,7 @@
 // sheet, July to December turned by 180 degrees on the upper half, so that the sheet
 // folded at y = 1485 stands as a tent with one half-year on each face.
 #include "layouts/layouts.h"
+#include "layouts/layout_canvas.h"
 
 #include "core/date_arithmetic.h"
 #include "document/calendar_document.h"
@@ -27,111 +28,101 @@ constexpr int ColumnPen = 5;
 constexpr int ThinPen = 1;
 constexpr std::array<Rgb, 4> CycleColour{output::Red, output::Green, output::Blue, output::Magenta};
 
-// Everything the helpers of one sheet draw with. The surface is taken once per sheet:
-// ending a page may hand the run a new spooler document.
-struct Sheet {
-    output::PrintRun& run;
-    output::DrawingSurface& surface;
-    const output::PageGeometry& geometry;
-    const document::CalendarDocument& doc;
-};
-
 int truncated(double value) { return static_cast<int>(value); }  // toward zero
 
-int deviceX(const Sheet& s, double x) { return s.geometry.toDeviceX(x); }
-int deviceY(const Sheet& s, double y) { return s.geometry.toDeviceY(y); }
-
-void line(const Sheet& s, double x1, double y1, double x2, double y2)
+// Device values before truncation, for the anchors and bar ends computed from them.
+double exactX(const LayoutCanvas& c, double x)
 {
-    s.surface.drawLine(deviceX(s, x1), deviceY(s, y1), deviceX(s, x2), deviceY(s, y2));
+    return x * c.run.geometry.scaleX + c.run.geometry.offsetX;
 }
 
-// A colour only in colour print; black otherwise.
-void setColour(const Sheet& s, Rgb colour)
+double exactY(const LayoutCanvas& c, double y)
 {
-    s.surface.setColor(s.doc.colourPrint() ? colour : output::Black);
+    return y * c.run.geometry.scaleY + c.run.geometry.offsetY;
 }
 
-void setFont(const Sheet& s, const std::string& face, double height, int weight, Half half)
+output::Rotation rotationOf(Half half)
 {
-    const int rotation = half == Half::Lower ? output::Upright : output::UpsideDown;
-    s.surface.setFont({s.geometry.fontHeight(height), rotation, rotation, weight, face});
+    return half == Half::Lower ? output::Upright : output::UpsideDown;
 }
 
-void setTextFont(const Sheet& s, double height, int weight, Half half)
+void textFont(const LayoutCanvas& c, double height, int weight, Half half)
 {
-    setFont(s, s.doc.textFontFace, height, weight, half);
+    c.font(Face::Text, height, weight, rotationOf(half));
 }
 
 // Centred and right-aligned anchors are computed on the unrounded device value and
 // truncated last. A turned text runs leftward from its anchor, so there the
 // width is added where an upright text subtracts it.
-int anchorX(const Sheet& s, Half half, Align align, double x, std::string_view text)
+int anchorX(const LayoutCanvas& c, Half half, Align align, double x, std::string_view text)
 {
-    if (align == Align::Start) return deviceX(s, x);
+    if (align == Align::Start) return c.x(x);
     const double share = align == Align::Centre ? 0.5 : 1.0;
-    const double width = s.surface.textWidth(text) * share;
-    const double raw = x * s.geometry.scaleX + s.geometry.offsetX;
+    const double width = c.surface.textWidth(text) * share;
+    const double raw = exactX(c, x);
     return truncated(half == Half::Lower ? raw - width : raw + width);
 }
 
-void drawText(const Sheet& s, Half half, Align align, double x, double y, std::string_view content)
+void drawText(const LayoutCanvas& c, Half half, Align align, double x, double y,
+              std::string_view content)
 {
-    s.surface.drawText(anchorX(s, half, align, x, content), deviceY(s, y), content);
+    c.surface.drawText(anchorX(c, half, align, x, content), c.y(y), content);
 }
 
-void drawFramesAndBandRules(const Sheet& s)
+void drawFramesAndBandRules(const LayoutCanvas& c)
 {
-    s.surface.setPen(FramePen);
-    s.surface.drawBox(deviceX(s, 200), deviceY(s, 1685), deviceX(s, 1900), deviceY(s, 2770));
-    s.surface.drawBox(deviceX(s, 200), deviceY(s, 200), deviceX(s, 1900), deviceY(s, 1285));
-    line(s, 200, 1795, 1900, 1795);  // under the headline band
-    line(s, 200, 1175, 1900, 1175);
-    line(s, 200, 1845, 1900, 1845);  // under the month names
-    line(s, 200, 1125, 1900, 1125);
+    c.surface.setPen(FramePen);
+    c.box(200, 1685, 1900, 2770);
+    c.box(200, 200, 1900, 1285);
+    c.line(200, 1795, 1900, 1795);  // under the headline band
+    c.line(200, 1175, 1900, 1175);
+    c.line(200, 1845, 1900, 1845);  // under the month names
+    c.line(200, 1125, 1900, 1125);
 }
 
-void drawGrid(const Sheet& s)
+void drawGrid(const LayoutCanvas& c)
 {
-    drawFramesAndBandRules(s);
-    s.surface.setPen(ThinPen);
+    drawFramesAndBandRules(c);
+    c.surface.setPen(ThinPen);
     for (int i = 1; i <= 30; ++i) {
-        line(s, 200, 1845 + RowHeight * i, 1900, 1845 + RowHeight * i);
-        line(s, 200, 1125 - RowHeight * i, 1900, 1125 - RowHeight * i);
+        c.line(200, 1845 + RowHeight * i, 1900, 1845 + RowHeight * i);
+        c.line(200, 1125 - RowHeight * i, 1900, 1125 - RowHeight * i);
     }
     for (int i = 1; i <= 6; ++i) {
         const double columnX = 200 + ColumnWidth * i;
-        s.surface.setPen(ColumnPen);
-        line(s, columnX, 1795, columnX, 2769);
-        line(s, columnX, 1174, columnX, 201);
+        c.surface.setPen(ColumnPen);
+        c.line(columnX, 1795, columnX, 2769);
+        c.line(columnX, 1174, columnX, 201);
         // Divides the day number and weekday from the day text.
-        s.surface.setPen(ThinPen);
-        line(s, ColumnWidth * i - 20, 1845, ColumnWidth * i - 20, 2770);
-        line(s, ColumnWidth * i + 136.67, 1125, ColumnWidth * i + 136.67, 200);
+        c.surface.setPen(ThinPen);
+        c.line(ColumnWidth * i - 20, 1845, ColumnWidth * i - 20, 2770);
+        c.line(ColumnWidth * i + 136.67, 1125, ColumnWidth * i + 136.67, 200);
     }
 }
 
-void drawHeadlines(const Sheet& s)
+void drawHeadlines(const LayoutCanvas& c)
 {
-    const std::string& headline = s.doc.headline();
-    s.surface.setColor(output::Black);
-    setFont(s, s.doc.headlineFontFace, 90, output::Bold, Half::Lower);
-    drawText(s, Half::Lower, Align::Centre, 1050, 1695, headline);
-    setFont(s, s.doc.headlineFontFace, 90, output::Bold, Half::Upper);
-    drawText(s, Half::Upper, Align::Centre, 1050, 1275, headline);
-    s.surface.setColor(output::Black);
+    const std::string& headline = c.doc.headline();
+    c.surface.setColor(output::Black);
+    c.font(Face::Headline, 90, output::Bold, rotationOf(Half::Lower));
+    drawText(c, Half::Lower, Align::Centre, 1050, 1695, headline);
+    c.font(Face::Headline, 90, output::Bold, rotationOf(Half::Upper));
+    drawText(c, Half::Upper, Align::Centre, 1050, 1275, headline);
+    c.surface.setColor(output::Black);
 }
 
 // December stands over the leftmost page column of the turned half and July over the
 // rightmost, so that they read July to December once the sheet is turned.
-void drawMonthNames(const Sheet& s)
+void drawMonthNames(const LayoutCanvas& c)
 {
-    setTextFont(s, 36, output::Bold, Half::Lower);
+    textFont(c, 36, output::Bold, Half::Lower);
     for (int i = 1; i <= 6; ++i)
-        drawText(s, Half::Lower, Align::Centre, ColumnWidth * i + 58.18, 1801, document::MonthName[i - 1]);
-    setTextFont(s, 36, output::Bold, Half::Upper);
+        drawText(c, Half::Lower, Align::Centre, ColumnWidth * i + 58.18, 1801,
+                 document::MonthName[i - 1]);
+    textFont(c, 36, output::Bold, Half::Upper);
     for (int i = 1; i <= 6; ++i)
-        drawText(s, Half::Upper, Align::Centre, ColumnWidth * i + 58.18, 1169, document::MonthName[12 - i]);
+        drawText(c, Half::Upper, Align::Centre, ColumnWidth * i + 58.18, 1169,
+                 document::MonthName[12 - i]);
 }
 
 // Where the texts of day `day` in month column `column` (1..6 within its half) stand.
@@ -158,22 +149,22 @@ DayPlaces dayPlaces(Half half, int column, int day)
 // Four bars, each level / 2 tenths of a millimetre long, upward from the bottom of the
 // row in the lower half and downward (upward once turned) in the upper half. The end
 // is computed from the unrounded device start, so it is truncated only once.
-void drawBiorhythmBars(const Sheet& s, Half half, int column, int day, int month)
+void drawBiorhythmBars(const LayoutCanvas& c, Half half, int column, int day, int month)
 {
     static constexpr std::array<double, 4> LowerX{150, 158, 166, 174};
     static constexpr std::array<double, 4> UpperX{53.33, 45.33, 37.33, 29.33};
-    const std::array<int, 4> levels = s.run.biorhythm(day, month);
+    const std::array<int, 4> levels = c.run.biorhythm(day, month);
     const double startY = half == Half::Lower ? RowHeight * day + 1838 : 1133.162 - RowHeight * day;
-    const double rawStartY = startY * s.geometry.scaleY + s.geometry.offsetY;
-    s.surface.setPen(FramePen);
+    const double rawStartY = exactY(c, startY);
+    c.surface.setPen(FramePen);
     for (std::size_t k = 0; k < levels.size(); ++k) {
-        setColour(s, CycleColour[k]);
+        c.colour(CycleColour[k]);
         const int length = levels[k] / 2;
         const double x = half == Half::Lower ? ColumnWidth * column + LowerX[k]
                                              : 1900 - ColumnWidth * column + UpperX[k];
-        const double rawEndY = half == Half::Lower ? rawStartY - length * s.geometry.scaleY
-                                                   : rawStartY + length * s.geometry.scaleY;
-        s.surface.drawLine(deviceX(s, x), deviceY(s, startY), deviceX(s, x), truncated(rawEndY));
+        const double rawEndY = half == Half::Lower ? rawStartY - length * c.run.geometry.scaleY
+                                                   : rawStartY + length * c.run.geometry.scaleY;
+        c.surface.drawLine(c.x(x), c.y(startY), c.x(x), truncated(rawEndY));
     }
 }
 
@@ -184,80 +175,81 @@ struct DayTexts {
 };
 
 // One day text: the day info wins over the holiday name, which wins over the observance.
-void drawDayText(const Sheet& s, Half half, const DayPlaces& at, const DayTexts& texts)
+void drawDayText(const LayoutCanvas& c, Half half, const DayPlaces& at, const DayTexts& texts)
 {
     const auto& [info, holiday, observance] = texts;
     if (!info.empty()) {
-        setTextFont(s, 20, output::Normal, half);
-        setColour(s, output::DayInfoBlue);
-        drawText(s, half, Align::Start, at.dayText, at.y, info);
-        s.surface.setColor(output::Black);
-    } else if (s.doc.holidayPrint() && !holiday.empty()) {
-        drawText(s, half, Align::Start, at.dayText, at.y, holiday);  // still in the marked font
-    } else if (s.doc.holidayPrint() && !observance.empty()) {
-        setTextFont(s, 20, output::Normal, half);
-        drawText(s, half, Align::Start, at.dayText, at.y, observance);
+        textFont(c, 20, output::Normal, half);
+        c.colour(output::DayInfoBlue);
+        drawText(c, half, Align::Start, at.dayText, at.y, info);
+        c.surface.setColor(output::Black);
+    } else if (c.doc.holidayPrint() && !holiday.empty()) {
+        drawText(c, half, Align::Start, at.dayText, at.y, holiday);  // still in the marked font
+    } else if (c.doc.holidayPrint() && !observance.empty()) {
+        textFont(c, 20, output::Normal, half);
+        drawText(c, half, Align::Start, at.dayText, at.y, observance);
     }
 }
 
 // The rule under a Sunday's row across the whole month column.
-void drawSundayRule(const Sheet& s, Half half, int column, int day)
+void drawSundayRule(const LayoutCanvas& c, Half half, int column, int day)
 {
-    s.surface.setPen(FramePen);
+    c.surface.setPen(FramePen);
     if (half == Half::Lower)
-        line(s, ColumnWidth * column - 83.33, RowHeight * day + 1845, ColumnWidth * column + 200,
-             RowHeight * day + 1845);
+        c.line(ColumnWidth * column - 83.33, RowHeight * day + 1845, ColumnWidth * column + 200,
+               RowHeight * day + 1845);
     else
-        line(s, 1900 - ColumnWidth * column, 1125 - RowHeight * day, 2183.33 - ColumnWidth * column,
-             1125 - RowHeight * day);
+        c.line(1900 - ColumnWidth * column, 1125 - RowHeight * day, 2183.33 - ColumnWidth * column,
+               1125 - RowHeight * day);
 }
 
-void drawWeekNumber(const Sheet& s, Half half, const DayPlaces& at)
+void drawWeekNumber(const LayoutCanvas& c, Half half, const DayPlaces& at)
 {
-    setTextFont(s, 16, output::Normal, half);
-    ++s.run.weekCounter;
-    drawText(s, half, Align::End, at.weekEnd, at.y, std::to_string(s.run.weekCounter));
+    textFont(c, 16, output::Normal, half);
+    ++c.run.weekCounter;
+    drawText(c, half, Align::End, at.weekEnd, at.y, std::to_string(c.run.weekCounter));
 }
 
-void drawDay(const Sheet& s, Half half, int column, int day, int month)
+void drawDay(const LayoutCanvas& c, Half half, int column, int day, int month)
 {
-    const core::WeekdayResult weekday = core::weekdayOf(day, month, s.run.year);
+    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
     if (weekday.abbreviation.empty()) return;  // a day the month does not have
-    if (s.doc.biorhythm()) drawBiorhythmBars(s, half, column, day, month);
-    s.surface.setColor(output::Black);
-    const DayTexts texts{s.run.dayInfo(day, month), s.run.holiday(day, month), s.run.observance(day, month)};
+    if (c.doc.biorhythm()) drawBiorhythmBars(c, half, column, day, month);
+    c.surface.setColor(output::Black);
+    const DayTexts texts{c.run.dayInfo(day, month), c.run.holiday(day, month),
+                         c.run.observance(day, month)};
     const bool sunday = weekday.abbreviation == "So";
-    const bool marked = sunday || (s.doc.holidayPrint() && !texts.holiday.empty());
-    setTextFont(s, 20, marked ? output::ExtraBold : output::Normal, half);
-    if (marked && s.doc.colourPrint()) s.surface.setColor(output::Red);
+    const bool marked = sunday || (c.doc.holidayPrint() && !texts.holiday.empty());
+    textFont(c, 20, marked ? output::ExtraBold : output::Normal, half);
+    if (marked && c.doc.colourPrint()) c.surface.setColor(output::Red);
     const DayPlaces at = dayPlaces(half, column, day);
-    drawText(s, half, Align::End, at.numberEnd, at.y, std::to_string(day));
-    drawText(s, half, Align::Start, at.abbreviation, at.y, weekday.abbreviation);
-    s.surface.setColor(output::Black);
-    drawDayText(s, half, at, texts);
+    drawText(c, half, Align::End, at.numberEnd, at.y, std::to_string(day));
+    drawText(c, half, Align::Start, at.abbreviation, at.y, weekday.abbreviation);
+    c.surface.setColor(output::Black);
+    drawDayText(c, half, at, texts);
     if (sunday)
-        drawSundayRule(s, half, column, day);
+        drawSundayRule(c, half, column, day);
     else if (weekday.abbreviation == "Mo")
-        drawWeekNumber(s, half, at);
+        drawWeekNumber(c, half, at);
 }
 
 // The column counts 1..6 in each half, so the values run 16 .. 99 twice per sheet.
-void reportProgress(const Sheet& s, int column)
+void reportProgress(const LayoutCanvas& c, int column)
 {
     const int percent = truncated(column * 16.66);
-    s.run.progress = percent;
-    s.run.setStatus(std::to_string(s.run.pageCount) + ". Seite wird gedruckt - " +
+    c.run.progress = percent;
+    c.run.setStatus(std::to_string(c.run.pageCount) + ". Seite wird gedruckt - " +
                     std::to_string(percent) + " %");
 }
 
 // The legend ends at the right frame edge of the lower half; in the turned half it ends
 // at the left edge, and its pieces follow each other leftward.
-void drawBiorhythmLegend(const Sheet& s, Half half)
+void drawBiorhythmLegend(const LayoutCanvas& c, Half half)
 {
     const double legendY = half == Half::Lower ? 2775 : 195;
     const double legendEnd = half == Half::Lower ? 1900 : 200;
-    if (!s.doc.colourPrint()) {
-        drawText(s, half, Align::End, legendEnd, legendY, document::BiorhythmLegend);
+    if (!c.doc.colourPrint()) {
+        drawText(c, half, Align::End, legendEnd, legendY, document::BiorhythmLegend);
         return;
     }
     static constexpr std::array<std::string_view, 5> Pieces{
@@ -265,52 +257,52 @@ void drawBiorhythmLegend(const Sheet& s, Half half)
         document::BiorhythmIntellectLabel, document::BiorhythmSensitivityLabel};
     static constexpr std::array<Rgb, 5> PieceColour{output::Black, output::Red, output::Green,
                                                     output::Blue, output::Magenta};
-    const double legendWidth = s.surface.textWidth(document::BiorhythmLegend);
-    const double raw = legendEnd * s.geometry.scaleX + s.geometry.offsetX;
+    const double legendWidth = c.surface.textWidth(document::BiorhythmLegend);
+    const double raw = exactX(c, legendEnd);
     double x = half == Half::Lower ? raw - legendWidth : raw + legendWidth;
-    const int y = deviceY(s, legendY);
+    const int y = c.y(legendY);
     for (std::size_t i = 0; i < Pieces.size(); ++i) {
-        s.surface.setColor(PieceColour[i]);
-        s.surface.drawText(truncated(x), y, Pieces[i]);
-        const double width = s.surface.textWidth(Pieces[i]);
+        c.surface.setColor(PieceColour[i]);
+        c.surface.drawText(truncated(x), y, Pieces[i]);
+        const double width = c.surface.textWidth(Pieces[i]);
         x = half == Half::Lower ? x + width : x - width;
     }
 }
 
-void drawFooter(const Sheet& s, Half half)
+void drawFooter(const LayoutCanvas& c, Half half)
 {
-    setTextFont(s, 20, output::Normal, half);
-    s.surface.setColor(output::Black);
+    textFont(c, 20, output::Normal, half);
+    c.surface.setColor(output::Black);
     if (half == Half::Lower)
-        drawText(s, half, Align::Start, 200, 2775, s.doc.bottomText());
+        drawText(c, half, Align::Start, 200, 2775, c.doc.bottomText());
     else
-        drawText(s, half, Align::Start, 1900, 195, s.doc.bottomText());
-    if (s.doc.biorhythm()) drawBiorhythmLegend(s, half);
+        drawText(c, half, Align::Start, 1900, 195, c.doc.bottomText());
+    if (c.doc.biorhythm()) drawBiorhythmLegend(c, half);
 }
 
-void drawHalf(const Sheet& s, Half half)
+void drawHalf(const LayoutCanvas& c, Half half)
 {
-    s.surface.setColor(output::Black);
-    s.surface.setPen(FramePen);
+    c.surface.setColor(output::Black);
+    c.surface.setPen(FramePen);
     const int firstMonth = half == Half::Lower ? 1 : 7;
     for (int column = 1; column <= 6; ++column) {
-        for (int day = 1; day <= 31; ++day) drawDay(s, half, column, day, firstMonth + column - 1);
-        reportProgress(s, column);
+        for (int day = 1; day <= 31; ++day) drawDay(c, half, column, day, firstMonth + column - 1);
+        reportProgress(c, column);
     }
-    drawFooter(s, half);
+    drawFooter(c, half);
 }
 
 // One copy: every sheet numbers its weeks from 1, July continuing the count of June.
 void drawSheet(output::PrintRun& run)
 {
-    const Sheet s{run, run.surface(), run.geometry, run.document};
+    const LayoutCanvas c(run);
     run.weekCounter = 0;
-    s.surface.setColor(output::Black);  // the previous sheet may have ended in a legend colour
-    drawGrid(s);
-    drawHeadlines(s);
-    drawMonthNames(s);
-    drawHalf(s, Half::Lower);
-    drawHalf(s, Half::Upper);
+    c.surface.setColor(output::Black);  // the previous sheet may have ended in a legend colour
+    drawGrid(c);
+    drawHeadlines(c);
+    drawMonthNames(c);
+    drawHalf(c, Half::Lower);
+    drawHalf(c, Half::Upper);
     if (run.printing) run.endPage();
 }
 
