@@ -2,6 +2,7 @@
 // A4 portrait sheet turned by a quarter turn, so all texts run down the sheet (270 degrees):
 // a larger sheet x is nearer the top of the A5 page, and y runs along a line of text.
 #include "layouts/layouts.h"
+#include "layouts/layout_canvas.h"
 #include "layouts/planner_pages.h"
 
 #include "core/date_arithmetic.h"
@@ -14,9 +15,6 @@
 namespace layouts {
 
 namespace {
-
-using output::PrintRun;
-using planner::Face;
 
 enum class PlannerKind { Week, FourDays, Day };
 
@@ -40,28 +38,27 @@ std::string_view monthMotto(int month)
     return document::MonthMotto[static_cast<std::size_t>(month - 1)];
 }
 
-void drawCover(PrintRun& run)
+void drawCover(const LayoutCanvas& c)
 {
-    const document::CalendarDocument& doc = run.document;
-    planner::selectTurnedFont(run, Face::Headline, 50, output::Bold);
-    planner::drawTurnedCentred(run, 1550, 750, doc.headline());
-    planner::selectTurnedFont(run, Face::Text, 250, output::ExtraBold);
-    planner::drawTurnedCentred(run, 950, 750, doc.calendarYearText());
-    run.endPage();
+    planner::selectTurnedFont(c, Face::Headline, 50, output::Bold);
+    c.textCentredOnY(1550, 750, c.doc.headline());
+    planner::selectTurnedFont(c, Face::Text, 250, output::ExtraBold);
+    c.textCentredOnY(950, 750, c.doc.calendarYearText());
+    c.run.endPage();
 }
 
 // The month's day-info entries in columns of 23 lines; the dates are not checked, so an
 // entry for 30.2 is listed here although no day page shows it.
-void drawDayInfoList(PrintRun& run, int month)
+void drawDayInfoList(const LayoutCanvas& c, int month)
 {
-    planner::selectTurnedFont(run, Face::Text, 33, output::Normal);
+    planner::selectTurnedFont(c, Face::Text, 33, output::Normal);
     int x = 1500;
     int y = 200;
     for (int day = 1; day <= 31; ++day) {
-        const std::string info = run.dayInfo(day, month);
+        const std::string info = c.run.dayInfo(day, month);
         if (info.empty()) continue;
-        planner::drawTurnedText(run, x, y, std::to_string(day) + "." + std::to_string(month) + ".");
-        planner::drawTurnedText(run, x, y + 60, info);
+        c.text(x, y, std::to_string(day) + "." + std::to_string(month) + ".");
+        c.text(x, y + 60, info);
         x -= 40;
         if (x < 600) {
             x = 1500;
@@ -70,11 +67,10 @@ void drawDayInfoList(PrintRun& run, int month)
     }
 }
 
-void drawBiorhythmLegend(PrintRun& run)
+void drawBiorhythmLegend(const LayoutCanvas& c)
 {
-    output::DrawingSurface& surface = run.surface();
-    if (!run.document.colourPrint()) {
-        planner::drawTurnedText(run, 240, 200, document::BiorhythmLegend);
+    if (!c.doc.colourPrint()) {
+        c.text(240, 200, document::BiorhythmLegend);
         return;
     }
     struct Part {
@@ -88,94 +84,92 @@ void drawBiorhythmLegend(PrintRun& run)
         {document::BiorhythmIntellectLabel, output::Blue},
         {document::BiorhythmSensitivityLabel, output::Magenta},
     }};
-    const int x = run.geometry.toDeviceX(240);
-    int y = run.geometry.toDeviceY(200);
+    const int x = c.x(240);
+    int y = c.y(200);
     for (const Part& part : parts) {
-        surface.setColor(part.colour);
-        surface.drawText(x, y, part.text);
-        y += surface.textWidth(part.text);
+        c.surface.setColor(part.colour);
+        c.surface.drawText(x, y, part.text);
+        y += c.surface.textWidth(part.text);
     }
 }
 
-void drawBottomTextAndLegend(PrintRun& run)
+void drawBottomTextAndLegend(const LayoutCanvas& c)
 {
-    planner::selectTurnedFont(run, Face::Text, 20, output::Normal);
-    run.surface().setColor(output::Black);
-    planner::drawTurnedText(run, 265, 200, run.document.bottomText());
-    if (run.document.biorhythm()) drawBiorhythmLegend(run);
+    planner::selectTurnedFont(c, Face::Text, 20, output::Normal);
+    c.surface.setColor(output::Black);
+    c.text(265, 200, c.doc.bottomText());
+    if (c.doc.biorhythm()) drawBiorhythmLegend(c);
 }
 
 // Five green lines near the foot of the month page for the user's notes.
-void drawNoteLines(PrintRun& run)
+void drawNoteLines(const LayoutCanvas& c)
 {
-    planner::selectColour(run, output::Green);
-    run.surface().setPen(1);
+    c.colour(output::Green);
+    c.surface.setPen(1);
     for (int i = 22; i <= 26; ++i) {
         const int x = 1850 - 60 * i;
-        planner::drawLayoutLine(run, x, 200, x, 1300);
+        c.line(x, 200, x, 1300);
     }
-    run.surface().setColor(output::Black);
+    c.surface.setColor(output::Black);
 }
 
-void drawMonthOverview(PrintRun& run, int month)
+void drawMonthOverview(const LayoutCanvas& c, int month)
 {
-    planner::selectTurnedFont(run, Face::Text, 100, output::Bold);
-    planner::selectColour(run, output::Blue);
-    planner::drawTurnedCentred(run, 1800, 750, monthName(month));
-    planner::selectTurnedFont(run, Face::Text, 30, output::Normal);
-    run.surface().setColor(output::Black);
-    planner::drawTurnedCentred(run, 1700, 750, monthMotto(month));
-    drawDayInfoList(run, month);
-    drawBottomTextAndLegend(run);
-    drawNoteLines(run);
-    planner::drawPageMarks(run, 1);
-    run.endPage();
+    planner::selectTurnedFont(c, Face::Text, 100, output::Bold);
+    c.colour(output::Blue);
+    c.textCentredOnY(1800, 750, monthName(month));
+    planner::selectTurnedFont(c, Face::Text, 30, output::Normal);
+    c.surface.setColor(output::Black);
+    c.textCentredOnY(1700, 750, monthMotto(month));
+    drawDayInfoList(c, month);
+    drawBottomTextAndLegend(c);
+    drawNoteLines(c);
+    planner::drawPageMarks(c, 1);
+    c.run.endPage();
 }
 
 // The filled triangle on the cut edge that points at the initial of `month`, and the
 // twelve initials along the edge.
-void drawMonthMarker(PrintRun& run, int month)
+void drawMonthMarker(const LayoutCanvas& c, int month)
 {
-    output::DrawingSurface& surface = run.surface();
-    surface.setFill(output::FirstStockBrushFill + 4);  // the black stock brush
-    planner::selectTurnedFont(run, Face::Text, 50, output::Normal);
-    const output::PageGeometry& g = run.geometry;
+    c.surface.setFill(output::FirstStockBrushFill + 4);  // the black stock brush
+    planner::selectTurnedFont(c, Face::Text, 50, output::Normal);
     const int x = 1790 - 120 * month;
     const std::array<output::DevicePoint, 3> corners{{
-        {g.toDeviceX(x), g.toDeviceY(1460)},
-        {g.toDeviceX(x + 25), g.toDeviceY(1486)},
-        {g.toDeviceX(x - 25), g.toDeviceY(1486)},
+        {c.x(x), c.y(1460)},
+        {c.x(x + 25), c.y(1486)},
+        {c.x(x - 25), c.y(1486)},
     }};
-    surface.drawPolygon(corners);
+    c.surface.drawPolygon(corners);
     static constexpr std::array<std::string_view, 12> Initials{
         "J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
     for (int k = 1; k <= 12; ++k) {
         const std::string_view initial = Initials[static_cast<std::size_t>(k - 1)];
-        planner::drawTurnedEndingAt(run, 1815 - 120 * k, 1440, initial);
+        c.textEndingAtY(1815 - 120 * k, 1440, initial);
     }
 }
 
-void drawDayPageHeader(PrintRun& run, PlannerKind kind, int month)
+void drawDayPageHeader(const LayoutCanvas& c, PlannerKind kind, int month)
 {
-    run.surface().setColor(output::Black);
-    planner::selectTurnedFont(run, Face::Text, 100, output::Bold);
-    planner::drawTurnedText(run, 1970, 200, monthName(month));
-    planner::selectTurnedFont(run, Face::Text, 50, output::Bold);
-    planner::drawTurnedEndingAt(run, 1930, 1300, std::to_string(run.weekCounter) + ". Woche");
+    c.surface.setColor(output::Black);
+    planner::selectTurnedFont(c, Face::Text, 100, output::Bold);
+    c.text(1970, 200, monthName(month));
+    planner::selectTurnedFont(c, Face::Text, 50, output::Bold);
+    c.textEndingAtY(1930, 1300, std::to_string(c.run.weekCounter) + ". Woche");
     // Heavy lines separate the seven 24 mm blocks of the week page and the four 42 mm
     // blocks of the four-day page; the last line (28) is heavy on both.
     switch (kind) {
-    case PlannerKind::Week: planner::drawRuling(run, planner::Ruling::HeavyEveryFourth); break;
-    case PlannerKind::FourDays: planner::drawRuling(run, planner::Ruling::HeavyEverySeventh); break;
-    case PlannerKind::Day: planner::drawRuling(run, planner::Ruling::Thin); break;
+    case PlannerKind::Week: planner::drawRuling(c, planner::Ruling::HeavyEveryFourth); break;
+    case PlannerKind::FourDays: planner::drawRuling(c, planner::Ruling::HeavyEverySeventh); break;
+    case PlannerKind::Day: planner::drawRuling(c, planner::Ruling::Thin); break;
     }
-    planner::drawPageMarks(run, kind == PlannerKind::Day ? 1 : 2);
-    drawMonthMarker(run, month);
-    planner::drawHeaderRule(run);
+    planner::drawPageMarks(c, kind == PlannerKind::Day ? 1 : 2);
+    drawMonthMarker(c, month);
+    planner::drawHeaderRule(c);
 }
 
 // Four bars of 0..30 tenths of a millimetre, starting 4.5 mm below the block's top edge.
-void drawBiorhythmBars(PrintRun& run, int day, int month, int block)
+void drawBiorhythmBars(const LayoutCanvas& c, int day, int month, int block)
 {
     struct Bar {
         int top;
@@ -183,52 +177,50 @@ void drawBiorhythmBars(PrintRun& run, int day, int month, int block)
     };
     static constexpr std::array<Bar, 4> Bars{{
         {1150, output::Red}, {1170, output::Green}, {1190, output::Blue}, {1210, output::Magenta}}};
-    const std::array<int, 4> levels = run.biorhythm(day, month);
-    output::DrawingSurface& surface = run.surface();
+    const std::array<int, 4> levels = c.run.biorhythm(day, month);
     // The outline is 0.7 mm wide on the target, whatever its resolution.
-    surface.setPen(static_cast<int>(7 * run.geometry.scaleX));
-    surface.setFill(output::SolidFill);
-    const output::PageGeometry& g = run.geometry;
+    c.surface.setPen(static_cast<int>(7 * c.run.geometry.scaleX));
+    c.surface.setFill(output::SolidFill);
     for (std::size_t i = 0; i < Bars.size(); ++i) {
-        planner::selectColour(run, Bars[i].colour);
-        surface.fillBox(g.toDeviceX(block - 45), g.toDeviceY(Bars[i].top),
-                        g.toDeviceX(block - 45 + levels[i]), g.toDeviceY(Bars[i].top + 6));
+        c.colour(Bars[i].colour);
+        c.filledBox(block - 45, Bars[i].top, block - 45 + levels[i], Bars[i].top + 6);
     }
-    surface.setColor(output::Black);
+    c.surface.setColor(output::Black);
 }
 
 // One text per day: the user's own entry first, then the holiday, then the observance.
-void drawDayText(PrintRun& run, int block, const std::string& info, const std::string& holiday,
-                 const std::string& observance)
+void drawDayText(const LayoutCanvas& c, int block, const std::string& info,
+                 const std::string& holiday, const std::string& observance)
 {
-    const bool holidays = run.document.holidayPrint();
+    const bool holidays = c.doc.holidayPrint();
     if (!info.empty()) {
-        planner::selectColour(run, output::DayInfoBlue);
-        planner::drawTurnedText(run, block - 5, 290, info);
+        c.colour(output::DayInfoBlue);
+        c.text(block - 5, 290, info);
     } else if (holidays && !holiday.empty()) {
-        planner::selectColour(run, output::Red);
-        planner::drawTurnedText(run, block - 5, 290, holiday);
+        c.colour(output::Red);
+        c.text(block - 5, 290, holiday);
     } else if (holidays && !observance.empty()) {
-        planner::drawTurnedText(run, block - 5, 290, observance);
+        c.text(block - 5, 290, observance);
     }
 }
 
-void drawDayEntry(PrintRun& run, int day, int month, std::string_view abbreviation, int block)
+void drawDayEntry(const LayoutCanvas& c, int day, int month, std::string_view abbreviation,
+                  int block)
 {
-    if (run.document.biorhythm()) drawBiorhythmBars(run, day, month, block);
-    run.surface().setPen(1);
-    const std::string info = run.dayInfo(day, month);
-    const std::string holiday = run.holiday(day, month);
-    const std::string observance = run.observance(day, month);
-    const bool marked = abbreviation == "So" || (run.document.holidayPrint() && !holiday.empty());
-    if (marked) planner::selectColour(run, output::Red);
-    else run.surface().setColor(output::Black);
-    planner::selectTurnedFont(run, Face::Text, 56, marked ? output::ExtraBold : output::Normal);
-    planner::drawTurnedEndingAt(run, block - 2, 1300, std::to_string(day));
-    planner::drawTurnedText(run, block - 2, 200, abbreviation);
-    planner::selectTurnedFont(run, Face::Text, 22, output::Normal);
-    run.surface().setColor(output::Black);
-    drawDayText(run, block, info, holiday, observance);
+    if (c.doc.biorhythm()) drawBiorhythmBars(c, day, month, block);
+    c.surface.setPen(1);
+    const std::string info = c.run.dayInfo(day, month);
+    const std::string holiday = c.run.holiday(day, month);
+    const std::string observance = c.run.observance(day, month);
+    const bool marked = abbreviation == "So" || (c.doc.holidayPrint() && !holiday.empty());
+    if (marked) c.colour(output::Red);
+    else c.surface.setColor(output::Black);
+    planner::selectTurnedFont(c, Face::Text, 56, marked ? output::ExtraBold : output::Normal);
+    c.textEndingAtY(block - 2, 1300, std::to_string(day));
+    c.text(block - 2, 200, abbreviation);
+    planner::selectTurnedFont(c, Face::Text, 22, output::Normal);
+    c.surface.setColor(output::Black);
+    drawDayText(c, block, info, holiday, observance);
 }
 
 // Sheet x of the top edge of a day's block.
@@ -262,16 +254,16 @@ bool beyondFirstPreviewPage(PlannerKind kind, int day, bool mondayAfterFirstDayS
 
 // Walks day numbers 1..31; a page ends only when the next one starts, so the last page of
 // a week that runs past the month end closes with the month's last day.
-void drawDayPages(PrintRun& run, PlannerKind kind, int month)
+void drawDayPages(const LayoutCanvas& c, PlannerKind kind, int month)
 {
     int slot = 0;
     bool mondayAfterFirstDaySeen = false;
     for (int day = 1; day <= 31; ++day) {
         ++slot;
-        const core::WeekdayResult weekday = core::weekdayOf(day, month, run.year);
+        const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
         std::string_view abbreviation = weekday.abbreviation;
-        if (abbreviation == "Mo") ++run.weekCounter;
-        if (!run.printing) {
+        if (abbreviation == "Mo") ++c.run.weekCounter;
+        if (!c.run.printing) {
             mondayAfterFirstDaySeen = mondayAfterFirstDaySeen || (day > 1 && abbreviation == "Mo");
             if (beyondFirstPreviewPage(kind, day, mondayAfterFirstDaySeen)) abbreviation = {};
         }
@@ -281,46 +273,46 @@ void drawDayPages(PrintRun& run, PlannerKind kind, int month)
                 slot = 1;
                 block = 1850;
             }
-            if (run.printing && day > 1) run.endPage();
-            if (run.printing || day == 1) drawDayPageHeader(run, kind, month);
+            if (c.run.printing && day > 1) c.run.endPage();
+            if (c.run.printing || day == 1) drawDayPageHeader(c, kind, month);
         }
-        if (!abbreviation.empty()) drawDayEntry(run, day, month, abbreviation, block);
+        if (!abbreviation.empty()) drawDayEntry(c, day, month, abbreviation, block);
     }
-    if (run.printing) run.endPage();
+    if (c.run.printing) c.run.endPage();
 }
 
 // Register page 1..24: tabs "A" to "W", the last one "X-Z".
-void drawRegisterPage(PrintRun& run, int page)
+void drawRegisterPage(const LayoutCanvas& c, int page)
 {
-    run.surface().setColor(output::Black);
-    planner::selectTurnedFont(run, Face::Text, 50, output::Bold);
-    planner::drawTurnedText(run, 1930, 200, "Adressenregister");
+    c.surface.setColor(output::Black);
+    planner::selectTurnedFont(c, Face::Text, 50, output::Bold);
+    c.text(1930, 200, "Adressenregister");
     const std::string tab =
         page == 24 ? std::string("X-Z") : std::string(1, static_cast<char>(64 + page));
-    planner::selectTurnedFont(run, Face::Text, 100, output::Bold);
-    planner::drawTurnedEndingAt(run, 1970, 1300, tab);
-    planner::drawRuling(run, planner::Ruling::HeavyEveryFourth);
-    planner::drawPageMarks(run, 2);
-    planner::drawHeaderRule(run);
-    run.endPage();
+    planner::selectTurnedFont(c, Face::Text, 100, output::Bold);
+    c.textEndingAtY(1970, 1300, tab);
+    planner::drawRuling(c, planner::Ruling::HeavyEveryFourth);
+    planner::drawPageMarks(c, 2);
+    planner::drawHeaderRule(c);
+    c.run.endPage();
 }
 
 // One copy of the page set. The month range is widened for this copy only, so every copy
 // of a run from the print dialog (months 0 to 0) starts with its own cover.
-void renderCopy(PrintRun& run, PlannerKind kind)
+void renderCopy(const LayoutCanvas& c, PlannerKind kind)
 {
-    run.weekCounter = 0;
-    run.surface().setColor(output::Black);
-    if (run.printing && run.monthFrom == 0) drawCover(run);
-    const int from = run.monthFrom < 1 ? 1 : run.monthFrom;
-    const int to = run.monthTo > 12 || run.monthTo < from ? 12 : run.monthTo;
+    c.run.weekCounter = 0;
+    c.surface.setColor(output::Black);
+    if (c.run.printing && c.run.monthFrom == 0) drawCover(c);
+    const int from = c.run.monthFrom < 1 ? 1 : c.run.monthFrom;
+    const int to = c.run.monthTo > 12 || c.run.monthTo < from ? 12 : c.run.monthTo;
     for (int month = from; month <= to; ++month) {
-        if (!run.printing && month != 1) continue;
-        if (run.printing) drawMonthOverview(run, month);
-        drawDayPages(run, kind, month);
+        if (!c.run.printing && month != 1) continue;
+        if (c.run.printing) drawMonthOverview(c, month);
+        drawDayPages(c, kind, month);
     }
-    if (!run.printing) return;
-    for (int page = 1; page <= 24; ++page) drawRegisterPage(run, page);
+    if (!c.run.printing) return;
+    for (int page = 1; page <= 24; ++page) drawRegisterPage(c, page);
 }
 
 }  // namespace
@@ -329,7 +321,8 @@ void renderPlanner(output::PrintRun& run)
 {
     const std::optional<PlannerKind> kind = plannerKindOf(run.document.layoutKindOf());
     if (!kind) return;
-    for (int copy = 1; copy <= run.copies; ++copy) renderCopy(run, *kind);
+    const LayoutCanvas c(run);
+    for (int copy = 1; copy <= run.copies; ++copy) renderCopy(c, *kind);
 }
 
 }  // namespace layouts
