@@ -252,19 +252,14 @@ void drawBiorhythmLegend(const LayoutCanvas& c, Half half)
         drawText(c, half, Align::End, legendEnd, legendY, document::BiorhythmLegend);
         return;
     }
-    static constexpr std::array<std::string_view, 5> Pieces{
-        document::BiorhythmCaption, document::BiorhythmBodyLabel, document::BiorhythmFeelingLabel,
-        document::BiorhythmIntellectLabel, document::BiorhythmSensitivityLabel};
-    static constexpr std::array<Rgb, 5> PieceColour{output::Black, output::Red, output::Green,
-                                                    output::Blue, output::Magenta};
     const double legendWidth = c.surface.textWidth(document::BiorhythmLegend);
     const double raw = exactX(c, legendEnd);
     double x = half == Half::Lower ? raw - legendWidth : raw + legendWidth;
     const int y = c.y(legendY);
-    for (std::size_t i = 0; i < Pieces.size(); ++i) {
-        c.surface.setColor(PieceColour[i]);
-        c.surface.drawText(truncated(x), y, Pieces[i]);
-        const double width = c.surface.textWidth(Pieces[i]);
+    for (const TextPiece& piece : BiorhythmLegendPieces) {
+        c.surface.setColor(piece.colour);
+        c.surface.drawText(truncated(x), y, piece.text);
+        const double width = c.surface.textWidth(piece.text);
         x = half == Half::Lower ? x + width : x - width;
     }
 }

@@ -4,6 +4,14 @@
 
 namespace layouts {
 
+const std::array<TextPiece, 5> BiorhythmLegendPieces{{
+    {document::BiorhythmCaption, output::Black},
+    {document::BiorhythmBodyLabel, output::Red},
+    {document::BiorhythmFeelingLabel, output::Green},
+    {document::BiorhythmIntellectLabel, output::Blue},
+    {document::BiorhythmSensitivityLabel, output::Magenta},
+}};
+
 LayoutCanvas::LayoutCanvas(output::PrintRun& printRun)
     : run(printRun), surface(printRun.surface()), doc(printRun.document)
 {
@@ -62,6 +70,16 @@ void LayoutCanvas::textEndingAtY(double x0, double end, std::string_view content
 void LayoutCanvas::textCentredOnY(double x0, double middle, std::string_view content) const
 {
     surface.drawText(x(x0), y(middle) - surface.textWidth(content) / 2, content);
+}
+
+void LayoutCanvas::piecesDown(double x0, int startY, std::span<const TextPiece> pieces) const
+{
+    int pieceY = startY;
+    for (const TextPiece& piece : pieces) {
+        surface.setColor(piece.colour);
+        surface.drawText(x(x0), pieceY, piece.text);
+        pieceY += surface.textWidth(piece.text);
+    }
 }
 
 }  // namespace layouts

@@ -3,11 +3,21 @@
 // on the nominal sheet) turned into device units, lines, boxes, fonts, texts and colours.
 #include "output/print_job.h"
 
+#include <array>
+#include <span>
 #include <string_view>
 
 namespace layouts {
 
 enum class Face { Headline, Text };
+
+struct TextPiece {
+    std::string_view text;
+    output::Rgb colour;
+};
+
+// The biorhythm legend in its pieces, each in the colour of its bar after a black caption.
+extern const std::array<TextPiece, 5> BiorhythmLegendPieces;
 
 // Draws on the run's current surface. Every conversion reads run.geometry at the moment
 // of the call, so a renderer may move the origin (the offsets) between two calls.
@@ -45,6 +55,9 @@ struct LayoutCanvas {
     // The same for a text that runs down the page along y.
     void textEndingAtY(double x, double end, std::string_view content) const;
     void textCentredOnY(double x, double middle, std::string_view content) const;
+    // Pieces running down the page from device y `startY`, each in its own colour and
+    // anchored where the device width of the one before ends.
+    void piecesDown(double x, int startY, std::span<const TextPiece> pieces) const;
 };
 
 }  // namespace layouts

@@ -73,24 +73,7 @@ void drawBiorhythmLegend(const LayoutCanvas& c)
         c.text(240, 200, document::BiorhythmLegend);
         return;
     }
-    struct Part {
-        std::string_view text;
-        output::Rgb colour;
-    };
-    const std::array<Part, 5> parts{{
-        {document::BiorhythmCaption, output::Black},
-        {document::BiorhythmBodyLabel, output::Red},
-        {document::BiorhythmFeelingLabel, output::Green},
-        {document::BiorhythmIntellectLabel, output::Blue},
-        {document::BiorhythmSensitivityLabel, output::Magenta},
-    }};
-    const int x = c.x(240);
-    int y = c.y(200);
-    for (const Part& part : parts) {
-        c.surface.setColor(part.colour);
-        c.surface.drawText(x, y, part.text);
-        y += c.surface.textWidth(part.text);
-    }
+    c.piecesDown(240, c.y(200), BiorhythmLegendPieces);
 }
 
 void drawBottomTextAndLegend(const LayoutCanvas& c)

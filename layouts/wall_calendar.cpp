@@ -11,7 +11,6 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace layouts {
 
@@ -169,19 +168,8 @@ void drawFoot(const LayoutCanvas& c)
         c.textEndingAtY(190, 2775, document::BiorhythmLegend);
         return;
     }
-    const std::array<std::pair<std::string_view, Rgb>, 5> parts{{
-        {document::BiorhythmCaption, output::Black},
-        {document::BiorhythmBodyLabel, output::Red},
-        {document::BiorhythmFeelingLabel, output::Green},
-        {document::BiorhythmIntellectLabel, output::Blue},
-        {document::BiorhythmSensitivityLabel, output::Magenta},
-    }};
-    int partY = c.y(2775) - c.surface.textWidth(document::BiorhythmLegend);
-    for (const auto& [text, colour] : parts) {
-        c.surface.setColor(colour);
-        c.surface.drawText(c.x(190), partY, text);
-        partY += c.surface.textWidth(text);
-    }
+    c.piecesDown(190, c.y(2775) - c.surface.textWidth(document::BiorhythmLegend),
+                 BiorhythmLegendPieces);
 }
 
 void drawSheet(output::PrintRun& run)
