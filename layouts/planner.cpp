@@ -239,14 +239,15 @@ bool beyondFirstPreviewPage(PlannerKind kind, int day, bool mondayAfterFirstDayS
 // a week that runs past the month end closes with the month's last day.
 void drawDayPages(const LayoutCanvas& c, PlannerKind kind, int month)
 {
+    output::PrintRun& run = c.run;
     int slot = 0;
     bool mondayAfterFirstDaySeen = false;
     for (int day = 1; day <= 31; ++day) {
         ++slot;
-        const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
+        const core::WeekdayResult weekday = core::weekdayOf(day, month, run.year);
         std::string_view abbreviation = weekday.abbreviation;
-        if (abbreviation == "Mo") ++c.run.weekCounter;
-        if (!c.run.printing) {
+        if (abbreviation == "Mo") ++run.weekCounter;
+        if (!run.printing) {
             mondayAfterFirstDaySeen = mondayAfterFirstDaySeen || (day > 1 && abbreviation == "Mo");
             if (beyondFirstPreviewPage(kind, day, mondayAfterFirstDaySeen)) abbreviation = {};
         }
@@ -256,12 +257,12 @@ void drawDayPages(const LayoutCanvas& c, PlannerKind kind, int month)
                 slot = 1;
                 block = 1850;
             }
-            if (c.run.printing && day > 1) c.run.endPage();
-            if (c.run.printing || day == 1) drawDayPageHeader(c, kind, month);
+            if (run.printing && day > 1) run.endPage();
+            if (run.printing || day == 1) drawDayPageHeader(c, kind, month);
         }
         if (!abbreviation.empty()) drawDayEntry(c, day, month, abbreviation, block);
     }
-    if (c.run.printing) c.run.endPage();
+    if (run.printing) run.endPage();
 }
 
 // Register page 1..24: tabs "A" to "W", the last one "X-Z".
@@ -284,17 +285,18 @@ void drawRegisterPage(const LayoutCanvas& c, int page)
 // of a run from the print dialog (months 0 to 0) starts with its own cover.
 void renderCopy(const LayoutCanvas& c, PlannerKind kind)
 {
-    c.run.weekCounter = 0;
+    output::PrintRun& run = c.run;
+    run.weekCounter = 0;
     c.surface.setColor(output::Black);
-    if (c.run.printing && c.run.monthFrom == 0) drawCover(c);
-    const int from = c.run.monthFrom < 1 ? 1 : c.run.monthFrom;
-    const int to = c.run.monthTo > 12 || c.run.monthTo < from ? 12 : c.run.monthTo;
+    if (run.printing && run.monthFrom == 0) drawCover(c);
+    const int from = run.monthFrom < 1 ? 1 : run.monthFrom;
+    const int to = run.monthTo > 12 || run.monthTo < from ? 12 : run.monthTo;
     for (int month = from; month <= to; ++month) {
-        if (!c.run.printing && month != 1) continue;
-        if (c.run.printing) drawMonthOverview(c, month);
+        if (!run.printing && month != 1) continue;
+        if (run.printing) drawMonthOverview(c, month);
         drawDayPages(c, kind, month);
     }
-    if (!c.run.printing) return;
+    if (!run.printing) return;
     for (int page = 1; page <= 24; ++page) drawRegisterPage(c, page);
 }
 
