@@ -90,14 +90,38 @@ ToolkitWindow::ToolkitWindow(WindowToolkit& toolkit, WindowId id)
 {
 }
 
-void ToolkitWindow::fitToOuterSize()
+QMargins ToolkitWindow::frameMargins() const
 {
+    // A window without a frame is all client area, even where a window manager that
+    // ignores the hint puts a frame around it.
+    if (windowFlags() & Qt::FramelessWindowHint) return {};
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    const QSize client(outerSize.width() - (outer.width() - inner.width()),
-                       outerSize.height() - (outer.height() - inner.height()));
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void ToolkitWindow::fitToOuterSize()
+{
+    const QMargins frame = frameMargins();
+    m_fitted = true;
+    m_fittedFrame = frame;
+    const QSize client(outerSize.width() - frame.left() - frame.right(),
+                       outerSize.height() - frame.top() - frame.bottom());
     if (fixedSize) setFixedSize(client);
     else resize(client);
+}
+
+bool ToolkitWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The window manager reparents a shown window into its frame and then moves it: the
+    // first move or resize after that reveals the frame. Only a changed frame refits, so
+    // a size the user gave a sizeable window stays.
+    const QEvent::Type type = event->type();
+    if (m_fitted && (type == QEvent::Move || type == QEvent::Resize) && frameMargins() != m_fittedFrame)
+        fitToOuterSize();
+    return handled;
 }
 
 void ToolkitWindow::closeEvent(QCloseEvent* event)

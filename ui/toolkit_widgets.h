@@ -37,16 +37,23 @@ public:
     virtual QWidget* clientArea() { return this; }
     virtual QScrollBar* scrollBar(Orientation) { return nullptr; }
 
-    // Fits the client area to the outer size, now that the frame is known.
+    // Fits the client area to the outer size with the frame as it is known now. A window
+    // manager frames the window only after it is shown, so the fit is made again whenever
+    // the frame turns out different from the one the last fit assumed.
     void fitToOuterSize();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    QMargins frameMargins() const;
+
     WindowToolkit& m_toolkit;
     WindowId m_id;
+    bool m_fitted = false;
+    QMargins m_fittedFrame;
 };
 
 // The client area of a plain window: shows its backing image; a size change asks the

@@ -1,6 +1,8 @@
 // The window toolkit itself: the real alert box and file selector, absent controls,
-// and the event records of scroll bars.
+// the event records of scroll bars, and outer sizes that include a late frame.
 #include "ui/window_toolkit.h"
+
+#include "ui/toolkit_widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,6 +163,42 @@ TEST(WindowToolkitTest, ClosedWindowTakesItsWaitingRecordsAlong)
     toolkit.closeWindow(ui::SettingsDialogWindow);
     EXPECT_FALSE(toolkit.hasPendingEvent());
     EXPECT_EQ(toolkit.pollEvent().kind, ui::EventKind::None);
+}
+
+TEST(WindowToolkitTest, OuterSizeHoldsWhenTheFrameIsKnownOnlyAfterShowing)
+{
+    // On X11 the window manager frames a window after it has been mapped, so the fit made
+    // while showing it sees no frame yet. Here the fit runs before the offscreen platform
+    // adds its frame on showing, which is the same order of events.
+    struct Case {
+        const char* name;
+        ui::WindowId id;
+        QRect outer;
+    };
+    const Case cases[] = {
+        {"fixed dialog", ui::PrintDialogWindow, QRect(30, 40, 449, 315)},
+        {"sizeable plain window", ui::PreviewWindow, QRect(10, 10, 540, 400)},
+    };
+    for (const Case& c : cases) {
+        WindowToolkit toolkit;
+        const unsigned frame = ui::frame::Caption | ui::frame::SystemMenu;
+        if (c.id.windowClass == ui::WindowClass::Dialog) {
+            toolkit.openDialogWindow(c.id.number, c.outer.x(), c.outer.y(), c.outer.width(),
+                                     c.outer.height(), "t", frame, 16, "times new roman");
+            toolkit.endDialogWindow();
+        } else {
+            toolkit.openPlainWindow(c.id.number, c.outer.x(), c.outer.y(), c.outer.width(),
+                                    c.outer.height(), frame | ui::frame::SizingFrame);
+        }
+        auto* window = static_cast<ui::ToolkitWindow*>(toolkit.windowHandle(c.id));
+        window->fitToOuterSize();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << c.name;
+        QCoreApplication::processEvents();
+
+        ASSERT_NE(window->frameGeometry(), window->geometry()) << c.name << ": no frame to fit";
+        EXPECT_EQ(window->frameGeometry(), c.outer) << c.name;
+    }
 }
 
 }  // namespace
