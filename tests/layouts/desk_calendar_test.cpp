@@ -5,6 +5,7 @@
 
 #include "document/calendar_document.h"
 #include "output/printer.h"
+#include "tests/layouts/recording_printer.h"
 #include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using layout_testing::StatusLog;
 
 using testing_support::Op;
 using testing_support::Recorded;
@@ -42,12 +45,6 @@ public:
     }
     std::string lastError() const override { return {}; }
     std::string description() const override { return "Testdrucker"; }
-};
-
-class StatusLog : public output::PrintObserver {
-public:
-    std::vector<std::string> texts;
-    void statusText(const std::string& text) override { texts.push_back(text); }
 };
 
 // One call as text; the font only for texts, the pen only for lines and boxes.

@@ -16,13 +16,8 @@ using layout_testing::Op;
 using layout_testing::Recorded;
 using layout_testing::RecordingPrinter;
 using layout_testing::RecordingSurface;
+using layout_testing::StatusLog;
 using layout_testing::UnitPreviewCaps;
-
-class StatusLog : public output::PrintObserver {
-public:
-    std::vector<std::string> texts;
-    void statusText(const std::string& text) override { texts.push_back(text); }
-};
 
 class PocketCalendarTest : public ::testing::Test {
 protected:

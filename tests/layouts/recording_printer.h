@@ -2,6 +2,7 @@
 // Layout test helpers: device capabilities that make one device unit one tenth of a
 // millimetre (in the preview and on the printer), and a printer that records every
 // spooler document it is handed into one surface, so a test reads layout coordinates.
+#include "output/print_job.h"
 #include "output/printer.h"
 #include "tests/support/recording_surface.h"
 
@@ -43,6 +44,13 @@ private:
     private:
         RecordingSurface& m_sink;
     };
+};
+
+// Keeps every status text a run reports, in order.
+class StatusLog : public output::PrintObserver {
+public:
+    std::vector<std::string> texts;
+    void statusText(const std::string& text) override { texts.push_back(text); }
 };
 
 // The drawing calls of each printed page: everything before a new frame belongs to the
