@@ -145,35 +145,36 @@ namespace {
 bool isDigit1To9(char c) { return c >= '1' && c <= '9'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The position just after the first occurrence of `key` that no other digit touches:
+// not a digit 1 to 9 before it (a 0 is a leading zero), no digit after it. npos if none.
+std::size_t afterUntouchedKey(std::string_view text, std::string_view key) {
+    for (std::size_t p = text.find(key); p != std::string_view::npos; p = text.find(key, p + 1)) {
+        const std::size_t after = p + key.size();
+        const bool touchedBefore = p > 0 && isDigit1To9(text[p - 1]);
+        const bool touchedAfter = after < text.size() && isDigit(text[after]);
+        if (!touchedBefore && !touchedAfter) return after;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string dayInfoFor(int day, int month, std::string_view text) {
     const std::string shortKey = std::to_string(day) + "." + std::to_string(month);
     const std::string zeroKey = std::to_string(day) + ".0" + std::to_string(month);
-    std::size_t start = 0;
-    for (;;) {
-        std::string_view key = shortKey;
-        std::size_t p = text.find(key, start);
-        if (p == std::string_view::npos) {
-            key = zeroKey;
-            p = text.find(key, start);
-            if (p == std::string_view::npos) return {};
-        }
-        std::size_t after = p + key.size();
-        bool touchedBefore = p > 0 && isDigit1To9(text[p - 1]);
-        bool touchedAfter = after < text.size() && isDigit(text[after]);
-        if (touchedBefore || touchedAfter) {
-            start = p + 1;
-            continue;
-        }
-        while (after < text.size() &&
-               (text[after] == '.' || text[after] == '/' || text[after] == ' ' || isDigit(text[after])))
-            ++after;
-        // The entry ends with its line; a lone line feed ends it as well, so that an entry
-        // never takes the following lines with it.
-        std::size_t end = text.find_first_of("\r\n", after);
-        return std::string(text.substr(after, end == std::string_view::npos ? end : end - after));
-    }
+    // The form without the zero is preferred. Each form is looked for through the whole
+    // text: "03.01. Oma" must be found even when "3.1" stands, touched by other digits,
+    // in a later line such as "21.03.1988 Jonas".
+    std::size_t after = afterUntouchedKey(text, shortKey);
+    if (after == std::string_view::npos) after = afterUntouchedKey(text, zeroKey);
+    if (after == std::string_view::npos) return {};
+    while (after < text.size() &&
+           (text[after] == '.' || text[after] == '/' || text[after] == ' ' || isDigit(text[after])))
+        ++after;
+    // The entry ends with its line; a lone line feed ends it as well, so that an entry
+    // never takes the following lines with it.
+    std::size_t end = text.find_first_of("\r\n", after);
+    return std::string(text.substr(after, end == std::string_view::npos ? end : end - after));
 }
 
 }  // namespace core

@@ -28,6 +28,7 @@ TEST_F(ProgramRun, ListingNamesDayInfoLinesThatMatchNoDate)
     const Outcome listed = run(Morvanta + " --list --year 2027 '" + Example + "'");
     ASSERT_EQ(listed.status, 0) << listed.err;
     EXPECT_NE(listed.out.find("12.05.2027\tMi\t\t\tGeburtstag Paul\t"), std::string::npos);
+    EXPECT_NE(listed.out.find("03.01.2027\tSo\t\t\tGeburtstag Oma Hilde\t"), std::string::npos);
     EXPECT_EQ(listed.err, "");
 }
 
