@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "document/calendar_document.h"
 #include "output/discarding_surface.h"
+#include "output/forwarding_surface.h"
 #include "output/printer.h"
 
 #include <utility>
@@ -35,28 +36,12 @@ int copiesFrom(const std::string& text)
 // Forwards every call to the run's target of the moment, so that a renderer may keep
 // the reference from surface() across a page end that cuts into a new spooler document
 // (the old device is gone then).
-class PrintRun::CurrentTarget final : public DrawingSurface {
+class PrintRun::CurrentTarget final : public ForwardingSurface {
 public:
     explicit CurrentTarget(PrintRun& run) : m_run(run) {}
 
-    void drawText(int x, int y, std::string_view text) override { t().drawText(x, y, text); }
-    int textWidth(std::string_view text) override { return t().textWidth(text); }
-    void drawLine(int x1, int y1, int x2, int y2) override { t().drawLine(x1, y1, x2, y2); }
-    void drawBox(int x1, int y1, int x2, int y2) override { t().drawBox(x1, y1, x2, y2); }
-    void fillBox(int x1, int y1, int x2, int y2) override { t().fillBox(x1, y1, x2, y2); }
-    void drawPolygon(std::span<const DevicePoint> points) override { t().drawPolygon(points); }
-    void setColor(Rgb color) override { t().setColor(color); }
-    void setPen(int width, int style) override { t().setPen(width, style); }
-    void setFont(const FontDescription& font) override { t().setFont(font); }
-    void selectStockFont() override { t().selectStockFont(); }
-    void setFill(int fill) override { t().setFill(fill); }
-    DeviceCaps deviceCaps() const override { return m_run.target().deviceCaps(); }
-    void startDocument(std::string_view name) override { t().startDocument(name); }
-    void newFrame() override { t().newFrame(); }
-    void endDocument() override { t().endDocument(); }
-
 private:
-    DrawingSurface& t() { return m_run.target(); }
+    DrawingSurface& target() const override { return m_run.target(); }
     PrintRun& m_run;
 };
 

@@ -1,6 +1,6 @@
 #include "output/qt/pdf_folder_printer.h"
 
-#include "output/qt/forwarding_surface.h"
+#include "output/forwarding_surface.h"
 #include "output/qt/pdf_document.h"
 
 namespace output::qt {
@@ -8,7 +8,7 @@ namespace output::qt {
 namespace {
 
 // One spooler document on its way into the folder.
-class FolderDocument final : public ForwardingSurface {
+class FolderDocument final : public output::ForwardingSurface {
 public:
     explicit FolderDocument(std::unique_ptr<PdfDocument> doc) : m_doc(std::move(doc)) {}
 

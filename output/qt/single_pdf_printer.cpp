@@ -1,6 +1,6 @@
 #include "output/qt/single_pdf_printer.h"
 
-#include "output/qt/forwarding_surface.h"
+#include "output/forwarding_surface.h"
 #include "output/qt/pdf_document.h"
 
 namespace output::qt {
@@ -8,7 +8,7 @@ namespace output::qt {
 namespace {
 
 // One spooler document's share of the run's file.
-class RunDocument final : public ForwardingSurface {
+class RunDocument final : public output::ForwardingSurface {
 public:
     explicit RunDocument(QPainterSurface& surface) : m_surface(surface) { m_surface.resetState(); }
 

@@ -1,6 +1,6 @@
 #include "output/qt/system_printer.h"
 
-#include "output/qt/forwarding_surface.h"
+#include "output/forwarding_surface.h"
 #include "output/qt/qpainter_surface.h"
 
 #include <QPageLayout>
@@ -15,7 +15,7 @@ namespace {
 std::string quotedName(const std::string& name) { return "\u201E" + name + "\u201C"; }
 
 // One spooler document as one print job. Qt sends the job when painting ends.
-class PrinterDocument final : public ForwardingSurface {
+class PrinterDocument final : public output::ForwardingSurface {
 public:
     PrinterDocument(std::unique_ptr<QPrinter> printer, DeviceCaps caps, std::string printerName)
         : m_printer(std::move(printer)),

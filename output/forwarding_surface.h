@@ -1,9 +1,9 @@
 #pragma once
-// A drawing surface that hands every call to another one. The printers derive from it
-// to own the device behind a spooler document and to see that document's escapes.
+// A drawing surface that hands every call to another one: the print run's current
+// target, and the printers' documents that own the device behind a spooler document.
 #include "output/drawing_surface.h"
 
-namespace output::qt {
+namespace output {
 
 class ForwardingSurface : public DrawingSurface {
 public:
@@ -28,4 +28,4 @@ protected:
     virtual DrawingSurface& target() const = 0;
 };
 
-}  // namespace output::qt
+}  // namespace output
