@@ -14,8 +14,6 @@
 
 namespace ui {
 
-namespace {
-
 EventRecord recordFor(EventKind kind, int message, WindowId window)
 {
     EventRecord record;
@@ -27,6 +25,8 @@ EventRecord recordFor(EventKind kind, int message, WindowId window)
     record.pointY = point.y();
     return record;
 }
+
+namespace {
 
 // The record kind of a scroll bar action; None for actions the program does not see
 // (the moves while the thumb is dragged: only its release counts).

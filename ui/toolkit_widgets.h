@@ -17,6 +17,9 @@ namespace ui {
 
 class WindowToolkit;
 
+// An event record of `window` with the mouse position of the moment.
+EventRecord recordFor(EventKind kind, int message, WindowId window);
+
 // Connects a scroll bar so that its actions become records for `window`.
 void connectScrollBar(WindowToolkit& toolkit, QScrollBar* bar, WindowId window, int controlId);
 

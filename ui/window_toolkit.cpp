@@ -72,14 +72,8 @@ QWidget* makeButton(WindowToolkit& toolkit, ToolkitWindow* window, const QString
     }
     const WindowId windowId = window->id();
     QObject::connect(button, &QAbstractButton::clicked, button, [&toolkit, windowId, id] {
-        EventRecord record;
-        record.kind = EventKind::ControlActivated;
-        record.message = CommandMessage;
+        EventRecord record = recordFor(EventKind::ControlActivated, CommandMessage, windowId);
         record.controlId = id;
-        record.window = windowId;
-        const QPoint point = QCursor::pos();
-        record.pointX = point.x();
-        record.pointY = point.y();
         toolkit.post(record);
     });
     return button;
