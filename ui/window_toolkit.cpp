@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
