@@ -41,6 +41,34 @@ TEST_F(ProgramRun, UnusableYearIsRefusedInGerman)
     }
 }
 
+// Without a file on the command line the calendar is "default.kal" of the current folder,
+// and the holiday settings come from "kalender.par" there: here Neujahr is switched off
+// and an own holiday on.
+TEST_F(ProgramRun, CommandsFallBackToDefaultKalAndKalenderParInTheCurrentFolder)
+{
+    fs::copy_file(Example, m_dir / "default.kal");
+    std::ofstream settings(m_dir / "kalender.par", std::ios::binary);
+    for (int line = 1; line <= 200; ++line) {
+        const char* text = line == 1 ? "nein" : line <= 19 ? "ja" : "";
+        if (line == 41) text = "ja";
+        if (line == 42) text = "Betriebsfest";
+        if (line == 43) text = "15";
+        if (line == 44) text = "6";
+        settings << text << "\r\n";
+    }
+    settings.close();
+
+    const Outcome listed = run(Morvanta + " --list");
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out.find("12.05.2027\tMi\t\t\tGeburtstag Paul\t"), std::string::npos);
+    EXPECT_NE(listed.out.find("01.01.2027\tFr\t\t"), std::string::npos);
+    EXPECT_EQ(listed.out.find("Neujahr"), std::string::npos);
+    EXPECT_NE(listed.out.find("15.06.2027\tDi\tBetriebsfest\t"), std::string::npos);
+
+    ASSERT_EQ(run(Morvanta + " --export wand.pdf").status, 0);
+    EXPECT_NE(tool("pdftotext -raw wand.pdf -").find("Familienkalender"), std::string::npos);
+}
+
 TEST_F(ProgramRun, MissingOrDamagedCalendarFileIsReported)
 {
     EXPECT_EQ(run(Morvanta + " --list nichtda.kal").status, 2);
