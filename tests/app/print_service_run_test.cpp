@@ -2,7 +2,7 @@
 // scripts/cups-test-server.sh with its default queue "PDF", which keeps every job it
 // receives. Each spooler document of a run must arrive as one job named after it.
 #include "program_run_fixture.h"
-#include "tests/output_qt/print_service_spool.h"
+#include "output_qt/print_service_spool.h"
 
 #include <set>
 

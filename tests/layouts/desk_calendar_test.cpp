@@ -5,8 +5,8 @@
 
 #include "document/calendar_document.h"
 #include "output/printer.h"
-#include "tests/layouts/recording_printer.h"
-#include "tests/support/recording_surface.h"
+#include "recording_printer.h"
+#include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/biorhythm.h"
 #include "document/calendar_document.h"
 #include "output/printer.h"
-#include "tests/support/recording_surface.h"
+#include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 

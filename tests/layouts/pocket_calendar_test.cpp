@@ -3,7 +3,7 @@
 #include "layouts/layouts.h"
 
 #include "document/calendar_document.h"
-#include "tests/layouts/recording_printer.h"
+#include "recording_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // spooler document it is handed into one surface, so a test reads layout coordinates.
 #include "output/print_job.h"
 #include "output/printer.h"
-#include "tests/support/recording_surface.h"
+#include "support/recording_surface.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "core/biorhythm.h"
 #include "document/calendar_document.h"
-#include "tests/layouts/recording_printer.h"
+#include "recording_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // document, an observer that logs what the user would see, and a renderer of N pages.
 #include "output/print_job.h"
 #include "output/printer.h"
-#include "tests/support/recording_surface.h"
+#include "support/recording_surface.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "output/qt/pdf_document.h"
 #include "output/qt/pdf_folder_printer.h"
 #include "output/qt/single_pdf_printer.h"
-#include "tests/output_qt/pdf_tools.h"
+#include "pdf_tools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The jobs that reached the test print service: scripts/cups-test-server.sh keeps every
 // job's control file (with its name) and data file (the PDF that was sent) in its spool.
-#include "tests/output_qt/pdf_tools.h"
+#include "pdf_tools.h"
 
 #include <chrono>
 #include <cstdio>

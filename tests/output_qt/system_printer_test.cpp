@@ -6,9 +6,9 @@
 #include "output/print_job.h"
 #include "output/qt/system_printer.h"
 #include "output/test_corner.h"
-#include "tests/output_qt/pdf_tools.h"
-#include "tests/output_qt/print_service_spool.h"
-#include "tests/support/recording_surface.h"
+#include "pdf_tools.h"
+#include "print_service_spool.h"
+#include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
