@@ -18,6 +18,9 @@ struct WeekdayResult {
     bool valid = false;           // false for a triple that is not a date
     int number = 0;               // weekday number, meaningful only when valid
     std::string_view abbreviation;  // "So".."Sa"; empty when not valid
+
+    // True for a date that exists and falls on `weekday`.
+    bool is(Weekday weekday) const { return valid && number == weekday; }
 };
 
 // 28, 29, 30 or 31; month numbers outside 1..12 give 31.

@@ -213,12 +213,12 @@ void drawWeekNumber(const LayoutCanvas& c, Half half, const DayPlaces& at)
 void drawDay(const LayoutCanvas& c, Half half, int column, int day, int month)
 {
     const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
-    if (weekday.abbreviation.empty()) return;  // a day the month does not have
+    if (!weekday.valid) return;  // a day the month does not have
     if (c.doc.biorhythm()) drawBiorhythmBars(c, half, column, day, month);
     c.surface.setColor(output::Black);
     const DayTexts texts{c.run.dayInfo(day, month), c.run.holiday(day, month),
                          c.run.observance(day, month)};
-    const bool sunday = weekday.abbreviation == "So";
+    const bool sunday = weekday.is(core::Sunday);
     const bool marked = sunday || (c.doc.holidayPrint() && !texts.holiday.empty());
     textFont(c, 20, marked ? output::ExtraBold : output::Normal, half);
     if (marked && c.doc.colourPrint()) c.surface.setColor(output::Red);
@@ -229,7 +229,7 @@ void drawDay(const LayoutCanvas& c, Half half, int column, int day, int month)
     drawDayText(c, half, at, texts);
     if (sunday)
         drawSundayRule(c, half, column, day);
-    else if (weekday.abbreviation == "Mo")
+    else if (weekday.is(core::Monday))
         drawWeekNumber(c, half, at);
 }
 

@@ -187,7 +187,7 @@ void drawDayText(const LayoutCanvas& c, int block, const std::string& info,
     }
 }
 
-void drawDayEntry(const LayoutCanvas& c, int day, int month, std::string_view abbreviation,
+void drawDayEntry(const LayoutCanvas& c, int day, int month, const core::WeekdayResult& weekday,
                   int block)
 {
     if (c.doc.biorhythm()) drawBiorhythmBars(c, day, month, block);
@@ -195,12 +195,12 @@ void drawDayEntry(const LayoutCanvas& c, int day, int month, std::string_view ab
     const std::string info = c.run.dayInfo(day, month);
     const std::string holiday = c.run.holiday(day, month);
     const std::string observance = c.run.observance(day, month);
-    const bool marked = abbreviation == "So" || (c.doc.holidayPrint() && !holiday.empty());
+    const bool marked = weekday.is(core::Sunday) || (c.doc.holidayPrint() && !holiday.empty());
     if (marked) c.colour(output::Red);
     else c.surface.setColor(output::Black);
     planner::selectTurnedFont(c, Face::Text, 56, marked ? output::ExtraBold : output::Normal);
     c.textEndingAtY(block - 2, 1300, std::to_string(day));
-    c.text(block - 2, 200, abbreviation);
+    c.text(block - 2, 200, weekday.abbreviation);
     planner::selectTurnedFont(c, Face::Text, 22, output::Normal);
     c.surface.setColor(output::Black);
     drawDayText(c, block, info, holiday, observance);
@@ -217,10 +217,10 @@ int blockPosition(PlannerKind kind, int weekday, int slot)
     return 1850;
 }
 
-bool startsDayPage(PlannerKind kind, int day, std::string_view abbreviation, int slot)
+bool startsDayPage(PlannerKind kind, int day, const core::WeekdayResult& weekday, int slot)
 {
     return day == 1 || kind == PlannerKind::Day
-        || (kind == PlannerKind::Week && abbreviation == "Mo")
+        || (kind == PlannerKind::Week && weekday.is(core::Monday))
         || (kind == PlannerKind::FourDays && slot == 5);
 }
 
@@ -245,14 +245,14 @@ void drawDayPages(const LayoutCanvas& c, PlannerKind kind, int month)
     for (int day = 1; day <= 31; ++day) {
         ++slot;
         const core::WeekdayResult weekday = core::weekdayOf(day, month, run.year);
-        std::string_view abbreviation = weekday.abbreviation;
-        if (abbreviation == "Mo") ++run.weekCounter;
+        core::WeekdayResult shown = weekday;
+        if (weekday.is(core::Monday)) ++run.weekCounter;
         if (!run.printing) {
-            mondayAfterFirstDaySeen = mondayAfterFirstDaySeen || (day > 1 && abbreviation == "Mo");
-            if (beyondFirstPreviewPage(kind, day, mondayAfterFirstDaySeen)) abbreviation = {};
+            mondayAfterFirstDaySeen = mondayAfterFirstDaySeen || (day > 1 && weekday.is(core::Monday));
+            if (beyondFirstPreviewPage(kind, day, mondayAfterFirstDaySeen)) shown = {};
         }
         int block = blockPosition(kind, weekday.number, slot);
-        if (startsDayPage(kind, day, abbreviation, slot)) {
+        if (startsDayPage(kind, day, shown, slot)) {
             if (kind == PlannerKind::FourDays) {
                 slot = 1;
                 block = 1850;
@@ -260,7 +260,7 @@ void drawDayPages(const LayoutCanvas& c, PlannerKind kind, int month)
             if (run.printing && day > 1) run.endPage();
             if (run.printing || day == 1) drawDayPageHeader(c, kind, month);
         }
-        if (!abbreviation.empty()) drawDayEntry(c, day, month, abbreviation, block);
+        if (shown.valid) drawDayEntry(c, day, month, shown, block);
     }
     if (run.printing) run.endPage();
 }

@@ -71,7 +71,7 @@ void drawDayNumber(const LayoutCanvas& c, int day, int month, const core::Weekda
     const std::string holiday = c.run.holiday(day, month);
     c.surface.setColor(output::Black);
     c.font(Face::Text, 22, output::Normal);
-    const bool highlighted = weekday.abbreviation == "So" ||
+    const bool highlighted = weekday.is(core::Sunday) ||
                              (c.doc.holidayPrint() && !holiday.empty()) || !info.empty();
     if (highlighted && c.doc.colourPrint())
         c.surface.setColor(info.empty() ? output::Red : output::DayInfoBlue);
@@ -92,9 +92,9 @@ void drawMonth(const LayoutCanvas& c, int month)
     g.offsetX += DayColumnIndent * g.scaleX;
     for (int day = 1; day <= 31; ++day) {
         const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
-        if (weekday.abbreviation.empty()) continue;
+        if (!weekday.valid) continue;
         drawDayNumber(c, day, month, weekday);
-        if (weekday.abbreviation == "So") g.offsetX += WeekColumnPitch * g.scaleX;
+        if (weekday.is(core::Sunday)) g.offsetX += WeekColumnPitch * g.scaleX;
     }
     g.offsetX = monthOriginX + MonthPitch * g.scaleX;
 

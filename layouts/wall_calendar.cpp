@@ -107,13 +107,14 @@ void drawDayText(const LayoutCanvas& c, double x0, double textY, const DayTexts&
 }
 
 // Sunday closes its week with a rule under its row, Monday opens the next week number.
-void drawWeekMark(const LayoutCanvas& c, int row, int day, std::string_view abbreviation, double x0)
+void drawWeekMark(const LayoutCanvas& c, int row, int day, const core::WeekdayResult& weekday,
+                  double x0)
 {
-    if (abbreviation == "So") {
+    if (weekday.is(core::Sunday)) {
         // The pen is still the solid black width 5 of the day loop.
         const double ruleX = 200 + RowHeight * (31 - day);
         c.line(ruleX, 200 + ColumnWidth * (row - 1), ruleX, 200 + ColumnWidth * row);
-    } else if (abbreviation == "Mo") {
+    } else if (weekday.is(core::Monday)) {
         textFont(c, 22, output::Normal);
         ++c.run.weekCounter;
         c.textEndingAtY(x0, ColumnWidth * row + 191.7, std::to_string(c.run.weekCounter));
@@ -123,14 +124,14 @@ void drawWeekMark(const LayoutCanvas& c, int row, int day, std::string_view abbr
 void drawDay(const LayoutCanvas& c, int row, int month, int day)
 {
     const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
-    if (weekday.abbreviation.empty()) return;
+    if (!weekday.valid) return;
     const DayTexts texts{c.run.dayInfo(day, month), c.run.holiday(day, month),
                          c.run.observance(day, month)};
     if (c.doc.biorhythm()) drawBiorhythmBars(c, row, day, month);
 
     c.surface.setColor(output::Black);
     const bool marked =
-        weekday.abbreviation == "So" || (c.doc.holidayPrint() && !texts.holiday.empty());
+        weekday.is(core::Sunday) || (c.doc.holidayPrint() && !texts.holiday.empty());
     const int weight = marked ? output::ExtraBold : output::Normal;
     if (marked) c.colour(output::Red);
     textFont(c, 32, weight);
@@ -139,7 +140,7 @@ void drawDay(const LayoutCanvas& c, int row, int month, int day)
     c.textEndingAtY(x0, ColumnWidth * row - 189.3, std::to_string(day));
     c.text(x0, ColumnWidth * row - 183.3, weekday.abbreviation);
     drawDayText(c, x0, ColumnWidth * row - 123.3, texts, weight);
-    drawWeekMark(c, row, day, weekday.abbreviation, x0);
+    drawWeekMark(c, row, day, weekday, x0);
 }
 
 void drawDays(const LayoutCanvas& c)
