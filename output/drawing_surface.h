@@ -43,12 +43,12 @@ struct DevicePoint {
     friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
 };
 
-// What GetDeviceCaps used to answer: the printable area in millimetres and in pixels.
+// The printable area of the device in millimetres and in pixels.
 struct DeviceCaps {
-    double horzSizeMm = 0;  // index 4
-    double vertSizeMm = 0;  // index 6
-    double horzRes = 0;     // index 8
-    double vertRes = 0;     // index 10
+    double horzSizeMm = 0;
+    double vertSizeMm = 0;
+    double horzRes = 0;
+    double vertRes = 0;
 };
 
 // Fill numbers: 0..36 8x8 patterns (0 solid), 37..42 stock brushes 0..5,
@@ -68,7 +68,7 @@ public:
     virtual int textWidth(std::string_view text) = 0;
     // Current pen; the end point is not drawn.
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
-    // Outline only; covers x2 + 1 and y2 + 1 like the old Rectangle call.
+    // Outline only; covers x2 + 1 and y2 + 1, so a box includes both corners it is given.
     virtual void drawBox(int x1, int y1, int x2, int y2) = 0;
     // Filled with the current fill, outlined with the current pen; same +1 rule.
     virtual void fillBox(int x1, int y1, int x2, int y2) = 0;
@@ -86,7 +86,7 @@ public:
 
     virtual DeviceCaps deviceCaps() const = 0;
 
-    // The job escapes: STARTDOC with the spooler document's name, NEWFRAME, ENDDOC.
+    // A spooler document with its name, the end of a page (new frame), the document's end.
     // A surface that is not a printer ignores them.
     virtual void startDocument(std::string_view name) = 0;
     virtual void newFrame() = 0;

@@ -12,7 +12,8 @@ namespace output {
 
 namespace {
 
-// Pages per spooler document: the print manager of old choked on long jobs.
+// Pages per spooler document: long runs go to the printer in jobs of this size, so that
+// a print queue is never handed one huge job.
 constexpr int PagesPerDocument = 25;
 
 const char* const NoPrinterMessage = "Es ist kein Drucker eingerichtet.";
@@ -35,7 +36,7 @@ int copiesFrom(const std::string& text)
 
 // Forwards every call to the run's target of the moment, so that a renderer may keep
 // the reference from surface() across a page end that cuts into a new spooler document
-// (the old device is gone then).
+// (the device of the closed document is gone then).
 class PrintRun::CurrentTarget final : public ForwardingSurface {
 public:
     explicit CurrentTarget(PrintRun& run) : m_run(run) {}

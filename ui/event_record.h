@@ -35,7 +35,7 @@ enum class EventKind : int {
     ControlActivated = 30,
 };
 
-// Message numbers of the old window system, kept in the record for the handler.
+// What happened, as the number the handler dispatches on.
 enum WindowMessage : int {
     NoMessage = 0,
     PaintMessage = 15,

@@ -22,7 +22,7 @@ namespace ui {
 
 namespace {
 
-// The old edit controls held less than 32000 characters.
+// A one-line edit takes at most this many characters; typing beyond it is refused.
 constexpr int MaxEditLength = 31999;
 constexpr qsizetype MaxAlertLength = 1000;
 
@@ -34,7 +34,7 @@ std::pair<int, int> keyOf(WindowId window)
     return {window.windowClass == WindowClass::Dialog ? 0 : 1, window.number};
 }
 
-// The window flags for the frame options of the old window system.
+// The Qt window flags for a window's frame options (caption, system menu, border).
 Qt::WindowFlags windowFlagsFor(unsigned frameFlags)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
@@ -49,8 +49,8 @@ Qt::WindowFlags windowFlagsFor(unsigned frameFlags)
     return flags;
 }
 
-// Check boxes and radio buttons answer a click anywhere in their rectangle, as the
-// old controls did, not only on the box and the caption.
+// Check boxes and radio buttons answer a click anywhere in their rectangle, not only on
+// the box and the caption: the narrow captions of the dialogs would be hard to hit.
 template <typename Button>
 class WholeAreaButton final : public Button {
 public:

@@ -28,7 +28,7 @@ inline constexpr int DialogFontHeight = 16;
 
 enum class ControlClass { Static, Button, Edit, ScrollBar };
 
-// Control styles, bit for bit as the old window system defined them.
+// Control styles as bit flags; the window tables combine them with "|".
 namespace style {
 inline constexpr std::uint32_t PushButton = 0x0;
 inline constexpr std::uint32_t AutoCheckBox = 0x3;
@@ -157,8 +157,8 @@ private:
     std::string m_alertTitle;
 };
 
-// The font whose character cell (ascent + descent) is at most `cellHeight` pixels, as
-// the old font mapper chose for a positive height.
+// The font whose character cell (ascent + descent) is at most `cellHeight` pixels: a
+// positive height names the cell, not the em size.
 QFont fontForCellHeight(const std::string& face, int cellHeight, int weight = 400);
 
 }  // namespace ui

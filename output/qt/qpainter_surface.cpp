@@ -58,7 +58,7 @@ int cellHeight(QFont& font, int pixelSize, QPaintDevice& device) {
 }
 
 // The largest pixel (em) size whose cell (ascent + descent) is not higher than asked:
-// the old interface sized fonts by their cell, Qt sizes them by their em.
+// the layouts size fonts by their cell, Qt sizes them by their em.
 void fitCellHeight(QFont& font, int height, QPaintDevice& device) {
     const int reference = cellHeight(font, 100, device);
     int size = std::max(1, height * 100 / std::max(1, reference));
@@ -132,8 +132,8 @@ void QPainterSurface::applyState() {
 
 QPen QPainterSurface::currentPen() const {
     QPen pen(m_color, penWidth(), penStyleOf(m_penStyle));
-    // A one-pixel pen covers whole pixels; wider pens have round ends and joins as
-    // the old wide pens had.
+    // A one-pixel pen covers whole pixels; wider pens have round ends and joins, so that
+    // thick bars and frames close without notches.
     if (penWidth() == 1) {
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing surface on a QPainter: one class for images, PDF files, printers and the
-// preview's backing image. It reproduces the old graphics interface's rules for text
-// cells, pens, boxes and fills on whatever QPaintDevice it is given.
+// preview's backing image. It keeps the layouts' rules for text cells, pens, boxes and
+// fills on whatever QPaintDevice it is given.
 #include "output/drawing_surface.h"
 
 #include <QBrush>

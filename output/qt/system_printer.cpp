@@ -80,7 +80,7 @@ std::unique_ptr<DrawingSurface> SystemPrinter::openPrinter() {
     m_printerName = info.printerName().toStdString();
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     setUpA4(*printer);
-    // The old device answered with its printable area, not the paper size, and put its
+    // The layouts measure the page by the printable area, not the paper size, with the
     // origin in that area's corner. Qt's own default margins (10 points) are no property
     // of the printer, so the margins are narrowed to what the printer needs.
     const QPageLayout initial = printer->pageLayout();

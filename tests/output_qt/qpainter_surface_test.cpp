@@ -204,7 +204,7 @@ TEST_F(SurfaceTest, TextAndPenShareTheColourAndTheBackgroundStaysTransparent) {
     EXPECT_EQ(other, 0) << "text background painted over the black box";
 }
 
-// The old Rectangle took x2 + 1 and y2 + 1, so a box covers both corners it is given.
+// A box takes x2 + 1 and y2 + 1, so it covers both corners it is given.
 TEST_F(SurfaceTest, BoxCoversBothCornerPixelsAndLeavesTheInsideAlone) {
     surface.drawBox(10, 20, 30, 25);
     const QImage& result = drawn();

@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(SettingsDialogTest, LooksAsDescribed)
+TEST_F(SettingsDialogTest, TitleColourCaptionsAndPlaces)
 {
     QWidget* dialog = toolkit().windowHandle(SettingsDialogWindow);
     EXPECT_EQ(dialog->windowTitle(), "Einstellungen");
