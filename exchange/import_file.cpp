@@ -15,12 +15,13 @@ namespace exchange {
 
 namespace {
 
-bool containsNoCase(std::string_view text, std::string_view word)
+// Where `word` first occurs in `text`, compared without regard to case; npos when not.
+std::size_t positionNoCase(std::string_view text, std::string_view word)
 {
     const auto found = std::ranges::search(text, word, [](char a, char b) {
         return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
     });
-    return !found.empty();
+    return found.empty() ? std::string_view::npos : static_cast<std::size_t>(found.begin() - text.begin());
 }
 
 std::string quoted(const std::filesystem::path& path) { return "„" + path.string() + "“"; }
@@ -42,8 +43,11 @@ std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::fil
     if (!in && !in.eof()) return "Die Datei " + quoted(path) + " kann nicht gelesen werden.";
     // UTF-16 files are converted first, so that the format can be recognised in them.
     const std::string text = utf8FromFileBytes(bytes);
-    if (containsNoCase(text, "BEGIN:VCARD")) return readVCardEntries(bytes);
-    if (containsNoCase(text, "BEGIN:VCALENDAR")) return readICalendarEntries(text);
+    // Whichever begins first decides: a calendar may quote a card in a description.
+    const std::size_t card = positionNoCase(text, "BEGIN:VCARD");
+    const std::size_t calendar = positionNoCase(text, "BEGIN:VCALENDAR");
+    if (card < calendar) return readVCardEntries(bytes);
+    if (calendar < card) return readICalendarEntries(text);
     return "Die Datei " + quoted(path)
         + " ist weder ein Adressbuch im vCard-Format (.vcf) noch ein Kalender im iCalendar-Format (.ics).";
 }

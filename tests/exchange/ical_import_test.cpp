@@ -80,3 +80,32 @@ TEST(ICalendarImport, NotACalendarGivesNothing)
 }
 
 }  // namespace
+
+#include "exchange/import_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// The format comes from the content: the first BEGIN decides, whatever the name says.
+TEST(ImportFile, FormatIsTakenFromTheContent)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "kal-import-file-test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "termine.vcf", std::ios::binary) << calendar(event(
+        "DTSTART;VALUE=DATE:19500403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Karl\r\n"
+        "DESCRIPTION:Karte: BEGIN:VCARD\r\n"));
+    const auto read = exchange::readImportFile(dir / "termine.vcf");
+    ASSERT_TRUE(std::holds_alternative<std::vector<exchange::DatedEntry>>(read));
+    const auto& entries = std::get<std::vector<exchange::DatedEntry>>(read);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].occasion, exchange::Occasion::YearlyEvent);
+
+    const auto missing = exchange::readImportFile(dir / "fehlt.vcf");
+    ASSERT_TRUE(std::holds_alternative<std::string>(missing));
+    EXPECT_NE(std::get<std::string>(missing).find("gibt es nicht"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
