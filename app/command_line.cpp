@@ -10,6 +10,7 @@ const std::map<std::string, Command, std::less<>> CommandOptions = {
     {"--list", Command::List},
     {"--print", Command::Print},
     {"--test-corner", Command::TestCorner},
+    {"--check", Command::Check},
     {"--help", Command::Help},
     {"-h", Command::Help},
 };
@@ -43,6 +44,12 @@ std::optional<std::string> setValue(Options& options, const std::string& name, c
         const std::string ext = options.exportPath.extension().string();
         if (ext != ".pdf" && ext != ".png" && ext != ".PDF" && ext != ".PNG")
             return "--export schreibt nur .pdf- oder .png-Dateien: \"" + value + "\".";
+    } else if (name == "--import") {
+        if (auto error = setCommand(options, Command::Import, name)) return error;
+        options.importPath = value;
+    } else if (name == "--ics") {
+        if (auto error = setCommand(options, Command::Ics, name)) return error;
+        options.icsPath = value;
     }
     return std::nullopt;
 }
@@ -50,7 +57,8 @@ std::optional<std::string> setValue(Options& options, const std::string& name, c
 bool takesValue(std::string_view name)
 {
     return name == "--year" || name == "--layout" || name == "--copies" || name == "--pdf-dir"
-        || name == "--printer" || name == "--zoom" || name == "--export";
+        || name == "--printer" || name == "--zoom" || name == "--export" || name == "--import"
+        || name == "--ics";
 }
 
 }  // namespace
@@ -104,6 +112,14 @@ std::string helpText(std::string_view programName)
            "      schreibt die Seitenvorschau (100, 200 oder 300 %) als Bild\n"
            "  " + p + " --test-corner [--printer system|pdf] [--pdf-dir ORDNER]\n"
            "      druckt die Testecke zum Ausrichten des Druckers\n"
+           "  " + p + " --import ADRESSEN.vcf|TERMINE.ics [DATEI.kal]\n"
+           "      übernimmt Geburtstage, Hochzeitstage und jährliche Termine als Tagesinfos\n"
+           "      und speichert die Kalenderdatei\n"
+           "  " + p + " --ics AUSGABE.ics [--year JAHR] [DATEI.kal]\n"
+           "      schreibt Feiertage, Gedenktage und Tagesinfos des Jahres als iCalendar-Datei\n"
+           "  " + p + " --check [--layout N] [--year JAHR] [DATEI.kal]\n"
+           "      prüft den Druck ohne Drucker: überlappende oder abgeschnittene Texte,\n"
+           "      fehlende Bilder; Rückgabewert 1, wenn etwas gefunden wurde\n"
            "\n"
            "Die Kalenderdatei ist DATEI.kal, sonst \"default.kal\" im aktuellen Ordner, sonst ein\n"
            "leerer Kalender. Die Feiertagseinstellungen kommen aus \"kalender.par\" im aktuellen\n"

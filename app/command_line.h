@@ -1,6 +1,7 @@
 #pragma once
 // The options of both editions: the window program when none is given, otherwise one
-// of the headless commands (year listing, print, export, test corner, help).
+// of the headless commands (year listing, print, export, test corner, help, birthday
+// import, iCalendar export, check before printing).
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -9,7 +10,7 @@
 
 namespace app {
 
-enum class Command { Window, List, Print, Export, TestCorner, Help };
+enum class Command { Window, List, Print, Export, TestCorner, Help, Import, Ics, Check };
 
 struct Options {
     Command command = Command::Window;
@@ -20,6 +21,8 @@ struct Options {
     std::optional<std::filesystem::path> pdfDir;
     std::filesystem::path exportPath;  // --export: .pdf or .png
     int zoom = 1;                      // --export to .png: 1, 2 or 3
+    std::filesystem::path importPath;  // --import: .vcf or .ics to read
+    std::filesystem::path icsPath;     // --ics: the iCalendar file to write
     std::optional<std::filesystem::path> file;  // the calendar file
 };
 

@@ -2,6 +2,8 @@
 
 #include "app/command_document.h"
 #include "app/command_line.h"
+#include "app/exchange_commands.h"
+#include "app/check_command.h"
 #include "app/print_commands.h"
 #include "app/year_listing.h"
 #include "ui/application.h"
@@ -47,6 +49,7 @@ int runHeadless(int argc, char** argv, const Options& options, document::Calenda
                    ? exportToPng(options, doc)
                    : exportToPdf(options, doc);
     case Command::TestCorner: return printTestCornerCommand(options, doc);
+    case Command::Check: return checkCommand(options, doc, std::cout);
     default: return ExitUsage;
     }
 }
@@ -67,6 +70,7 @@ int runProgram(int argc, char** argv, document::Edition edition)
     const std::string programName = std::filesystem::path(argv[0]).filename().string();
     switch (options.command) {
     case Command::Help: std::cout << helpText(programName); return EXIT_SUCCESS;
+    case Command::Import: return importBirthdaysCommand(options, edition, std::cout, std::cerr);
     default: break;
     }
     auto loaded = commandDocument(options, edition, std::cerr);
@@ -76,6 +80,7 @@ int runProgram(int argc, char** argv, document::Edition edition)
     }
     auto& doc = std::get<document::CalendarDocument>(loaded);
     if (options.command == Command::List) return listYear(doc);
+    if (options.command == Command::Ics) return writeIcsCommand(options, doc, std::cerr);
     return runHeadless(argc, argv, options, doc);
 }
 

@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig
   poppler-utils
+  libical-dev python3-icalendar
   xvfb xauth
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

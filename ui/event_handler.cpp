@@ -2,6 +2,7 @@
 
 #include "document/file_problem.h"
 #include "ui/file_commands.h"
+#include "ui/import_command.h"
 #include "ui/main_window.h"
 #include "ui/preview.h"
 #include "ui/print_dialog.h"
@@ -42,6 +43,7 @@ void mainWindowCommand(Session& session, int controlId)
         openPrintDialog(session);
         break;
     case EndButton: endDialog(session); break;
+    case ImportBirthdaysCommand: importBirthdays(session); break;
     case PreviewButton: previewDocument(session); break;
     case OptionsButton:
         readDocumentFromWindow(session);

@@ -90,6 +90,8 @@ void buildMainWindow(Session& session)
     toolkit.addControl("Text", 214, ControlClass::Edit, DayInfoEditStyle, 10, 250, 310, 140);
     toolkit.addControl("Text", 213, ControlClass::Edit, YearEditStyle, 120, 10, 40, 20);
     toolkit.endDialogWindow();
+    toolkit.addContextMenuEntry(MainWindow, FirstSlotEditId + document::DayInfoTextSlot,
+                                "Geburtstage importieren …", ImportBirthdaysCommand);
 }
 
 void showMainWindow(Session& session)

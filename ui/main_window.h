@@ -19,6 +19,8 @@ enum MainButton : int {
     PreviewButton = 306,
     OptionsButton = 307,
 };
+// The day-info field's context menu entry "Geburtstage importieren …".
+inline constexpr int ImportBirthdaysCommand = 320;
 
 // Opens window 1 centred on the screen with all its controls, in creation order; the
 // three planner choices only in the planner edition. Not shown yet.

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -198,6 +200,24 @@ QScrollBar* PlainWindow::scrollBar(Orientation bar)
 LineBreakEdit::LineBreakEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
+}
+
+QMenu* LineBreakEdit::contextMenu()
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!m_entries.empty()) menu->addSeparator();
+    for (const MenuEntry& entry : m_entries) {
+        QAction* action = menu->addAction(entry.text);
+        QObject::connect(action, &QAction::triggered, this, entry.command);
+    }
+    return menu;
+}
+
+void LineBreakEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = contextMenu();
+    menu->exec(event->globalPos());
+    delete menu;
 }
 
 void LineBreakEdit::keyPressEvent(QKeyEvent* event)

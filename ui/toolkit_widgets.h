@@ -8,9 +8,11 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
+class QMenu;
 class QScrollBar;
 
 namespace ui {
@@ -93,13 +95,26 @@ private:
 };
 
 // The multi-line edit: Return alone does not break a line, Ctrl+Return does; Tab moves
-// on to the next control.
+// on to the next control. Its context menu is the standard one plus the program's own
+// entries, each of which posts a command.
 class LineBreakEdit final : public QPlainTextEdit {
 public:
     explicit LineBreakEdit(QWidget* parent);
 
+    struct MenuEntry {
+        QString text;
+        std::function<void()> command;
+    };
+    void addMenuEntry(MenuEntry entry) { m_entries.push_back(std::move(entry)); }
+    // The menu the right mouse button opens (owned by the caller).
+    QMenu* contextMenu();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::vector<MenuEntry> m_entries;
 };
 
 }  // namespace ui

@@ -165,6 +165,18 @@ ToolkitWindow* WindowToolkit::find(WindowId window) const
     return it == m_windows.end() ? nullptr : it->second.get();
 }
 
+void WindowToolkit::addContextMenuEntry(WindowId window, int controlId, const std::string& text,
+                                        int commandId)
+{
+    auto* edit = dynamic_cast<LineBreakEdit*>(control(window, controlId));
+    if (!edit) return;
+    edit->addMenuEntry({toQt(text), [this, window, commandId] {
+                            EventRecord record = recordFor(EventKind::ControlActivated, CommandMessage, window);
+                            record.controlId = commandId;
+                            post(record);
+                        }});
+}
+
 QWidget* WindowToolkit::control(WindowId window, int id) const
 {
     ToolkitWindow* w = find(window);

@@ -91,6 +91,11 @@ public:
     QWidget* controlHandle(WindowId window, int id) const;
     QWidget* windowHandle(WindowId window) const;
 
+    // Adds an entry to the context menu of a multi-line edit; choosing it posts a
+    // ControlActivated record of the edit's window with `commandId` as the control.
+    // Nothing for other controls.
+    void addContextMenuEntry(WindowId window, int controlId, const std::string& text, int commandId);
+
     // Operations on absent controls do nothing and read as empty or cleared.
     // Multi-line edits give and take their line breaks as CR LF.
     std::string readControlText(WindowId window, int id) const;

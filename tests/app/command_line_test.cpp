@@ -33,6 +33,20 @@ TEST(CommandLine, OptionsOfEachCommand)
     EXPECT_EQ(png.command, Command::Export);
     EXPECT_EQ(png.exportPath, std::filesystem::path("bild.png"));
     EXPECT_EQ(png.zoom, 3);
+
+    auto import = std::get<app::Options>(parse({"--import", "adressen.vcf", "mein.kal"}));
+    EXPECT_EQ(import.command, Command::Import);
+    EXPECT_EQ(import.importPath, std::filesystem::path("adressen.vcf"));
+    EXPECT_EQ(import.file, std::filesystem::path("mein.kal"));
+
+    auto ics = std::get<app::Options>(parse({"--year", "2027", "--ics", "jahr.ics"}));
+    EXPECT_EQ(ics.command, Command::Ics);
+    EXPECT_EQ(ics.icsPath, std::filesystem::path("jahr.ics"));
+    EXPECT_EQ(ics.year, "2027");
+
+    auto check = std::get<app::Options>(parse({"--check", "--layout", "9"}));
+    EXPECT_EQ(check.command, Command::Check);
+    EXPECT_EQ(check.layout, "9");
 }
 
 TEST(CommandLine, MistakesAreNamedInGerman)
@@ -45,6 +59,8 @@ TEST(CommandLine, MistakesAreNamedInGerman)
         {"--print", "--printer", "fax"},     // no such printer
         {"--list", "--jahr", "2027"},        // unknown option
         {"--list", "a.kal", "b.kal"},        // two files
+        {"--import", "a.vcf", "--check"},    // two commands
+        {"--check", "--ics"},                // two commands, value missing
     };
     for (const auto& args : wrong) {
         const auto result = parse(args);

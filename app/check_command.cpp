@@ -1,0 +1,52 @@
+#include "app/check_command.h"
+
+#include "layouts/print_command.h"
+#include "output/discarding_surface.h"
+#include "output/print_check.h"
+#include "output/qt/checking_surface.h"
+#include "output/qt/pdf_document.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+constexpr int ExitFound = 1;
+constexpr int ExitUsage = 2;
+
+}  // namespace
+
+int checkCommand(const Options&, document::CalendarDocument& doc, std::ostream& out)
+{
+    if (!doc.usableCalendarYear()) {
+        out << "Das Kalenderjahr \"" << doc.calendarYearText()
+            << "\" ist kein Jahr zwischen 1 und 9999. Bitte geben Sie es mit --year an "
+               "oder tragen Sie es in die Kalenderdatei ein.\n";
+        return ExitUsage;
+    }
+    // The built-in PDF printer's page: what a print without a system printer gives.
+    output::qt::CheckingSurface surface(output::qt::PdfPageCaps);
+    output::qt::CheckingPrinter printer(surface);
+    output::AlertFindings alerts([&surface] { return surface.currentPage(); });
+    output::DiscardingSurface window;
+    output::PrintRun run(doc, window, &printer);
+    const layouts::PrintCommandHooks hooks{.turnSheet = [] {}, .beforeLastRun = {}};
+    if (!layouts::runPrintCommand(run, hooks)) {
+        out << run.error() << '\n';
+        return ExitUsage;
+    }
+    std::vector<output::CheckFinding> findings = alerts.findings();
+    for (output::CheckFinding& finding : output::findTextProblems(surface.texts(), surface.deviceCaps()))
+        findings.push_back(std::move(finding));
+    std::ranges::stable_sort(findings, {}, &output::CheckFinding::page);
+    for (const output::CheckFinding& finding : findings) out << output::describeFinding(finding) << '\n';
+    if (findings.empty()) {
+        out << "Keine Probleme gefunden: " << surface.currentPage() - 1 << " Seiten geprüft.\n";
+        return EXIT_SUCCESS;
+    }
+    return ExitFound;
+}
+
+}  // namespace app

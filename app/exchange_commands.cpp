@@ -1,0 +1,100 @@
+#include "app/exchange_commands.h"
+
+#include "document/calendar_file.h"
+#include "document/text_file.h"
+#include "exchange/day_info_import.h"
+#include "exchange/ics_export.h"
+#include "exchange/import_file.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace app {
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+std::filesystem::path calendarPath(const Options& options)
+{
+    if (options.file) return *options.file;
+    if (auto found = document::findDefaultCalendarFile()) return *found;
+    return "default.kal";
+}
+
+// A calendar that does not exist yet starts empty: the import makes it.
+std::optional<std::string> readCalendar(const std::filesystem::path& path, const Options& options,
+                                        document::CalendarDocument& doc, document::CalendarFileState& state)
+{
+    std::error_code error;
+    if (!options.file && !std::filesystem::exists(path, error)) return std::nullopt;
+    const document::LoadResult result = document::readCalendarFile(path, doc, state);
+    if (result.outcome == document::LoadOutcome::Loaded) return std::nullopt;
+    if (result.problem) return document::describeProblem(*result.problem);
+    return "Die Kalenderdatei \"" + path.string() + "\" konnte nicht gelesen werden.";
+}
+
+int saveImported(const std::filesystem::path& path, const document::CalendarDocument& doc,
+                 const document::CalendarFileState& state, std::ostream& err)
+{
+    const document::SaveResult saved = document::writeCalendarFile(path, doc, state);
+    if (saved.outcome == document::SaveOutcome::Saved) return EXIT_SUCCESS;
+    if (saved.problem) err << document::describeProblem(*saved.problem) << '\n';
+    if (saved.outcome == document::SaveOutcome::Refused)
+        err << "Bitte ändern Sie diese Zeichen in der eingelesenen Datei oder übernehmen Sie die "
+               "Einträge im Programmfenster, das beim Speichern nachfragt.\n";
+    return ExitFailure;
+}
+
+}  // namespace
+
+int importBirthdaysCommand(const Options& options, document::Edition edition, std::ostream& out,
+                           std::ostream& err)
+{
+    const std::filesystem::path path = calendarPath(options);
+    document::CalendarDocument doc(edition);
+    document::CalendarFileState state;
+    if (auto problem = readCalendar(path, options, doc, state)) {
+        err << *problem << '\n';
+        return ExitUsage;
+    }
+    auto read = exchange::readImportFile(options.importPath);
+    if (auto* problem = std::get_if<std::string>(&read)) {
+        err << *problem << '\n';
+        return ExitUsage;
+    }
+    std::string text = doc.dayInfoText();
+    const exchange::ImportReport report =
+        exchange::importDayInfo(text, std::get<std::vector<exchange::DatedEntry>>(read));
+    if (!report.addedLines.empty()) {
+        doc.setSlot(document::DayInfoTextSlot, text);
+        if (const int status = saveImported(path, doc, state, err); status != EXIT_SUCCESS) {
+            err << "Es wurde keine Tagesinfo übernommen.\n";
+            return status;
+        }
+    }
+    out << exchange::describeImport(report) << '\n';
+    if (!report.addedLines.empty()) out << "Gespeichert in " << path.string() << '\n';
+    return EXIT_SUCCESS;
+}
+
+int writeIcsCommand(const Options& options, const document::CalendarDocument& doc, std::ostream& err)
+{
+    const std::optional<int> year = doc.usableCalendarYear();
+    if (!year) {
+        err << "Das Kalenderjahr \"" << doc.calendarYearText()
+            << "\" ist kein Jahr zwischen 1 und 9999. Bitte geben Sie es mit --year an "
+               "oder tragen Sie es in die Kalenderdatei ein.\n";
+        return ExitUsage;
+    }
+    const std::string name = calendarPath(options).filename().string();
+    const std::string text = exchange::icalendarOfYear(doc, *year, name, std::time(nullptr));
+    if (auto problem = document::replaceFileContents(options.icsPath, document::FileKind::CalendarFile, text)) {
+        err << document::describeProblem(*problem) << '\n';
+        return ExitFailure;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace app

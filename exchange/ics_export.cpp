@@ -1,0 +1,123 @@
+#include "exchange/ics_export.h"
+
+#include "core/date_arithmetic.h"
+#include "core/holiday_calendar.h"
+
+#include <libical/ical.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace exchange {
+
+namespace {
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+
+const char* kindWord(YearEventKind kind)
+{
+    switch (kind) {
+    case YearEventKind::Holiday: return "feiertag";
+    case YearEventKind::Observance: return "gedenktag";
+    case YearEventKind::DayInfo: return "tagesinfo";
+    }
+    return "";
+}
+
+const char* categoryOf(YearEventKind kind)
+{
+    switch (kind) {
+    case YearEventKind::Holiday: return "Feiertag";
+    case YearEventKind::Observance: return "Gedenktag";
+    case YearEventKind::DayInfo: return "Tagesinfo";
+    }
+    return "";
+}
+
+// FNV-1a: a short token that stays the same for the same name on every machine.
+std::uint32_t nameToken(std::string_view name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char ch : name) {
+        hash ^= ch;
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+icaltimetype dateOf(int day, int month, int year)
+{
+    icaltimetype t = icaltime_null_date();
+    t.year = year;
+    t.month = month;
+    t.day = day;
+    return t;
+}
+
+icalcomponent* eventComponent(const YearEvent& event, int year, std::string_view calendarName,
+                              std::time_t stamp)
+{
+    icalcomponent* vevent = icalcomponent_new_vevent();
+    const std::string uid = eventUid(event, year, calendarName);
+    icalcomponent_add_property(vevent, icalproperty_new_uid(uid.c_str()));
+    icalcomponent_add_property(
+        vevent, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone())));
+    const icaltimetype start = dateOf(event.day, event.month, year);
+    icaltimetype end = start;
+    icaltime_adjust(&end, 1, 0, 0, 0);
+    icalcomponent_add_property(vevent, icalproperty_new_dtstart(start));
+    icalcomponent_add_property(vevent, icalproperty_new_dtend(end));
+    icalcomponent_add_property(vevent, icalproperty_new_summary(event.summary.c_str()));
+    icalcomponent_add_property(vevent, icalproperty_new_categories(categoryOf(event.kind)));
+    icalcomponent_add_property(vevent, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    return vevent;
+}
+
+}  // namespace
+
+std::vector<YearEvent> yearEvents(const document::CalendarDocument& doc, int year)
+{
+    const core::MovableFeasts feasts = core::computeYear(year);
+    const core::HolidaySelection selection = doc.holidaySelection();
+    std::vector<YearEvent> events;
+    const auto add = [&events](int day, int month, YearEventKind kind, std::string text) {
+        if (!text.empty()) events.push_back({day, month, kind, std::move(text)});
+    };
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= core::daysInMonth(month, year); ++day) {
+            add(day, month, YearEventKind::Holiday, core::holidayName(day, month, feasts, selection));
+            add(day, month, YearEventKind::Observance, core::observanceName(day, month, feasts));
+            add(day, month, YearEventKind::DayInfo, core::dayInfoFor(day, month, doc.dayInfoText()));
+        }
+    }
+    return events;
+}
+
+std::string eventUid(const YearEvent& event, int year, std::string_view calendarName)
+{
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%s-%04d%02d%02d-%08x@kalender", kindWord(event.kind), year,
+                  event.month, event.day, static_cast<unsigned>(nameToken(calendarName)));
+    return buffer;
+}
+
+std::string icalendarOfYear(const document::CalendarDocument& doc, int year,
+                            std::string_view calendarName, std::time_t stamp)
+{
+    const char* product = doc.plannerEdition() ? "-//Quendra//Quendra Version 1.02//DE"
+                                               : "-//Morvanta//Morvanta Version 1.4//DE";
+    std::unique_ptr<icalcomponent, ComponentDeleter> calendar(icalcomponent_vanew(
+        ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"), icalproperty_new_prodid(product),
+        icalproperty_new_calscale("GREGORIAN"), static_cast<void*>(nullptr)));
+    for (const YearEvent& event : yearEvents(doc, year))
+        icalcomponent_add_component(calendar.get(), eventComponent(event, year, calendarName, stamp));
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    std::string result = text ? text : "";
+    std::free(text);
+    return result;
+}
+
+}  // namespace exchange

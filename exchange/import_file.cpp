@@ -1,0 +1,55 @@
+#include "exchange/import_file.h"
+
+#include "document/file_problem.h"
+#include "exchange/ical_reader.h"
+#include "exchange/text_decoding.h"
+#include "exchange/vcard_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace exchange {
+
+namespace {
+
+// Where `word` first occurs in `text`, compared without regard to case; npos when not.
+std::size_t positionNoCase(std::string_view text, std::string_view word)
+{
+    const auto found = std::ranges::search(text, word, [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    });
+    return found.empty() ? std::string_view::npos : static_cast<std::size_t>(found.begin() - text.begin());
+}
+
+std::string quoted(const std::filesystem::path& path) { return "„" + path.string() + "“"; }
+
+}  // namespace
+
+std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return "Die Datei " + quoted(path) + " gibt es nicht.";
+    if (!std::filesystem::is_regular_file(path, error))
+        return "Die Datei " + quoted(path) + " ist keine gewöhnliche Datei.";
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > static_cast<std::uintmax_t>(document::MaxTextFileBytes))
+        return "Die Datei " + quoted(path) + " ist zu groß für ein Adressbuch oder einen Kalender.";
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return "Die Datei " + quoted(path) + " kann nicht gelesen werden.";
+    // UTF-16 files are converted first, so that the format can be recognised in them.
+    const std::string text = utf8FromFileBytes(bytes);
+    // Whichever begins first decides: a calendar may quote a card in a description.
+    const std::size_t card = positionNoCase(text, "BEGIN:VCARD");
+    const std::size_t calendar = positionNoCase(text, "BEGIN:VCALENDAR");
+    if (card < calendar) return readVCardEntries(bytes);
+    if (calendar < card) return readICalendarEntries(text);
+    return "Die Datei " + quoted(path)
+        + " ist weder ein Adressbuch im vCard-Format (.vcf) noch ein Kalender im iCalendar-Format (.ics).";
+}
+
+}  // namespace exchange

@@ -1,0 +1,50 @@
+#include "exchange/text_decoding.h"
+
+#include "document/windows1252.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace exchange {
+
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const document::Utf8Character ch = document::utf8CharacterAt(text, i);
+        if (!ch.valid) return false;
+        i += ch.length;
+    }
+    return true;
+}
+
+std::optional<std::string> utf8FromCharset(std::string_view bytes, std::string_view charset)
+{
+    const std::string name(charset);
+    iconv_t converter = iconv_open("UTF-8", name.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string in(bytes);
+    std::string out(in.size() * 4 + 16, '\0');
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::string utf8FromFileBytes(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        // iconv's "UTF-16" reads the byte order mark itself.
+        if (auto text = utf8FromCharset(bytes, "UTF-16")) return *text;
+    }
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    return document::utf8FromWindows1252(bytes);
+}
+
+}  // namespace exchange

@@ -1,0 +1,25 @@
+#pragma once
+// Reading birthdays and anniversaries from address books exported as vCard, versions
+// 2.1, 3.0 and 4.0: folded lines, quoted-printable values and their character sets,
+// escaped texts, dates with and without a year.
+#include "exchange/dated_entry.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace exchange {
+
+// One entry per BDAY and ANNIVERSARY of every card, in file order. A card without a
+// formatted name (FN) is named from N (given name before family name), then ORG.
+// Never fails: lines that are not properties are passed over, unusable dates come back
+// with skip set. `bytes` is the whole file: UTF-8 (with or without byte order mark),
+// UTF-16 with byte order mark, or Windows-1252 where it is not valid UTF-8.
+std::vector<DatedEntry> readVCardEntries(std::string_view bytes);
+
+// The dates address books write: "19500403", "1950-04-03", "--0403", "--04-03", each
+// optionally followed by a time ("T..."); nothing for any other text or an impossible date.
+std::optional<PartialDate> parseVCardDate(std::string_view text);
+
+}  // namespace exchange

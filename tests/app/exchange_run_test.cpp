@@ -1,0 +1,155 @@
+// The exchange commands and the check before printing, run as a user runs them.
+#include "program_run_fixture.h"
+
+#include <set>
+
+namespace app_test {
+
+namespace {
+
+const std::string Morvanta = MORVANTA_PATH;
+const std::string Example = EXAMPLE_CALENDAR;
+const std::string ReadIcs = std::string("/usr/bin/python3 '") + READ_ICS_SCRIPT + "'";
+
+void write(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+const char AddressBook[] =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl Müller\r\nBDAY:1950-04-03\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen\r\nBDAY:--0709\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ohne Datum\r\nBDAY;VALUE=text:irgendwann\r\nEND:VCARD\r\n";
+
+}  // namespace
+
+TEST_F(ProgramRun, ImportAddsBirthdaysOnceAndSavesTheCalendarFile)
+{
+    fs::copy_file(Example, m_dir / "familie.kal");
+    write(m_dir / "adressen.vcf", AddressBook);
+    const Outcome first = run(Morvanta + " --import adressen.vcf familie.kal");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find("2 Tagesinfos hinzugefügt, 0 waren schon vorhanden, 1 Eintrag übersprungen."),
+              std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Geburtstag Ohne Datum: „irgendwann“"), std::string::npos) << first.out;
+    const std::string listing = run(Morvanta + " --list --year 2027 familie.kal").out;
+    EXPECT_NE(listing.find("03.04.2027\tSa\t\t\tGeburtstag Karl Müller (1950)"), std::string::npos);
+    EXPECT_NE(listing.find("09.07.2027\tFr\t\t\tGeburtstag Jürgen"), std::string::npos);
+    // The user's own lines stay.
+    EXPECT_NE(listing.find("Geburtstag Oma Hilde"), std::string::npos);
+
+    const std::string saved = read(m_dir / "familie.kal");
+    const Outcome second = run(Morvanta + " --import adressen.vcf familie.kal");
+    EXPECT_EQ(second.status, 0);
+    EXPECT_NE(second.out.find("0 Tagesinfos hinzugefügt, 2 waren schon vorhanden"), std::string::npos);
+    EXPECT_EQ(read(m_dir / "familie.kal"), saved);
+}
+
+TEST_F(ProgramRun, ImportWithCharactersTheFileCannotHoldChangesNothing)
+{
+    fs::copy_file(Example, m_dir / "familie.kal");
+    write(m_dir / "adressen.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Łukasz\r\nBDAY:--0704\r\nEND:VCARD\r\n");
+    const Outcome imported = run(Morvanta + " --import adressen.vcf familie.kal");
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_NE(imported.err.find("„Ł“"), std::string::npos) << imported.err;
+    EXPECT_EQ(read(m_dir / "familie.kal"), read(Example));
+}
+
+TEST_F(ProgramRun, ImportWithoutCalendarFileMakesTheDefaultOne)
+{
+    write(m_dir / "termine.ics",
+          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//DE\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+          "DTSTAMP:20240101T000000Z\r\nDTSTART;VALUE=DATE:20100612\r\nRRULE:FREQ=YEARLY\r\n"
+          "SUMMARY:Hochzeitstag\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    ASSERT_EQ(run(Morvanta + " --import termine.ics").status, 0);
+    EXPECT_NE(run(Morvanta + " --list --year 2027").out.find("12.06.2027\tSa\t\t\tHochzeitstag"),
+              std::string::npos);
+}
+
+TEST_F(ProgramRun, ImportOfAFileThatIsNoAddressBookIsRefused)
+{
+    fs::copy_file(Example, m_dir / "familie.kal");
+    write(m_dir / "liste.txt", "Karl 3.4.1950\n");
+    const Outcome wrong = run(Morvanta + " --import liste.txt familie.kal");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("weder ein Adressbuch"), std::string::npos);
+    EXPECT_EQ(run(Morvanta + " --import fehlt.vcf familie.kal").status, 2);
+    EXPECT_EQ(read(m_dir / "familie.kal"), read(Example));
+}
+
+// Every holiday, observance and day-info entry that the year listing shows is one event of
+// the written file, read back by an independent reader, with the same identifiers each run.
+TEST_F(ProgramRun, IcsExportReadBackHoldsEveryDayOfTheListing)
+{
+    ASSERT_EQ(run(Morvanta + " --ics jahr.ics --year 2027 '" + Example + "'").status, 0);
+    const Outcome read1 = run(ReadIcs + " jahr.ics", "");
+    ASSERT_EQ(read1.status, 0) << read1.err;
+    std::multiset<std::string> events, uids;
+    std::istringstream lines(read1.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto tab = line.find('\t');
+        uids.insert(line.substr(0, tab));
+        events.insert(line.substr(tab + 1));
+    }
+    std::multiset<std::string> expected;
+    std::istringstream listing(run(Morvanta + " --list --year 2027 '" + Example + "'").out);
+    for (std::string line; std::getline(listing, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        for (std::size_t i = 2; i <= 4 && i < fields.size(); ++i)
+            if (!fields[i].empty()) expected.insert(fields[0] + "\t" + fields[i]);
+    }
+    EXPECT_GT(expected.size(), 30u);
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size());
+
+    ASSERT_EQ(run(Morvanta + " --ics jahr2.ics --year 2027 '" + Example + "'").status, 0);
+    const Outcome read2 = run(ReadIcs + " jahr2.ics", "");
+    EXPECT_EQ(read2.out, read1.out);
+}
+
+TEST_F(ProgramRun, IcsExportToAFolderThatDoesNotExistFails)
+{
+    const Outcome failed = run(Morvanta + " --ics fehlt/jahr.ics --year 2027");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("kann nicht geschrieben werden"), std::string::npos);
+}
+
+struct CheckCase {
+    const char* why;
+    std::string headline;
+    std::string dayInfo;
+    const char* layout;
+    int status;
+    std::vector<std::string> expected;  // pieces of the output
+};
+
+// Runs --check on the example calendar with the headline and the day-info text replaced.
+TEST_F(ProgramRun, CheckFindsOverlapsAndTextsOffThePage)
+{
+    const CheckCase cases[] = {
+        {"nothing to find", "Familienkalender", "3.4. Geburtstag Karl", "1", 0, {"Keine Probleme gefunden"}},
+        {"a day-info line that runs into the next month's column", "Familienkalender",
+         "3.1. Wanderung mit dem Verein zum Gipfelkreuz und Einkehr in der Berghütte", "1", 1,
+         {"Seite 1, x ", "„Wanderung mit dem Verein zum Gipfelkreuz…“ überlappt „3“"}},
+        {"a headline wider than the page", std::string(12, ' ') + std::string(60, 'W'), "", "2", 1,
+         {"mm über den rechten Seitenrand hinaus"}},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string kal = read(Example);
+        const auto headline = kal.find("Familienkalender 2027");
+        ASSERT_NE(headline, std::string::npos);
+        kal.replace(headline, std::string("Familienkalender 2027").size(), c.headline);
+        const auto info = kal.find("03.01. Geburtstag");
+        const auto infoEnd = kal.find("\r\n", info);
+        kal.replace(info, infoEnd - info, c.dayInfo);
+        write(m_dir / "pruef.kal", kal);
+        const Outcome checked = run(Morvanta + " --check --layout " + c.layout + " pruef.kal");
+        EXPECT_EQ(checked.status, c.status) << checked.out << checked.err;
+        for (const std::string& piece : c.expected) EXPECT_NE(checked.out.find(piece), std::string::npos) << checked.out;
+    }
+}
+
+}  // namespace app_test

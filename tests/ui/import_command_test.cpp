@@ -1,0 +1,81 @@
+// "Geburtstage importieren …" in the context menu of the day-info field.
+#include "ui_fixture.h"
+
+#include "ui/main_window.h"
+#include "ui/toolkit_widgets.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace ui_test {
+namespace {
+
+using ui::MainWindow;
+constexpr int DayInfoEdit = 214;
+
+class ImportCommandTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(start());
+        answers.forget();
+    }
+    std::string path(const char* name) const { return (dir() / name).string(); }
+
+    // Chooses the entry from the field's context menu, as the right mouse button shows it.
+    void chooseImport()
+    {
+        auto* edit = dynamic_cast<ui::LineBreakEdit*>(control(MainWindow, DayInfoEdit));
+        ASSERT_NE(edit, nullptr);
+        std::unique_ptr<QMenu> menu(edit->contextMenu());
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == QString::fromUtf8("Geburtstage importieren …")) entry = action;
+        ASSERT_NE(entry, nullptr);
+        // The standard entries (copy, paste, ...) stay in the menu.
+        EXPECT_GT(menu->actions().size(), 3);
+        entry->trigger();
+        application().processPendingEvents();
+    }
+};
+
+TEST_F(ImportCommandTest, AddsTheLinesToTheFieldAndSaysWhatItDid)
+{
+    std::ofstream(dir() / "adressen.vcf", std::ios::binary)
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl\r\nBDAY:1950-04-03\r\nEND:VCARD\r\n"
+           "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nBDAY:--12-24\r\nEND:VCARD\r\n"
+           "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ohne\r\nBDAY:unbekannt\r\nEND:VCARD\r\n";
+    type(MainWindow, DayInfoEdit, "3.4. Geburtstag Karl (1950)");
+    type(MainWindow, 215, "getippt");
+    answers.answerNextFileSelect(path("adressen.vcf"));
+    chooseImport();
+
+    ASSERT_EQ(answers.fileRequests().size(), 1u);
+    EXPECT_EQ(answers.fileRequests()[0].pattern, "*.vcf *.ics");
+    EXPECT_EQ(text(MainWindow, DayInfoEdit), "3.4. Geburtstag Karl (1950)\r\n24.12. Geburtstag Anna");
+    EXPECT_EQ(text(MainWindow, 215), "getippt");  // the rest of the window is kept
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{
+                                "1 Tagesinfo hinzugefügt, 1 war schon vorhanden, 1 Eintrag übersprungen.|"
+                                "Übersprungen:|  Geburtstag Ohne: „unbekannt“ ist kein Datum mit Tag und Monat"});
+}
+
+TEST_F(ImportCommandTest, AFileThatCannotBeUsedChangesNothing)
+{
+    std::ofstream(dir() / "notizen.ics", std::ios::binary) << "Einkaufsliste\n";
+    type(MainWindow, DayInfoEdit, "1.1. Neujahr");
+    answers.answerNextFileSelect(path("notizen.ics"));
+    chooseImport();
+    EXPECT_EQ(text(MainWindow, DayInfoEdit), "1.1. Neujahr");
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("weder ein Adressbuch"), std::string::npos);
+
+    answers.forget();
+    answers.answerNextFileSelect("");  // cancelled
+    chooseImport();
+    EXPECT_EQ(text(MainWindow, DayInfoEdit), "1.1. Neujahr");
+    EXPECT_TRUE(answers.alerts().empty());
+}
+
+}  // namespace
+}  // namespace ui_test

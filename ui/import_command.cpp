@@ -1,0 +1,44 @@
+#include "ui/import_command.h"
+
+#include "exchange/day_info_import.h"
+#include "exchange/import_file.h"
+#include "ui/main_window.h"
+#include "ui/session.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// At most this many names per list in the alert; the rest is counted.
+constexpr std::size_t AlertListLimit = 12;
+
+std::string alertLines(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', '|');
+    return text;
+}
+
+}  // namespace
+
+void importBirthdays(Session& session)
+{
+    readDocumentFromWindow(session);
+    const std::string path = session.toolkit.selectFile(exchange::ImportFilePattern, "");
+    if (path.empty()) return;
+    auto read = exchange::readImportFile(path);
+    if (auto* problem = std::get_if<std::string>(&read)) {
+        session.alertChoice = session.toolkit.alertBox(3, *problem, 1, " Ok ");
+        return;
+    }
+    std::string text = session.document.dayInfoText();
+    const exchange::ImportReport report =
+        exchange::importDayInfo(text, std::get<std::vector<exchange::DatedEntry>>(read));
+    session.document.setSlot(document::DayInfoTextSlot, text);
+    writeDocumentToWindow(session);
+    session.alertChoice = session.toolkit.alertBox(
+        4, alertLines(exchange::describeImport(report, AlertListLimit)), 1, " Ok ");
+}
+
+}  // namespace ui

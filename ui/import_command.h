@@ -1,0 +1,15 @@
+#pragma once
+// "Geburtstage importieren …" in the day-info field's context menu: birthdays,
+// anniversaries and yearly events from an address book or calendar file become
+// day-info lines.
+namespace ui {
+
+struct Session;
+
+// Takes the main window into the document, asks for a .vcf or .ics file, adds its lines
+// to the day-info text, shows the document again and says in an alert how many lines
+// were added, how many were already there and which entries were skipped. A file that
+// cannot be read is reported and changes nothing. Nothing is saved: "Speichern" does that.
+void importBirthdays(Session& session);
+
+}  // namespace ui
