@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/number_text.h"
+#include "ui/picture_fields.h"
 #include "ui/session.h"
 
 #include <array>
@@ -90,6 +91,7 @@ void buildMainWindow(Session& session)
     toolkit.addControl("Text", 214, ControlClass::Edit, DayInfoEditStyle, 10, 250, 310, 140);
     toolkit.addControl("Text", 213, ControlClass::Edit, YearEditStyle, 120, 10, 40, 20);
     toolkit.endDialogWindow();
+    attachPictureFields(session);
 }
 
 void showMainWindow(Session& session)
