@@ -102,7 +102,8 @@ BENCHMARK(pictureRunIntoPdf)
     ->ArgsProduct({{4, 5}, {Bmp24, Jpeg}})
     ->ArgNames({"layout", "jpeg"})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(2)
+    ->UseRealTime();
 
 void picturePreviewAt300(benchmark::State& state)
 {
@@ -118,7 +119,7 @@ void picturePreviewAt300(benchmark::State& state)
         benchmark::DoNotOptimize(window.image().constBits());
     }
 }
-BENCHMARK(picturePreviewAt300)->Arg(Bmp24)->Arg(Jpeg)->ArgName("jpeg")->Unit(benchmark::kMillisecond);
+BENCHMARK(picturePreviewAt300)->Arg(Bmp24)->Arg(Jpeg)->ArgName("jpeg")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
