@@ -1,5 +1,6 @@
 #include "app/print_commands.h"
 
+#include "layouts/month_picture.h"
 #include "layouts/print_command.h"
 #include "output/discarding_surface.h"
 #include "output/page_geometry.h"
@@ -9,6 +10,7 @@
 #include "output/qt/single_pdf_printer.h"
 #include "output/test_corner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -29,10 +31,25 @@ public:
         m_last = text;
     }
     const std::string& lastText() const { return m_last; }
+    // An alert's lines, one a line; the run goes on.
+    void alert(int /*icon*/, const std::string& text) override
+    {
+        std::string lines = text;
+        std::replace(lines.begin(), lines.end(), '|', '\n');
+        std::cerr << lines << '\n';
+    }
 
 private:
     std::string m_last;
 };
+
+// The month pictures of a run: relative names are also looked for beside the calendar file.
+layouts::MonthPicture pictureStoreFor(const Options& options)
+{
+    layouts::MonthPicture store;
+    if (options.file) store.calendarFolder = options.file->parent_path();
+    return store;
+}
 
 std::optional<output::qt::PrinterChoice> chosenPrinter(const Options& options)
 {
@@ -67,6 +84,8 @@ int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc
     StandardErrorObserver observer;
     output::DiscardingSurface window;
     output::PrintRun run(doc, window, printer.get(), &observer);
+    layouts::MonthPicture pictures = pictureStoreFor(options);
+    run.rendererMemory = &pictures;
     return reportRun(print(run), run, *printer, observer);
 }
 
@@ -89,6 +108,8 @@ int exportToPdf(const Options& options, document::CalendarDocument& doc)
     StandardErrorObserver observer;
     output::DiscardingSurface window;
     output::PrintRun run(doc, window, &printer, &observer);
+    layouts::MonthPicture pictures = pictureStoreFor(options);
+    run.rendererMemory = &pictures;
     if (!layouts::runPrintCommand(run)) {
         if (observer.lastText() != run.error()) std::cerr << run.error() << '\n';
         return ExitFailure;
@@ -109,7 +130,10 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
         output::previewGeometry(output::qt::ImageTarget(1, 1).surface().deviceCaps(), options.zoom);
     output::qt::ImageTarget image(static_cast<int>(std::ceil(2100 * scale.scaleX)),
                                   static_cast<int>(std::ceil(2970 * scale.scaleY)));
-    output::PrintRun run(doc, image.surface(), nullptr);
+    StandardErrorObserver observer;
+    output::PrintRun run(doc, image.surface(), nullptr, &observer);
+    layouts::MonthPicture pictures = pictureStoreFor(options);
+    run.rendererMemory = &pictures;
     run.previewZoom = options.zoom;
     layouts::drawPreview(run);
     if (!run.error().empty()) {

@@ -10,10 +10,12 @@ output::LayoutRenderer rendererFor(int layoutKind)
     case document::WallCalendar: return drawWallCalendarHalf;
     case document::DeskCalendar: return renderDeskCalendar;
     case document::PocketCalendar: return renderPocketCalendar;
+    case document::PictureCalendar: return renderMonthPictureCalendar;
+    case document::PictureStripCalendar: return renderPictureStripCalendar;
     case document::WeekPlanner:
     case document::FourDayPlanner:
     case document::DayPlanner: return renderPlanner;
-    default: return nullptr;  // the picture layouts and unknown numbers draw nothing yet
+    default: return nullptr;  // unknown numbers draw nothing
     }
 }
 

@@ -10,6 +10,10 @@ void drawWallCalendarHalf(output::PrintRun& run);
 void renderDeskCalendar(output::PrintRun& run);
 // Layout 3: five pocket year cards per printed sheet, one in the preview.
 void renderPocketCalendar(output::PrintRun& run);
+// Layout 4: a cover and one page per month with its picture, one spooler document a page.
+void renderMonthPictureCalendar(output::PrintRun& run);
+// Layout 5: a cover sheet, then two month strips with their pictures on each sheet.
+void renderPictureStripCalendar(output::PrintRun& run);
 // Layouts 8, 9 and 10: the A5 planner with cover, month pages, day pages and register.
 void renderPlanner(output::PrintRun& run);
 

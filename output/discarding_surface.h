@@ -20,6 +20,10 @@ public:
     void drawBox(int, int, int, int) override {}
     void fillBox(int, int, int, int) override {}
     void drawPolygon(std::span<const DevicePoint>) override {}
+    PictureOutcome drawPicture(const PictureData&, int, int, int, int) override
+    {
+        return PictureOutcome::Drawn;
+    }
     void setColor(Rgb) override {}
     void setPen(int, int) override {}
     void setFont(const FontDescription& font) override { m_fontHeight = font.height; }

@@ -1,6 +1,7 @@
 #pragma once
 // The one target all drawing goes to: a printer page, a PDF, an image or the preview.
 // Coordinates are whole device units, already converted by PageGeometry.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -57,6 +58,21 @@ inline constexpr int SolidFill = 0;
 inline constexpr int FirstStockBrushFill = 37;
 inline constexpr int FirstHatchFill = 43;
 
+// How a picture's bytes are to be read: by its file name's extension.
+enum class PictureFormat { Bmp, Png, Jpeg };
+
+// The whole file of one picture as the picture store read it, with the name it came from.
+struct PictureData {
+    std::string_view path;
+    PictureFormat format = PictureFormat::Bmp;
+    std::span<const std::byte> bytes;
+};
+
+// Whether a picture reached the device. A picture the surface cannot decode, one whose
+// decoding would take more memory than a surface allows, and a rectangle without area
+// are not drawn.
+enum class PictureOutcome { Drawn, Unreadable, TooLarge, NoArea };
+
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -74,6 +90,11 @@ public:
     virtual void fillBox(int x1, int y1, int x2, int y2) = 0;
     // Closed outline in the current pen, filled with the current fill.
     virtual void drawPolygon(std::span<const DevicePoint> points) = 0;
+    // The whole picture stretched into the rectangle whose top-left corner is (x, y),
+    // `width` by `height` device units. The surface decodes the bytes; they need not
+    // outlive the call.
+    virtual PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
+                                       int height) = 0;
 
     // One colour for text and pen; the pen keeps its width.
     virtual void setColor(Rgb color) = 0;

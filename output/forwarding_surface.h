@@ -13,6 +13,11 @@ public:
     void drawBox(int x1, int y1, int x2, int y2) override { target().drawBox(x1, y1, x2, y2); }
     void fillBox(int x1, int y1, int x2, int y2) override { target().fillBox(x1, y1, x2, y2); }
     void drawPolygon(std::span<const DevicePoint> points) override { target().drawPolygon(points); }
+    PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
+                               int height) override
+    {
+        return target().drawPicture(picture, x, y, width, height);
+    }
     void setColor(Rgb color) override { target().setColor(color); }
     void setPen(int width, int style = 0) override { target().setPen(width, style); }
     void setFont(const FontDescription& font) override { target().setFont(font); }

@@ -97,6 +97,11 @@ void PrintRun::setBusy(bool on)
     if (m_observer) m_observer->busy(on);
 }
 
+void PrintRun::alert(int icon, const std::string& text)
+{
+    if (m_observer) m_observer->alert(icon, text);
+}
+
 bool PrintRun::openJob()
 {
     if (m_jobOpen) closeJob();

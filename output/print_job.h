@@ -30,6 +30,16 @@ public:
     virtual void jobClosed() {}
     // Hourglass while a renderer runs.
     virtual void busy(bool /*on*/) {}
+    // A modal alert of a renderer (a missing picture, for example): icon number and
+    // text lines separated by "|", with the one button "Ok". The run goes on afterwards.
+    virtual void alert(int /*icon*/, const std::string& /*text*/) {}
+};
+
+// What a renderer keeps from one run to the next (the picture layouts keep their month
+// picture here). It belongs to whoever makes the runs: the program's session, a test.
+class RendererMemory {
+public:
+    virtual ~RendererMemory() = default;
 };
 
 enum class RunTarget { Preview, Printer };
@@ -62,6 +72,8 @@ public:
     core::MovableFeasts feasts;
     core::HolidaySelection selection;
     core::Birthday birthday;
+    // Kept across runs when the caller gives one; nullptr: a renderer keeps nothing.
+    RendererMemory* rendererMemory = nullptr;
 
     // The current target: the printer device while a spooler document is open,
     // otherwise the window (preview). The reference stays valid for the whole life of
@@ -75,6 +87,8 @@ public:
     void endPage();
     void setStatus(const std::string& text);
     void setBusy(bool on);
+    // An alert through the observer; nothing without one.
+    void alert(int icon, const std::string& text);
 
     // Opens / closes a spooler document named "MV" + pageCount on the printer and sets
     // the printer geometry (without the custom format). False when no printer answers or

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/number_text.h"
+#include "ui/picture_fields.h"
 #include "ui/session.h"
 
 #include <array>
@@ -92,6 +93,7 @@ void buildMainWindow(Session& session)
     toolkit.endDialogWindow();
     toolkit.addContextMenuEntry(MainWindow, FirstSlotEditId + document::DayInfoTextSlot,
                                 "Geburtstage importieren …", ImportBirthdaysCommand);
+    attachPictureFields(session);
 }
 
 void showMainWindow(Session& session)

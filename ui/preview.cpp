@@ -101,6 +101,7 @@ std::string drawPreviewWindow(Session& session)
     {
         output::qt::QPainterSurface surface(*image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)));
         output::PrintRun run(session.document, surface, nullptr, &session.printStatus);
+        run.rendererMemory = &monthPictureFor(session);
         run.previewZoom = session.previewZoom;
         run.scrollH = session.scrollH;
         run.scrollV = session.scrollV;

@@ -51,6 +51,7 @@ void printCommand(Session& session)
     readPrintDialog(session.toolkit, session.document);
     output::DiscardingSurface window;
     output::PrintRun run(session.document, window, session.printer(), &session.printStatus);
+    run.rendererMemory = &monthPictureFor(session);
     layouts::PrintCommandHooks hooks;
     hooks.turnSheet = [&session] {
         session.alertChoice = session.toolkit.alertBox(1, SecondSideText, 1, " Ok ");

@@ -56,4 +56,9 @@ void PrintStatus::busy(bool on)
     }
 }
 
+void PrintStatus::alert(int icon, const std::string& text)
+{
+    m_session.alertChoice = m_session.toolkit.alertBox(icon, text, 1, "Ok");
+}
+
 }  // namespace ui

@@ -21,6 +21,8 @@ public:
     void jobOpened() override;
     void jobClosed() override;
     void busy(bool on) override;
+    // A modal alert with the one button "Ok"; its answer goes to the session's alertChoice.
+    void alert(int icon, const std::string& text) override;
 
 private:
     Session& m_session;

@@ -11,6 +11,13 @@ output::Printer* Session::printer()
     return m_printer.printer.get();
 }
 
+layouts::MonthPicture& monthPictureFor(Session& session)
+{
+    const std::string& calendar = session.fileState.documentFileName;
+    session.monthPicture.calendarFolder = std::filesystem::path(calendar).parent_path();
+    return session.monthPicture;
+}
+
 std::string mainWindowTitle(const document::CalendarDocument& doc)
 {
     return doc.plannerEdition() ? "Quendra Version 1.02" : "Morvanta Version 1.4";

@@ -4,6 +4,7 @@
 // start-up, the handler and the dialogs share (and that a test can build for itself).
 #include "document/calendar_document.h"
 #include "document/calendar_file.h"
+#include "layouts/month_picture.h"
 #include "output/printer.h"
 #include "ui/print_status.h"
 #include "ui/window_toolkit.h"
@@ -33,6 +34,9 @@ struct Session {
     int scrollH = 0;         // preview scroll positions, 0..640 and 0..400
     int scrollV = 0;
     bool ended = false;      // endProgram has run
+    // The month picture store of the picture layouts: kept by the preview, emptied by
+    // a printed page.
+    layouts::MonthPicture monthPicture;
 
     // "The default printer", made at the first print command and kept afterwards. A
     // setup without a printer carries the German reason (an unknown printer setting).
@@ -47,6 +51,10 @@ struct Session {
 private:
     PrinterSetup m_printer;
 };
+
+// The picture store made ready for a run: relative picture names are also looked for
+// beside the calendar file last loaded or saved. Attach it with run.rendererMemory.
+layouts::MonthPicture& monthPictureFor(Session& session);
 
 // The window titles of the two editions.
 std::string mainWindowTitle(const document::CalendarDocument& doc);

@@ -1,6 +1,7 @@
 #include "output/qt/qpainter_surface.h"
 
 #include "output/qt/fill_brush.h"
+#include "output/qt/picture_decoder.h"
 
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
@@ -194,6 +195,15 @@ void QPainterSurface::drawBox(int x1, int y1, int x2, int y2) {
 void QPainterSurface::fillBox(int x1, int y1, int x2, int y2) {
     if (!ensurePage()) return;
     m_painter.drawRect(QRectF(centre(x1, y1), centre(x2, y2)).normalized());
+}
+
+PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, int y, int width,
+                                            int height) {
+    if (width <= 0 || height <= 0) return PictureOutcome::NoArea;
+    const DecodedPicture decoded = decodePicture(picture, QSize(width, height));
+    if (decoded.outcome != PictureOutcome::Drawn) return decoded.outcome;
+    if (ensurePage()) m_painter.drawImage(QRect(x, y, width, height), decoded.image);
+    return PictureOutcome::Drawn;
 }
 
 void QPainterSurface::drawPolygon(std::span<const DevicePoint> points) {

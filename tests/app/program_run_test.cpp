@@ -2,7 +2,9 @@
 // their output with a real PDF reader (poppler's pdfinfo and pdftotext).
 #include "program_run_fixture.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -13,6 +15,7 @@ namespace fs = std::filesystem;
 const std::string Morvanta = MORVANTA_PATH;
 const std::string Quendra = QUENDRA_PATH;
 const std::string Example = EXAMPLE_CALENDAR;
+const std::string PictureExample = PICTURE_EXAMPLE;
 
 TEST_F(ProgramRun, ListingOfAYearInAnEmptyFolder)
 {
@@ -154,6 +157,60 @@ TEST_F(ProgramRun, HelpExplainsTheOptions)
     for (const char* option : {"--list", "--print", "--export", "--test-corner", "--zoom", "--pdf-dir"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run(Morvanta + " --gibtsnicht").status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramRun, PictureLayoutsExportInBothEditionsWithTheirPictures)
+{
+    // The pictures lie beside the calendar file, not in the folder the program runs in.
+    const struct {
+        const std::string* program;
+        int layout;
+        int pages;
+        int pictures;
+    } cases[] = {{&Morvanta, 4, 13, 12}, {&Quendra, 4, 13, 12}, {&Morvanta, 5, 7, 12}, {&Quendra, 5, 7, 12}};
+    for (const auto& c : cases) {
+        const std::string file = "bilder" + std::to_string(c.layout) + ".pdf";
+        const Outcome exported =
+            run(*c.program + " --export " + file + " --layout " + std::to_string(c.layout) + " '" + PictureExample + "'");
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(exported.err.find("Bild"), std::string::npos) << exported.err;
+        EXPECT_EQ(pdfPages((m_dir / file).string()), c.pages) << *c.program << " layout " << c.layout;
+        const std::string images = tool("pdfimages -list " + file);
+        EXPECT_EQ(std::count(images.begin(), images.end(), '\n') - 2, c.pictures) << images;
+    }
+    const std::string text = tool("pdftotext -raw bilder4.pdf -");
+    for (const char* expected : {"Bilderkalender 2027", "Januar", "Dezember", "Oma Hilde"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(ProgramRun, PictureCalendarPrintsOneDocumentPerPage)
+{
+    const Outcome printed = run(Morvanta + " --print --pdf-dir ausgabe '" + PictureExample + "'");
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    for (int page = 1; page <= 13; ++page)
+        EXPECT_EQ(pdfPages((m_dir / ("ausgabe/MV" + std::to_string(page) + ".pdf")).string()), 1) << page;
+}
+
+TEST_F(ProgramRun, MissingPictureIsReportedAndThePageStillPrinted)
+{
+    std::ofstream(m_dir / "fehlend.kal", std::ios::binary) << [] {
+        std::ifstream in(PictureExample, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string first = "januar.bmp";
+        text.replace(text.find(first), first.size(), "Urlaubsfoto");
+        return text;
+    }();
+    const Outcome exported = run(Morvanta + " --export fehlend.pdf fehlend.kal");
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(exported.err.find("Urlaubsfoto.BMP konnte nicht gefunden werden!"), std::string::npos) << exported.err;
+    EXPECT_EQ(pdfPages((m_dir / "fehlend.pdf").string()), 13);
+    const Outcome preview = run(Morvanta + " --export januar.png --layout 5 fehlend.kal");
+    EXPECT_EQ(preview.status, 0) << preview.err;
+    EXPECT_NE(preview.err.find("Urlaubsfoto.BMP konnte nicht gefunden werden!"), std::string::npos);
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ private:
         void drawBox(int a, int b, int c, int d) override { m_r.drawBox(a, b, c, d); }
         void fillBox(int a, int b, int c, int d) override { m_r.fillBox(a, b, c, d); }
         void drawPolygon(std::span<const output::DevicePoint> p) override { m_r.drawPolygon(p); }
+        output::PictureOutcome drawPicture(const output::PictureData& p, int x, int y, int w,
+                                           int h) override
+        {
+            return m_r.drawPicture(p, x, y, w, h);
+        }
         void setColor(output::Rgb c) override { m_r.setColor(c); }
         void setPen(int w, int s) override { m_r.setPen(w, s); }
         void setFont(const output::FontDescription& f) override { m_r.setFont(f); }

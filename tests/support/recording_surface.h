@@ -9,12 +9,13 @@
 
 namespace testing_support {
 
-enum class Op { Text, Line, Box, FilledBox, Polygon, StartDocument, NewFrame, EndDocument };
+enum class Op { Text, Line, Box, FilledBox, Polygon, Picture, StartDocument, NewFrame, EndDocument };
 
 struct Recorded {
     Op op;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: anchor in x1, y1
-    std::string text;                    // text, or the document name
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: anchor in x1, y1; picture: left, top,
+                                         // width and height
+    std::string text;                    // text, the document name or the picture's path
     std::vector<output::DevicePoint> points;
     output::Rgb color;
     int penWidth = 1;
@@ -47,6 +48,14 @@ public:
         r.points.assign(points.begin(), points.end());
         calls.push_back(std::move(r));
     }
+    output::PictureOutcome drawPicture(const output::PictureData& picture, int x, int y,
+                                       int width, int height) override {
+        add(Op::Picture, x, y, width, height);
+        calls.back().text = std::string(picture.path);
+        return pictureOutcome;
+    }
+    // What drawPicture answers (a test may make the device refuse pictures).
+    output::PictureOutcome pictureOutcome = output::PictureOutcome::Drawn;
     void setColor(output::Rgb color) override { m_color = color; }
     void setPen(int width, int /*style*/) override { m_pen = width; }
     void setFont(const output::FontDescription& font) override { m_font = font; }

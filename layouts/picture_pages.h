@@ -1,0 +1,41 @@
+#pragma once
+// What the two picture layouts share: texts centred or ended on the unrounded device
+// position, the choice of a day's one text, the biorhythm legend in a row, the cover.
+#include "layouts/layout_canvas.h"
+
+#include <string>
+#include <string_view>
+
+namespace layouts::picture_pages {
+
+// x * scaleX + offsetX minus half (centred) or all (ending) of the text's width, then
+// truncated toward zero; y as ever.
+void textCentredOn(const LayoutCanvas& c, double x, double y, std::string_view text);
+void textEndingAt(const LayoutCanvas& c, double x, double y, std::string_view text);
+
+// Moves the page origin by layout units (the grid and the right strip do this).
+void moveOrigin(const LayoutCanvas& c, double layoutX, double layoutY);
+
+// The day's texts and the one a day line shows: the day info first, then (with holiday
+// printing) the holiday, then the observance.
+struct DayTexts {
+    std::string info;
+    std::string holiday;
+    std::string observance;
+};
+DayTexts dayTextsOf(const LayoutCanvas& c, int day, int month);
+bool isRedDay(const LayoutCanvas& c, const DayTexts& texts, std::string_view abbreviation);
+// Sets the colour of the text that is to be shown and returns it; empty when none.
+std::string_view shownTextOf(const LayoutCanvas& c, const DayTexts& texts);
+
+// The legend at device x `startX`: the five coloured pieces one after another with
+// colour printing, the whole legend in black without.
+void legendFrom(const LayoutCanvas& c, int startX, double y);
+
+// The four biorhythm bars of a day, standing on `baseY` at xs firstX, +10, +20, +30.
+void biorhythmBars(const LayoutCanvas& c, int day, int month, double firstX, double baseY, int pen);
+
+// The cover: headline and year, centred on x `middle`, then the page end.
+void coverPage(const LayoutCanvas& c, double middle, double headlineHeight, double yearHeight);
+
+}  // namespace layouts::picture_pages

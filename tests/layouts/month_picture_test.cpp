@@ -1,0 +1,349 @@
+// The month picture store: names, alerts, measurements, palettes and the fit into the
+// box, drawn into recording surfaces at one device unit per tenth of a millimetre.
+#include "layouts/month_picture.h"
+
+#include "document/calendar_document.h"
+#include "tests/layouts/recording_printer.h"
+#include "tests/support/bmp_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using layout_testing::Op;
+using layout_testing::RecordingSurface;
+using layout_testing::UnitPreviewCaps;
+using layouts::PaletteEntry;
+using testing_support::BmpSpec;
+using testing_support::bmpBytes;
+using testing_support::writeBytes;
+
+// A picture of width by height pixels at `bits` per pixel, changed further by `change`.
+template <typename Change>
+BmpSpec bmp(int width, int height, int bits, Change change)
+{
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bits = bits;
+    change(spec);
+    return spec;
+}
+
+BmpSpec bmp(int width, int height, int bits = 24)
+{
+    return bmp(width, height, bits, [](BmpSpec&) {});
+}
+
+class AlertLog : public output::PrintObserver {
+public:
+    std::vector<std::string> alerts;
+    void alert(int icon, const std::string& text) override
+    {
+        EXPECT_EQ(icon, 1);
+        alerts.push_back(text);
+    }
+};
+
+const std::string CompressedText =
+    " ist eine komprimierte Datei,|welche von diesem Programm nicht unterstützt wird !|"
+    "Verwandeln Sie die BMP - Datei mit Ihrem Zeichenprogramm|in eine unkomprimierte BMP - Datei!";
+
+class MonthPictureTest : public ::testing::Test {
+protected:
+    MonthPictureTest()
+    {
+        folder = fs::temp_directory_path() / ("kal-month-picture-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        previous = fs::current_path();
+        fs::current_path(folder);
+        doc.setSlot(document::CalendarYearTextSlot, "2026");
+    }
+    ~MonthPictureTest() override
+    {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+
+    // Loads January's picture named `name` in a preview run on `surface`.
+    void load(const std::string& name, RecordingSurface& surface)
+    {
+        doc.setSlot(document::FirstPicturePathSlot, name);
+        output::PrintRun run(doc, surface, nullptr, &log);
+        layouts::loadMonthPicture(run, store, 1);
+    }
+    void load(const std::string& name) { load(name, window); }
+
+    fs::path folder;
+    fs::path previous;
+    document::CalendarDocument doc;
+    RecordingSurface window{UnitPreviewCaps};
+    AlertLog log;
+    layouts::MonthPicture store;
+};
+
+TEST(PictureNames, BmpUnlessTheNameSaysPngOrJpeg)
+{
+    const struct {
+        const char* given;
+        const char* resolved;
+    } cases[] = {
+        {"Januar", "Januar.BMP"},         // no extension: ".BMP" appended
+        {"bild.bmp", "bild.bmp"},         // any case, no second extension
+        {"BILD.Bmp", "BILD.Bmp"},
+        {"", ".BMP"},                     // empty stays empty but for the extension
+        {"foto.png", "foto.png"},         // PNG and JPEG names as they stand
+        {"FOTO.JPG", "FOTO.JPG"},
+        {"foto.Jpeg", "foto.Jpeg"},
+        {"foto.png.txt", "foto.png.txt.BMP"},  // only the end of the name counts
+        {"bmp", "bmp.BMP"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(layouts::resolvedPictureName(c.given), c.resolved) << c.given;
+    EXPECT_EQ(layouts::pictureFormatOf("a.PNG"), output::PictureFormat::Png);
+    EXPECT_EQ(layouts::pictureFormatOf("a.jpeg"), output::PictureFormat::Jpeg);
+    EXPECT_EQ(layouts::pictureFormatOf("a.gif"), output::PictureFormat::Bmp);
+}
+
+TEST_F(MonthPictureTest, MissingFilesAlertOnlyForNamesLongerThanFourCharacters)
+{
+    const struct {
+        const char* name;
+        const char* alert;  // nullptr: none
+    } cases[] = {
+        {"Januar", "Januar.BMP konnte nicht gefunden werden!"},
+        {"weg.png", "weg.png konnte nicht gefunden werden!"},
+        {"", nullptr},      // ".BMP": four characters
+        {".bmp", nullptr},
+        {"x", "x.BMP konnte nicht gefunden werden!"},
+    };
+    for (const auto& c : cases) {
+        log.alerts.clear();
+        load(c.name);
+        EXPECT_FALSE(store.loaded) << c.name;
+        if (c.alert) EXPECT_EQ(log.alerts, std::vector<std::string>{c.alert}) << c.name;
+        else EXPECT_TRUE(log.alerts.empty()) << c.name;
+    }
+}
+
+TEST_F(MonthPictureTest, RefusedFilesAlertNamingTheFileAndLoadNothing)
+{
+    const std::string damaged = " ist beschädigt oder kein lesbares Bild.|Die Seite erscheint ohne dieses Bild.";
+    const std::string tooLarge = " ist zu groß für dieses Programm.|Die Seite erscheint ohne dieses Bild.";
+    const BmpSpec rle = bmp(4, 2, 8, [](BmpSpec& s) {
+        s.compression = 1;
+        s.palette.assign(4, 0);
+    });
+    const BmpSpec bitfields = bmp(2, 2, 16, [](BmpSpec& s) { s.compression = 3; });
+    const BmpSpec claimsMore = bmp(4, 4, 24, [](BmpSpec& s) { s.declaredHeight = 400; });
+    const BmpSpec offsetInHeader = bmp(2, 2, 24, [](BmpSpec& s) { s.pixelOffset = 20; });
+    const BmpSpec offsetPastEnd = bmp(2, 2, 24, [](BmpSpec& s) { s.pixelOffset = 5000; });
+    const BmpSpec enormous = bmp(2, 2, 24, [](BmpSpec& s) {
+        s.declaredWidth = 30000;
+        s.declaredHeight = 30000;
+    });
+    const BmpSpec noWidth = bmp(2, 2, 24, [](BmpSpec& s) { s.declaredWidth = 0; });
+    std::vector<std::byte> oddDepthBytes = bmpBytes(bmp(2, 2));
+    oddDepthBytes[28] = std::byte{7};
+    const struct {
+        const char* name;
+        std::vector<std::byte> bytes;
+        std::string alert;
+    } cases[] = {
+        {"rle.bmp", bmpBytes(rle), CompressedText},            // run-length 8-bit
+        {"bitfields.bmp", bmpBytes(bitfields), CompressedText},  // any non-zero compression
+        {"short.bmp", std::vector<std::byte>(20, std::byte{'B'}), CompressedText},  // blanks
+        {"empty.bmp", {}, CompressedText},
+        {"claims.bmp", bmpBytes(claimsMore), damaged},           // rows beyond the end
+        {"inheader.bmp", bmpBytes(offsetInHeader), damaged},
+        {"pastend.bmp", bmpBytes(offsetPastEnd), damaged},
+        {"nowidth.bmp", bmpBytes(noWidth), damaged},
+        {"depth7.bmp", oddDepthBytes, damaged},
+        {"huge.bmp", bmpBytes(enormous), tooLarge},              // refused before any pixel
+        {"notpng.png", bmpBytes(BmpSpec{}), damaged},            // a BMP named .png
+        {"notjpeg.jpg", {std::byte{0xFF}, std::byte{0xD8}, std::byte{0xFF}, std::byte{0xD9}}, damaged},
+    };
+    for (const auto& c : cases) {
+        writeBytes(c.name, c.bytes);
+        log.alerts.clear();
+        load(c.name);
+        EXPECT_FALSE(store.loaded) << c.name;
+        EXPECT_EQ(log.alerts, std::vector<std::string>{c.name + c.alert}) << c.name;
+    }
+}
+
+TEST_F(MonthPictureTest, MeasuresEveryHeaderFormWithPositiveSizes)
+{
+    writeBytes("up.bmp", bmpBytes(bmp(30, 20)));
+    writeBytes("down.bmp", bmpBytes(bmp(30, 20, 24, [](BmpSpec& s) { s.topDown = true; })));
+    writeBytes("core.bmp", bmpBytes(bmp(31, 21, 8, [](BmpSpec& s) {
+                   s.coreHeader = true;
+                   s.palette = {0x102030, 0x405060};
+               })));
+    // PNG: signature and IHDR; JPEG: a start-of-frame behind an application segment.
+    std::vector<std::byte> png(33);
+    const unsigned char pngHead[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                     0, 0, 1, 0x2C, 0, 0, 0, 0xC8};
+    for (std::size_t i = 0; i < sizeof pngHead; ++i) png[i] = std::byte{pngHead[i]};
+    writeBytes("p.png", png);
+    const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xFF, 0xC2, 0, 11, 8,
+                                  0, 50, 0, 70, 1, 1, 0x11, 0, 0xFF, 0xD9};
+    std::vector<std::byte> jpg;
+    for (unsigned char b : jpeg) jpg.push_back(std::byte{b});
+    writeBytes("j.JPEG", jpg);
+    const struct {
+        const char* name;
+        double width;
+        double height;
+    } cases[] = {{"up.bmp", 30, 20}, {"down.bmp", 30, 20}, {"core.bmp", 31, 21},
+                 {"p.png", 300, 200}, {"j.JPEG", 70, 50}};
+    for (const auto& c : cases) {
+        load(c.name);
+        ASSERT_TRUE(store.loaded) << c.name;
+        EXPECT_EQ(store.width, c.width) << c.name;
+        EXPECT_EQ(store.height, c.height) << c.name;
+    }
+    EXPECT_TRUE(log.alerts.empty());
+}
+
+TEST_F(MonthPictureTest, HeightFollowsTheDevicesResolutionRatio)
+{
+    writeBytes("square.bmp", bmpBytes(bmp(100, 100)));
+    // Twice as many pixels per millimetre down as across.
+    RecordingSurface tall(output::DeviceCaps{210, 297, 2100, 5940});
+    load("square.bmp", tall);
+    EXPECT_EQ(store.width, 100);
+    EXPECT_EQ(store.height, 200);
+}
+
+TEST_F(MonthPictureTest, PalettesOfEightBitPictures)
+{
+    BmpSpec spec = bmp(2, 1, 8);
+    spec.palette.assign(256, 0);
+    spec.palette[0] = 0x1E140A;  // red 30, green 20, blue 10 (file: 10, 20, 30, 0)
+    writeBytes("all.bmp", bmpBytes(spec));
+    spec.coloursUsed = 16;
+    writeBytes("sixteen.bmp", bmpBytes(spec));
+    spec.coloursUsed = 300;  // more than a palette holds
+    writeBytes("many.bmp", bmpBytes(spec));
+    BmpSpec shortTable = bmp(2, 1, 8, [](BmpSpec& s) {
+        s.coloursUsed = 200;
+        s.palette.assign(3, 0x0000FF);
+    });
+    std::vector<std::byte> cut = bmpBytes(shortTable);  // table and rows hold 16 bytes
+    writeBytes("cut.bmp", cut);
+    const struct {
+        const char* name;
+        std::size_t entries;
+    } cases[] = {{"all.bmp", 256}, {"sixteen.bmp", 16}, {"many.bmp", 256}, {"cut.bmp", 4}};
+    for (const auto& c : cases) {
+        store.palette.reset();
+        load(c.name);
+        ASSERT_TRUE(store.palette) << c.name;
+        EXPECT_EQ(store.palette->size(), c.entries) << c.name;
+    }
+    load("all.bmp");
+    EXPECT_EQ(store.palette->front(), (PaletteEntry{30, 20, 10, 0}));
+    // A 24-bit picture brings no palette and leaves the last one in the store.
+    writeBytes("true.bmp", bmpBytes(bmp(2, 2)));
+    load("true.bmp");
+    ASSERT_TRUE(store.palette);
+    EXPECT_EQ(store.palette->size(), 256u);
+}
+
+TEST(PictureFit, WidthFirstThenHeightCentredInTheBox)
+{
+    const struct {
+        const char* why;
+        layouts::PictureBox box;
+        double width, height, scaleX, scaleY;
+        layouts::PictureRect expected;
+    } cases[] = {
+        {"small picture enlarged to the box width", layouts::LargePictureBox, 900, 300, 1, 1, {200, 950, 1800, 600}},
+        {"big picture reduced to the box width", layouts::LargePictureBox, 3600, 1000, 1, 1, {200, 1000, 1800, 500}},
+        {"exactly as wide as the box: own size", layouts::LargePictureBox, 1800, 1000, 1, 1, {200, 750, 1800, 1000}},
+        {"taller than the box: box height, centred across", layouts::LargePictureBox, 1000, 2600, 1, 1,
+         {850, 600, 500, 1300}},
+        {"unequal scales", layouts::LargePictureBox, 1800, 1300, 2, 1, {1300, 600, 1800, 1300}},
+        {"the free width is truncated before it is halved", layouts::SmallPictureBox, 651, 1100, 1, 1,
+         {362, 395, 325.5, 550}},
+    };
+    for (const auto& c : cases) {
+        output::PageGeometry g;
+        g.scaleX = c.scaleX;
+        g.scaleY = c.scaleY;
+        const layouts::PictureRect r = layouts::fitPictureInBox(c.width, c.height, c.box, g);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-6) << c.why;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-6) << c.why;
+        EXPECT_NEAR(r.width, c.expected.width, 1e-6) << c.why;
+        EXPECT_NEAR(r.height, c.expected.height, 1e-6) << c.why;
+    }
+}
+
+TEST_F(MonthPictureTest, PrintedPageEmptiesTheStorePreviewKeepsIt)
+{
+    writeBytes("pic.bmp", bmpBytes(bmp(18, 13)));
+    doc.setSlot(document::FirstPicturePathSlot, "pic.bmp");
+    output::PrintRun run(doc, window, nullptr, &log);
+    layouts::loadMonthPicture(run, store, 1);
+    layouts::drawPictureInBox(run, store, layouts::LargePictureBox);
+    layouts::drawPictureInBox(run, store, layouts::LargePictureBox);
+    EXPECT_EQ(window.count(Op::Picture), 2);  // the preview draws it again
+    const auto pictures = window.only(Op::Picture);
+    EXPECT_EQ(pictures[0].text, "pic.bmp");
+    EXPECT_EQ(pictures[0].x2, 1800);
+    EXPECT_EQ(pictures[0].y2, 1300);
+    run.printing = true;
+    layouts::drawPictureInBox(run, store, layouts::LargePictureBox);
+    EXPECT_FALSE(store.loaded);
+    layouts::drawPictureInBox(run, store, layouts::LargePictureBox);
+    EXPECT_EQ(window.count(Op::Picture), 3);
+}
+
+TEST_F(MonthPictureTest, WithoutSignatureLoadsSilentlyAndDrawsNothing)
+{
+    std::vector<std::byte> bytes = bmpBytes(bmp(4, 4));
+    bytes[0] = std::byte{'X'};
+    writeBytes("nosig.bmp", bytes);
+    doc.setSlot(document::FirstPicturePathSlot, "nosig.bmp");
+    output::PrintRun run(doc, window, nullptr, &log);
+    layouts::loadMonthPicture(run, store, 1);
+    EXPECT_TRUE(store.loaded);
+    layouts::drawPictureInBox(run, store, layouts::SmallPictureBox);
+    EXPECT_EQ(window.count(Op::Picture), 0);
+    EXPECT_TRUE(log.alerts.empty());
+}
+
+TEST_F(MonthPictureTest, RefusalOfTheDeviceIsReported)
+{
+    writeBytes("pic.bmp", bmpBytes(bmp(4, 4)));
+    window.pictureOutcome = output::PictureOutcome::Unreadable;
+    doc.setSlot(document::FirstPicturePathSlot, "pic.bmp");
+    output::PrintRun run(doc, window, nullptr, &log);
+    layouts::loadMonthPicture(run, store, 1);
+    layouts::drawPictureInBox(run, store, layouts::SmallPictureBox);
+    EXPECT_EQ(log.alerts, std::vector<std::string>{
+                              "pic.bmp ist beschädigt oder kein lesbares Bild.|Die Seite erscheint ohne dieses Bild."});
+}
+
+TEST_F(MonthPictureTest, RelativeNamesAreAlsoFoundBesideTheCalendarFile)
+{
+    fs::create_directories("kalender/bilder");
+    writeBytes("kalender/bilder/mai.bmp", bmpBytes(bmp(2, 2)));
+    store.calendarFolder = "kalender";
+    load("bilder/mai.bmp");
+    EXPECT_TRUE(store.loaded);
+    writeBytes("bilder.BMP", bmpBytes(bmp(5, 5)));
+    writeBytes("kalender/bilder.BMP", bmpBytes(bmp(7, 7)));
+    load("bilder");  // the current folder comes first
+    EXPECT_EQ(store.width, 5);
+    store.calendarFolder.clear();
+    load("bilder/mai.bmp");
+    EXPECT_FALSE(store.loaded);
+}
+
+}  // namespace
