@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fontconfig
   poppler-utils
   xvfb xauth
+  clang-14 libclang-rt-14-dev
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
 
