@@ -194,4 +194,21 @@ TEST_F(ProgramRun, ADefaultFileThatIsAFolderIsReported)
     EXPECT_NE(listed.err.find("default.kal"), std::string::npos) << listed.err;
 }
 
+// A disk that fills during a folder print: the files written before are named, so the
+// user knows what was kept. The file size limit is set between the sizes of the first
+// documents and the third, as measured by a full print.
+TEST_F(ProgramRun, AFolderPrintThatRunsOutOfSpaceNamesTheFilesItKept)
+{
+    const std::string print = Quendra + " --print --year 2027 --layout 8";
+    ASSERT_EQ(run(print + " --pdf-dir voll").status, 0);
+    const auto size = [&](const char* name) { return fs::file_size(m_dir / "voll" / name); };
+    const auto kept = std::max(size("MV1.pdf"), size("MV25.pdf"));
+    const auto blocks = (kept + 511) / 512;
+    if (blocks * 512 >= size("MV50.pdf")) GTEST_SKIP() << "the third document is not the largest";
+    const Outcome outcome =
+        run("trap '' XFSZ; ulimit -f " + std::to_string(blocks) + "; KAL_PRINTER=pdf " + print, "");
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("behalten: MV1.pdf, MV25.pdf in"), std::string::npos) << outcome.err;
+}
+
 }  // namespace
