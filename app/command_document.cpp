@@ -7,7 +7,8 @@ namespace app {
 
 namespace {
 
-std::optional<std::string> readCalendar(const Options& options, document::CalendarDocument& doc)
+std::optional<std::string> readCalendar(const Options& options, document::CalendarDocument& doc,
+                                        std::ostream& warnings)
 {
     std::optional<std::filesystem::path> path = options.file;
     if (!path) {
@@ -16,6 +17,8 @@ std::optional<std::string> readCalendar(const Options& options, document::Calend
     if (!path) return std::nullopt;
     document::CalendarFileState state;
     const document::LoadResult result = document::readCalendarFile(*path, doc, state);
+    for (const document::FileProblem& notice : result.notices)
+        warnings << document::describeProblem(notice) << '\n';
     if (result.outcome == document::LoadOutcome::Loaded) return std::nullopt;
     if (result.problem) return document::describeProblem(*result.problem);
     return "Die Kalenderdatei \"" + path->string() + "\" konnte nicht gelesen werden.";
@@ -53,7 +56,7 @@ std::variant<document::CalendarDocument, std::string> commandDocument(
     const Options& options, document::Edition edition, std::ostream& warnings)
 {
     document::CalendarDocument doc(edition);
-    if (auto error = readCalendar(options, doc)) return *error;
+    if (auto error = readCalendar(options, doc, warnings)) return *error;
     if (auto error = readSettings(doc, warnings)) return *error;
     applyOptions(options, doc);
     return doc;

@@ -63,6 +63,8 @@ int reportRun(bool delivered, const output::PrintRun& run, const output::Printer
 {
     if (!delivered) {
         if (observer.lastText() != run.error()) std::cerr << run.error() << '\n';
+        const std::string kept = output::qt::keptFilesNotice(&printer, 0);
+        if (!kept.empty()) std::cerr << kept << '\n';
         return ExitFailure;
     }
     std::cerr << "Gedruckt auf: " << printer.description() << '\n';
@@ -141,7 +143,7 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
         return ExitFailure;
     }
     if (!image.savePng(options.exportPath)) {
-        std::cerr << "Das Bild \"" << options.exportPath.string() << "\" konnte nicht geschrieben werden.\n";
+        std::cerr << image.saveError() << '\n';
         return ExitFailure;
     }
     return EXIT_SUCCESS;

@@ -7,6 +7,7 @@
 #include "app/print_commands.h"
 #include "app/year_listing.h"
 #include "ui/application.h"
+#include "ui/display_check.h"
 
 #include <QGuiApplication>
 
@@ -54,20 +55,33 @@ int runHeadless(int argc, char** argv, const Options& options, document::Calenda
     }
 }
 
+int startWindows(int argc, char** argv, const std::vector<std::string>& args,
+                 document::Edition edition, const std::string& programName)
+{
+    const auto platform = ui::chosenPlatform(args, qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
+    if (auto message = ui::missingDisplayMessage(platform, qEnvironmentVariable("DISPLAY").toStdString(),
+                                                 qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
+                                                 programName)) {
+        std::cerr << *message << '\n';
+        return ui::ExitNoDisplay;
+    }
+    return ui::startApplication(argc, argv, edition);
+}
+
 }  // namespace
 
 int runProgram(int argc, char** argv, document::Edition edition)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string programName = std::filesystem::path(argv[0]).filename().string();
     // Without a command the windows start, and Qt takes its own options (-platform, ...).
-    if (!namesCommand(args)) return ui::startApplication(argc, argv, edition);
+    if (!namesCommand(args)) return startWindows(argc, argv, args, edition, programName);
     auto parsed = parseCommandLine(args);
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << *error << '\n';
         return ExitUsage;
     }
     const Options& options = std::get<Options>(parsed);
-    const std::string programName = std::filesystem::path(argv[0]).filename().string();
     switch (options.command) {
     case Command::Help: std::cout << helpText(programName); return EXIT_SUCCESS;
     case Command::Import: return importBirthdaysCommand(options, edition, std::cout, std::cerr);

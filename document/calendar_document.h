@@ -104,6 +104,10 @@ public:
     bool holidayPrint() const { return holidayPrintSwitch == "an"; }
     bool biorhythm() const { return biorhythmSwitch() == "an"; }
     bool customPageFormat() const { return pageFormatChoice() == "eigen"; }
+    // Own paper sizes, in millimetres, that a printer can take: from a narrow label
+    // strip to a large-format roll.
+    static constexpr double MinCustomPageMm = 10;
+    static constexpr double MaxCustomPageMm = 1000;
 
     // numberFromText of LayoutNumberText truncated toward zero; 0 for text that is no number.
     int layoutKindOf() const;

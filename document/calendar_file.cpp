@@ -3,7 +3,10 @@
 #include "core/number_text.h"
 #include "document/text_file.h"
 
+#include "document/windows1252.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace document {
 namespace fs = std::filesystem;
@@ -35,74 +38,149 @@ FileProblem problemAt(FileProblemKind kind, const fs::path& path, int line) {
     return p;
 }
 
-// Walks the lines of a file, decoding each and reporting where the file falls short.
-class LineReader {
-public:
-    LineReader(const std::vector<std::string>& lines, const fs::path& path)
-        : m_lines(lines), m_path(path) {}
-
-    std::optional<FileProblem> next(std::string& text) {
-        if (m_next >= m_lines.size()) return problemAt(FileProblemKind::EndsEarly, m_path, lineNumber());
-        std::optional<std::string> decoded = decodeLine(m_lines[m_next]);
-        if (!decoded) return problemAt(FileProblemKind::NotText, m_path, lineNumber());
-        ++m_next;
-        text = std::move(*decoded);
-        return std::nullopt;
-    }
-
-    // Joins lines up to the line "-1"; "|" and "~" stand for carriage return and line feed.
-    std::optional<FileProblem> block(std::string& text) {
-        const int start = lineNumber();
-        text.clear();
-        if (m_next >= m_lines.size()) return problemAt(FileProblemKind::EndsEarly, m_path, start);
-        for (;;) {
-            if (m_next >= m_lines.size())
-                return problemAt(FileProblemKind::MissingBlockEnd, m_path, start);
-            if (m_lines[m_next] == BlockEndLine) {
-                ++m_next;
-                break;
-            }
-            std::string piece;
-            if (auto problem = next(piece)) return problem;
-            text += piece;
-        }
-        std::replace(text.begin(), text.end(), '|', '\r');
-        std::replace(text.begin(), text.end(), '~', '\n');
-        return std::nullopt;
-    }
-
-    int lineNumber() const { return static_cast<int>(m_next) + 1; }
-
-private:
-    const std::vector<std::string>& m_lines;
-    const fs::path& m_path;
-    std::size_t m_next = 0;
+// A text of the file as raw bytes with the line it starts on; decoded once the whole
+// file is read, when its character set is known.
+struct RawText {
+    int line = 0;
+    std::string bytes;
 };
 
-std::optional<FileProblem> parseCalendarLines(const std::vector<std::string>& lines,
-                                              const fs::path& path, CalendarDocument& doc,
-                                              CalendarFileState& state) {
-    LineReader reader(lines, path);
-    std::string text;
-    doc.clearSlots();
-    if (auto p = reader.next(state.fileVersionTag)) return p;
-    if (auto p = reader.next(text)) return p;
-    doc.horizontalAlignment = core::numberFromText(text);
-    if (auto p = reader.next(text)) return p;
-    doc.verticalAlignment = core::numberFromText(text);
-    if (auto p = reader.next(doc.colourPrintSwitch)) return p;
-    if (auto p = reader.next(doc.holidayPrintSwitch)) return p;
+// Walks the lines of a file, checking each and reporting where the file falls short.
+class LineReader {
+public:
+    explicit LineReader(LineSource& source) : m_source(source) {}
+
+    std::optional<FileProblem> next(RawText& text) {
+        text.line = m_source.nextLineNumber();
+        auto read = m_source.next(text.bytes);
+        if (auto* problem = std::get_if<FileProblem>(&read)) return *problem;
+        if (std::get<LineSource::Status>(read) == LineSource::Status::End)
+            return problemAt(FileProblemKind::EndsEarly, m_source.path(), text.line);
+        for (char byte : text.bytes)
+            if (!isTextByte(static_cast<unsigned char>(byte)))
+                return problemAt(FileProblemKind::NotText, m_source.path(), text.line);
+        return std::nullopt;
+    }
+
+    // Joins lines up to the line "-1" (kept raw; "|" and "~" are turned when decoding).
+    std::optional<FileProblem> block(RawText& text) {
+        text.line = m_source.nextLineNumber();
+        text.bytes.clear();
+        for (bool first = true;; first = false) {
+            RawText piece;
+            if (auto problem = next(piece)) {
+                if (problem->kind == FileProblemKind::EndsEarly && !first)
+                    return problemAt(FileProblemKind::MissingBlockEnd, m_source.path(), text.line);
+                return problem;
+            }
+            if (piece.bytes == BlockEndLine) break;
+            text.bytes += piece.bytes;
+        }
+        return std::nullopt;
+    }
+
+private:
+    LineSource& m_source;
+};
+
+// The raw texts of a file, in the order of the document.
+struct RawCalendar {
+    RawText versionTag, horizontal, vertical, colour, holidays, reserved;
+    std::vector<RawText> slots;
+};
+
+std::optional<FileProblem> readRawCalendar(LineSource& source, RawCalendar& raw) {
+    LineReader reader(source);
+    for (RawText* field : {&raw.versionTag, &raw.horizontal, &raw.vertical, &raw.colour, &raw.holidays})
+        if (auto p = reader.next(*field)) return p;
     // Files after 1.3 carry the fonts and the reserved lines; the fonts are passed over
     // with them, so loading never changes the fonts the program prints with.
-    if (core::numberFromText(state.fileVersionTag) > 1.3)
+    if (core::numberFromText(raw.versionTag.bytes) > 1.3)
         for (int i = 0; i < ReservedBlockLines; ++i)
-            if (auto p = reader.next(state.reservedLine)) return p;
+            if (auto p = reader.next(raw.reserved)) return p;
+    raw.slots.resize(SlotCount);
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        auto p = isBlockSlot(slot) ? reader.block(text) : reader.next(text);
-        if (p) return p;
-        doc.setSlot(slot, text);
+        RawText& text = raw.slots[static_cast<std::size_t>(slot - 1)];
+        if (auto p = isBlockSlot(slot) ? reader.block(text) : reader.next(text)) return p;
     }
     return std::nullopt;
+}
+
+// A file that is valid UTF-8 and holds multi-byte sequences was written in UTF-8: a
+// Windows-1252 text with umlauts practically never forms valid sequences.
+bool isUtf8(const RawCalendar& raw) {
+    bool multiByte = false;
+    auto check = [&](const std::string& bytes) {
+        for (std::size_t pos = 0; pos < bytes.size();) {
+            Utf8Character c = utf8CharacterAt(bytes, pos);
+            if (!c.valid) return false;
+            multiByte = multiByte || c.length > 1;
+            pos += c.length;
+        }
+        return true;
+    };
+    for (const RawText* field : {&raw.versionTag, &raw.horizontal, &raw.vertical, &raw.colour,
+                                 &raw.holidays, &raw.reserved})
+        if (!check(field->bytes)) return false;
+    for (const RawText& text : raw.slots)
+        if (!check(text.bytes)) return false;
+    return multiByte;
+}
+
+// Alignments are scroll positions 1..AlignmentRangeMax; a value beyond them (or no
+// number) is taken to the nearest end, as the scroll bar would show it.
+double alignmentIn(const RawText& text, const fs::path& path, std::vector<FileProblem>& notices) {
+    const double value = core::numberFromText(text.bytes);
+    const double held = std::isnan(value) ? 1 : std::clamp(value, 1.0, CalendarDocument::AlignmentRangeMax);
+    if (held != value) {
+        FileProblem notice = problemAt(FileProblemKind::ValueOutOfRange, path, text.line);
+        notice.detail = core::textFromNumber(held);
+        notices.push_back(notice);
+    }
+    return held;
+}
+
+// An own paper size beyond what a printer can take is held at the nearest size it can.
+void holdPaperSize(CalendarDocument& doc, int slot, const RawText& text, const fs::path& path,
+                   std::vector<FileProblem>& notices) {
+    const std::string& written = doc.slot(slot);
+    if (written.empty()) return;
+    const double value = core::numberFromText(written);
+    if (!(value > 0)) return;  // no number or not positive: the standard size is used
+    const double held = std::clamp(value, CalendarDocument::MinCustomPageMm, CalendarDocument::MaxCustomPageMm);
+    if (held == value) return;
+    doc.setSlot(slot, core::textFromNumber(held));
+    FileProblem notice = problemAt(FileProblemKind::ValueOutOfRange, path, text.line);
+    notice.detail = doc.slot(slot) + " mm";
+    notices.push_back(notice);
+}
+
+std::string decoded(const std::string& bytes, bool utf8) {
+    return utf8 ? bytes : utf8FromWindows1252(bytes);
+}
+
+void applyRawCalendar(const RawCalendar& raw, const fs::path& path, CalendarDocument& doc,
+                      CalendarFileState& state, std::vector<FileProblem>& notices) {
+    const bool utf8 = isUtf8(raw);
+    doc.clearSlots();
+    state.fileVersionTag = decoded(raw.versionTag.bytes, utf8);
+    if (raw.reserved.line != 0)
+        state.reservedLine = decoded(raw.reserved.bytes, utf8);
+    doc.horizontalAlignment = alignmentIn(raw.horizontal, path, notices);
+    doc.verticalAlignment = alignmentIn(raw.vertical, path, notices);
+    doc.colourPrintSwitch = decoded(raw.colour.bytes, utf8);
+    doc.holidayPrintSwitch = decoded(raw.holidays.bytes, utf8);
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        std::string text = decoded(raw.slots[static_cast<std::size_t>(slot - 1)].bytes, utf8);
+        if (isBlockSlot(slot)) {
+            std::replace(text.begin(), text.end(), '|', '\r');
+            std::replace(text.begin(), text.end(), '~', '\n');
+        }
+        doc.setSlot(slot, text);
+    }
+    for (int slot : {CustomPageWidthSlot, CustomPageHeightSlot})
+        holdPaperSize(doc, slot, raw.slots[static_cast<std::size_t>(slot - 1)], path, notices);
+    if (utf8) notices.insert(notices.begin(), problemAt(FileProblemKind::ReadAsUtf8, path, 0));
 }
 
 struct FileLine {
@@ -162,22 +240,20 @@ std::vector<UnsavableCharacter> findUnsavableCharacters(const CalendarDocument& 
 }
 
 LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, CalendarFileState& state) {
-    std::vector<std::string> lines;
-    if (auto problem = readFileLines(path, FileKind::CalendarFile, lines)) {
+    auto opened = LineSource::open(path, FileKind::CalendarFile);
+    if (auto* problem = std::get_if<FileProblem>(&opened)) {
         auto outcome = problem->kind == FileProblemKind::NotFound ? LoadOutcome::NotFound
                                                                   : LoadOutcome::Failed;
-        return {outcome, problem};
+        return {outcome, *problem};
     }
-    // Read into copies: the document the user typed stays as it is unless the whole file
-    // could be read.
-    CalendarDocument newDoc = doc;
-    CalendarFileState newState = state;
-    if (auto problem = parseCalendarLines(lines, path, newDoc, newState))
+    // Read whole before anything changes: the document the user typed stays as it is
+    // unless the whole file could be read.
+    RawCalendar raw;
+    if (auto problem = readRawCalendar(std::get<LineSource>(opened), raw))
         return {LoadOutcome::Failed, problem};
-    doc = std::move(newDoc);
-    state.fileVersionTag = std::move(newState.fileVersionTag);
-    state.reservedLine = std::move(newState.reservedLine);
-    return {LoadOutcome::Loaded, std::nullopt};
+    LoadResult result;
+    applyRawCalendar(raw, path, doc, state, result.notices);
+    return result;
 }
 
 SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
@@ -211,20 +287,28 @@ std::optional<std::string> findDefaultCalendarFile(const fs::path& directory) {
     std::error_code ec;
     fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, ec);
     if (ec) return std::nullopt;
-    std::vector<std::string> names;
+    // Every spelling counts, whatever the name belongs to: a folder, a pipe or a link
+    // loop called "default.kal" is read and refused with a word, not passed over in
+    // silence. A plain file comes first.
+    struct Candidate {
+        std::string name;
+        bool regular;
+    };
+    std::vector<Candidate> found;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         std::string name = it->path().filename().string();
-        if (lowerAscii(name) == "default.kal" && it->is_regular_file(ec)) names.push_back(name);
+        std::error_code typeError;
+        if (lowerAscii(name) == "default.kal") found.push_back({name, it->is_regular_file(typeError)});
     }
-    if (names.empty()) return std::nullopt;
-    auto rank = [](const std::string& name) {
-        return name == DefaultCalendarFileName ? 0 : name == "default.kal" ? 1 : 2;
+    if (found.empty()) return std::nullopt;
+    auto rank = [](const Candidate& c) {
+        return (c.regular ? 0 : 3) + (c.name == DefaultCalendarFileName ? 0 : c.name == "default.kal" ? 1 : 2);
     };
-    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-        return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+    std::sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
+        return rank(a) != rank(b) ? rank(a) < rank(b) : a.name < b.name;
     });
-    return names.front();
+    return found.front().name;
 }
 
 LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state, UserDialogs& dialogs) {

@@ -59,7 +59,8 @@ SaveResult writeCalendarFile(const std::filesystem::path& path, const CalendarDo
 
 // The name of the default calendar file in `directory` (the current one when empty):
 // "default.kal" compared without regard to case ("Default.kal" first, then "default.kal",
-// then any other spelling in name order). Nothing when there is none.
+// then any other spelling in name order), plain files before names that belong to
+// something else (which the reader then refuses with a message). Nothing when there is none.
 std::optional<std::string> findDefaultCalendarFile(const std::filesystem::path& directory = {});
 
 // "Laden": the default form when state.loadDefaultFile is set, the asking form otherwise.

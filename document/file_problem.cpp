@@ -23,6 +23,7 @@ std::string systemReason(int error) {
     case EISDIR: return "Der Name gehört zu einem Ordner";
     case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner";
     case ENAMETOOLONG: return "Der Name ist zu lang";
+    case ELOOP: return "Der Name führt im Kreis über symbolische Verknüpfungen";
     case EIO: return "Der Datenträger meldet einen Ein-/Ausgabefehler";
     case EMFILE:
     case ENFILE: return "Es sind zu viele Dateien geöffnet";
@@ -66,16 +67,24 @@ std::string readConsequence(FileKind file) {
 }
 
 std::string writeConsequence(FileKind file) {
-    return file == FileKind::CalendarFile
-               ? " Die Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei dieses"
-                 " Namens ist unverändert."
-               : " Die Feiertagseinstellungen wurden nicht gespeichert; eine vorhandene Datei"
-                 " dieses Namens ist unverändert.";
+    switch (file) {
+    case FileKind::CalendarFile:
+        return " Die Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei dieses"
+               " Namens ist unverändert.";
+    case FileKind::ParameterFile:
+        return " Die Feiertagseinstellungen wurden nicht gespeichert; eine vorhandene Datei"
+               " dieses Namens ist unverändert.";
+    case FileKind::ExportFile: break;
+    }
+    return " Die Ausgabe wurde nicht geschrieben; eine vorhandene Datei dieses Namens ist"
+           " unverändert.";
 }
 
 std::string fileWord(FileKind file) {
     return file == FileKind::CalendarFile ? "Kalenderdatei" : "Parameterdatei";
 }
+
+std::string megabytes(std::size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MB"; }
 
 }  // namespace
 
@@ -112,6 +121,23 @@ std::string describeProblem(const FileProblem& p) {
     case FileProblemKind::UnsavableCharacters:
         return "Einige Zeichen lassen sich nicht unverändert speichern: " + characterList(p.detail) +
                "." + writeConsequence(p.file);
+    case FileProblemKind::TooMuchText:
+        return "Die Datei " + name + " enthält bis Zeile " + line + " mehr Text, als eine " +
+               fileWord(p.file) + " fassen kann (höchstens " + megabytes(MaxTextBytes) + ")." +
+               readConsequence(p.file);
+    case FileProblemKind::WriteProtected:
+        return "Die Datei " + name + " ist schreibgeschützt und wird nicht ersetzt." +
+               writeConsequence(p.file);
+    case FileProblemKind::NotAFileToReplace:
+        return name + " ist keine Datei, sondern ein Ordner oder ein Gerät, und wird nicht ersetzt." +
+               writeConsequence(p.file);
+    case FileProblemKind::ReadAsUtf8:
+        return "Die Datei " + name + " ist im Zeichensatz UTF-8 geschrieben und wurde so gelesen."
+               " Beim Speichern wird sie im Zeichensatz Windows-1252 geschrieben, wie es das"
+               " Dateiformat verlangt.";
+    case FileProblemKind::ValueOutOfRange:
+        return "Die Datei " + name + " enthält in Zeile " + line + " (" + fieldNameOf(p.file, p.line) +
+               ") einen Wert außerhalb des erlaubten Bereichs; er wurde auf " + p.detail + " gesetzt.";
     }
     return "Bei der Datei " + name + " ist ein Fehler aufgetreten.";
 }

@@ -7,7 +7,11 @@
 
 namespace document {
 
-enum class FileKind { CalendarFile, ParameterFile };
+enum class FileKind {
+    CalendarFile,
+    ParameterFile,
+    ExportFile,  // a PDF or PNG written by the command line
+};
 
 enum class FileProblemKind {
     NotFound,             // no file of that name
@@ -19,6 +23,12 @@ enum class FileProblemKind {
     MissingBlockEnd,      // the block starting at `line` has no end line "-1"
     CannotWrite,          // creating, writing or renaming failed (systemError)
     UnsavableCharacters,  // the writer refused: `detail` lists the characters
+    TooMuchText,          // the lines up to `line` hold more than MaxTextBytes
+    WriteProtected,       // the file to replace may not be written; it is left as it is
+    NotAFileToReplace,    // the name to write belongs to a folder, device or pipe
+    // Notices of a load that succeeded:
+    ReadAsUtf8,           // the file was written in UTF-8 and read so; saved as Windows-1252
+    ValueOutOfRange,      // the value of `line` was taken into its range: `detail` is the new value
 };
 
 struct FileProblem {
@@ -32,6 +42,9 @@ struct FileProblem {
 
 // Files of more than this many bytes are refused unread (a calendar file is a few KB).
 inline constexpr long long MaxTextFileBytes = 64LL * 1024 * 1024;
+// The most text the readers keep from one file: the lines a format uses may hold this
+// much together, so reading takes little memory whatever the file holds.
+inline constexpr std::size_t MaxTextBytes = 1024 * 1024;
 
 // Why a text cannot be written so that it reads back unchanged.
 enum class UnsavableReason {
@@ -67,9 +80,14 @@ enum class LoadOutcome {
 };
 
 struct LoadResult {
+    LoadResult() = default;
+    LoadResult(LoadOutcome o, std::optional<FileProblem> p = std::nullopt, int choice = 0)
+        : outcome(o), problem(std::move(p)), alertChoice(choice) {}
+
     LoadOutcome outcome = LoadOutcome::Loaded;
     std::optional<FileProblem> problem;
     int alertChoice = 0;  // button of the last alert the loader showed, 0 when none
+    std::vector<FileProblem> notices;  // what the user should know about a successful load
 };
 
 enum class SaveOutcome {

@@ -6,25 +6,31 @@ namespace document {
 namespace fs = std::filesystem;
 
 LoadResult readParameterFile(CalendarDocument& doc, const fs::path& path) {
-    std::vector<std::string> lines;
-    if (auto problem = readFileLines(path, FileKind::ParameterFile, lines)) {
+    auto opened = LineSource::open(path, FileKind::ParameterFile);
+    if (auto* problem = std::get_if<FileProblem>(&opened)) {
         auto outcome = problem->kind == FileProblemKind::NotFound ? LoadOutcome::NotFound
                                                                   : LoadOutcome::Failed;
-        return {outcome, problem};
+        return {outcome, *problem};
     }
-    const std::size_t present = std::min<std::size_t>(lines.size(), ParameterLineCount);
+    LineSource& source = std::get<LineSource>(opened);
+    // Only the 200 lines the program uses are read; whatever follows is never looked at.
     std::vector<std::string> texts(ParameterLineCount);
-    for (std::size_t i = 0; i < present; ++i) {
-        std::optional<std::string> text = decodeLine(lines[i]);
+    std::size_t present = 0;
+    std::string raw;
+    while (present < texts.size()) {
+        auto read = source.next(raw);
+        if (auto* problem = std::get_if<FileProblem>(&read)) return {LoadOutcome::Failed, *problem};
+        if (std::get<LineSource::Status>(read) == LineSource::Status::End) break;
+        std::optional<std::string> text = decodeLine(raw);
         if (!text) {
             FileProblem problem;
             problem.kind = FileProblemKind::NotText;
             problem.file = FileKind::ParameterFile;
             problem.path = path.string();
-            problem.line = static_cast<int>(i) + 1;
+            problem.line = static_cast<int>(present) + 1;
             return {LoadOutcome::Failed, problem};
         }
-        texts[i] = std::move(*text);
+        texts[present++] = std::move(*text);
     }
     for (int n = 1; n <= ParameterLineCount; ++n)
         doc.setParameterLine(n, std::move(texts[static_cast<std::size_t>(n - 1)]));

@@ -1,13 +1,10 @@
 #include "document/text_file.h"
 
+#include "document/file_replacement.h"
 #include "document/windows1252.h"
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
 
 namespace document {
 namespace fs = std::filesystem;
@@ -23,49 +20,12 @@ FileProblem problemOf(FileProblemKind kind, FileKind file, const fs::path& path,
     return p;
 }
 
-std::vector<std::string> splitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) end = bytes.size();
-        std::size_t stop = end;
-        if (stop > start && bytes[stop - 1] == '\r') --stop;
-        lines.emplace_back(bytes.substr(start, stop - start));
-        start = next;
-    }
-    return lines;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// A name beside the target that no other file has; created exclusively.
-int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
+// Bytes read from the file at a time.
+constexpr std::size_t ReadChunkBytes = 64 * 1024;
 
 }  // namespace
 
-std::optional<FileProblem> readFileLines(const fs::path& path, FileKind file,
-                                         std::vector<std::string>& lines) {
+std::variant<LineSource, FileProblem> LineSource::open(const fs::path& path, FileKind file) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found)
@@ -77,25 +37,55 @@ std::optional<FileProblem> readFileLines(const fs::path& path, FileKind file,
     std::uintmax_t size = fs::file_size(path, ec);
     if (!ec && size > static_cast<std::uintmax_t>(MaxTextFileBytes))
         return problemOf(FileProblemKind::TooLarge, file, path);
-
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    std::unique_ptr<std::FILE, Closer> stream(std::fopen(path.c_str(), "rb"));
     if (!stream) return problemOf(FileProblemKind::CannotRead, file, path, errno);
-    std::string bytes;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        bytes.append(buffer, got);
-        if (bytes.size() > static_cast<std::size_t>(MaxTextFileBytes)) {
-            std::fclose(stream);
-            return problemOf(FileProblemKind::TooLarge, file, path);
+    return LineSource(std::move(stream), file, path);
+}
+
+LineSource::LineSource(std::unique_ptr<std::FILE, Closer> stream, FileKind file, fs::path path)
+    : m_stream(std::move(stream)), m_file(file), m_path(std::move(path)), m_buffer(ReadChunkBytes) {}
+
+bool LineSource::fill() {
+    if (m_atEnd) return false;
+    const std::size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), m_stream.get());
+    m_begin = 0;
+    m_end = got;
+    if (got == 0) m_atEnd = true;
+    return got > 0;
+}
+
+std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line) {
+    line.clear();
+    bool sawAnything = false;
+    for (;;) {
+        if (m_begin == m_end && !fill()) {
+            if (std::ferror(m_stream.get()))
+                return problemOf(FileProblemKind::CannotRead, m_file, m_path, errno ? errno : EIO);
+            if (!sawAnything) return Status::End;
+            break;  // a last line without line feed
+        }
+        sawAnything = true;
+        const char* start = m_buffer.data() + m_begin;
+        const void* found = std::memchr(start, '\n', m_end - m_begin);
+        const std::size_t take =
+            found ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : m_end - m_begin;
+        // Counted before appending, so no line can make the memory grow past the limit.
+        m_handedOut += take;
+        if (m_handedOut > MaxTextBytes) {
+            FileProblem problem = problemOf(FileProblemKind::TooMuchText, m_file, m_path);
+            problem.line = m_linesRead + 1;
+            return problem;
+        }
+        line.append(start, take);
+        m_begin += take;
+        if (found) {
+            ++m_begin;
+            break;
         }
     }
-    int error = std::ferror(stream) ? errno : 0;
-    std::fclose(stream);
-    if (error != 0)
-        return problemOf(FileProblemKind::CannotRead, file, path, error);
-    lines = splitLines(bytes);
-    return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++m_linesRead;
+    return Status::Line;
 }
 
 std::optional<std::string> decodeLine(std::string_view rawLine) {
@@ -171,28 +161,7 @@ std::string encodeLine(std::string_view text, LineKind kind) {
 
 std::optional<FileProblem> replaceFileContents(const fs::path& path, FileKind file,
                                                std::string_view bytes) {
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(path, ec)) {
-        fs::path resolved = fs::weakly_canonical(path, ec);
-        if (!ec) target = resolved;
-    }
-    fs::path temporary;
-    int fd = createTemporaryBeside(target, temporary);
-    if (fd < 0) return problemOf(FileProblemKind::CannotWrite, file, path, errno);
-
-    int error = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
-    struct stat existing {};
-    if (error == 0 && ::stat(target.c_str(), &existing) == 0)
-        ::fchmod(fd, existing.st_mode & 07777);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return problemOf(FileProblemKind::CannotWrite, file, path, error);
-    }
-    return std::nullopt;
+    return replaceFileWith(path, file, bytes);
 }
 
 }  // namespace document

@@ -3,19 +3,52 @@
 // LF or CR LF on reading, and writes that replace a file only once they are complete.
 #include "document/file_problem.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace document {
 
-// The lines of a file as raw bytes, each without its LF and a CR right before it. A last
-// line without LF counts when it is not empty (a CR at its end is dropped as well). Problems: NotFound, NotAFile, CannotRead,
-// TooLarge; `lines` is untouched then.
-std::optional<FileProblem> readFileLines(const std::filesystem::path& path, FileKind file,
-                                         std::vector<std::string>& lines);
+// Reads a file one line at a time through a fixed buffer, so memory stays small whatever
+// the file holds: a reader takes only the lines its format uses and stops there.
+class LineSource {
+public:
+    // Problems: NotFound, NotAFile (folders, devices and pipes are refused unopened, a pipe
+    // would block the program), CannotRead, TooLarge (more than MaxTextFileBytes).
+    static std::variant<LineSource, FileProblem> open(const std::filesystem::path& path,
+                                                      FileKind file);
+
+    enum class Status { Line, End };
+    // The next line as raw bytes, without its LF and a CR right before it. A last line
+    // without LF counts when it is not empty (a CR at its end is dropped as well).
+    // Problems: CannotRead; TooMuchText once the lines handed out hold more than
+    // MaxTextBytes together (`line` of the problem is the line that crossed it).
+    std::variant<Status, FileProblem> next(std::string& line);
+
+    // 1-based number of the line `next` hands out next.
+    int nextLineNumber() const { return m_linesRead + 1; }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    struct Closer { void operator()(std::FILE* f) const { std::fclose(f); } };
+    LineSource(std::unique_ptr<std::FILE, Closer> stream, FileKind file, std::filesystem::path path);
+    bool fill();
+
+    std::unique_ptr<std::FILE, Closer> m_stream;
+    FileKind m_file;
+    std::filesystem::path m_path;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    std::size_t m_handedOut = 0;
+    int m_linesRead = 0;
+    bool m_atEnd = false;
+};
 
 // The UTF-8 text of a raw line, or nothing when it holds bytes that no text file has
 // (isTextByte).
@@ -35,10 +68,8 @@ void collectUnsavable(std::string_view text, LineKind kind, FileKind file, int f
 // Characters without a byte, control characters and invalid UTF-8 become "?".
 std::string encodeLine(std::string_view text, LineKind kind);
 
-// Writes `bytes` to a new file beside `path`, flushes it to the disk and renames it over
-// `path` (over the file a symbolic link points to). An existing file keeps its
-// permissions. On failure the temporary file is removed, `path` is unchanged and the
-// problem (CannotWrite with errno) comes back.
+// Writes `bytes` over the file at `path` by the rule of file_replacement.h. On failure
+// `path` is unchanged and the problem comes back.
 std::optional<FileProblem> replaceFileContents(const std::filesystem::path& path, FileKind file,
                                                std::string_view bytes);
 

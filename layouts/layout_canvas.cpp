@@ -47,6 +47,17 @@ void LayoutCanvas::colour(output::Rgb colour) const
     surface.setColor(doc.colourPrint() ? colour : output::Black);
 }
 
+namespace {
+
+// The device position `distance` units before `position`, held like every device
+// coordinate: a text as wide as a surface can measure cannot overflow it.
+int before(int position, int distance)
+{
+    return output::deviceUnits(static_cast<double>(position) - static_cast<double>(distance));
+}
+
+}  // namespace
+
 void LayoutCanvas::text(double x0, double y0, std::string_view content) const
 {
     surface.drawText(x(x0), y(y0), content);
@@ -54,22 +65,22 @@ void LayoutCanvas::text(double x0, double y0, std::string_view content) const
 
 void LayoutCanvas::textEndingAtX(double end, double y0, std::string_view content) const
 {
-    surface.drawText(x(end) - surface.textWidth(content), y(y0), content);
+    surface.drawText(before(x(end), surface.textWidth(content)), y(y0), content);
 }
 
 void LayoutCanvas::textCentredOnX(double middle, double y0, std::string_view content) const
 {
-    surface.drawText(x(middle) - surface.textWidth(content) / 2, y(y0), content);
+    surface.drawText(before(x(middle), surface.textWidth(content) / 2), y(y0), content);
 }
 
 void LayoutCanvas::textEndingAtY(double x0, double end, std::string_view content) const
 {
-    surface.drawText(x(x0), y(end) - surface.textWidth(content), content);
+    surface.drawText(x(x0), before(y(end), surface.textWidth(content)), content);
 }
 
 void LayoutCanvas::textCentredOnY(double x0, double middle, std::string_view content) const
 {
-    surface.drawText(x(x0), y(middle) - surface.textWidth(content) / 2, content);
+    surface.drawText(x(x0), before(y(middle), surface.textWidth(content) / 2), content);
 }
 
 void LayoutCanvas::piecesDown(double x0, int startY, std::span<const TextPiece> pieces) const
@@ -78,7 +89,7 @@ void LayoutCanvas::piecesDown(double x0, int startY, std::span<const TextPiece> 
     for (const TextPiece& piece : pieces) {
         surface.setColor(piece.colour);
         surface.drawText(x(x0), pieceY, piece.text);
-        pieceY += surface.textWidth(piece.text);
+        pieceY = output::deviceUnits(static_cast<double>(pieceY) + surface.textWidth(piece.text));
     }
 }
 

@@ -2,6 +2,9 @@
 // A drawing surface that draws nothing: the window of a print run that only goes to a
 // printer, and where the rest of a run goes once its printer has failed.
 #include "output/drawing_surface.h"
+#include "output/page_geometry.h"
+
+#include <algorithm>
 
 namespace output {
 
@@ -12,9 +15,11 @@ public:
     void drawText(int, int, std::string_view) override {}
     int textWidth(std::string_view text) override
     {
-        int n = 0;
+        long long n = 0;
         for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
-        return n * m_fontHeight / 2;
+        // Held like a device coordinate: a long text in a huge font cannot overflow.
+        const long long width = n * m_fontHeight / 2;
+        return static_cast<int>(std::clamp<long long>(width, -DeviceLimit, DeviceLimit));
     }
     void drawLine(int, int, int, int) override {}
     void drawBox(int, int, int, int) override {}

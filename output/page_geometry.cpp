@@ -4,6 +4,7 @@
 #include "document/calendar_document.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace output {
 
@@ -18,13 +19,21 @@ bool isPlanner(int layoutKind)
 
 }  // namespace
 
-// Truncation toward zero. A value beyond the int range (a printer that reports a zero
-// paper size makes the scales infinite) saturates instead of being undefined; NaN gives 0.
-int PageGeometry::toDeviceX(double x) const { return core::truncateToInt(x * scaleX + offsetX); }
+// Truncation toward zero. A value beyond DeviceLimit (a printer that reports a zero
+// paper size makes the scales infinite, an absurd alignment or paper size from a file)
+// is held there instead of being undefined; NaN gives 0.
+int PageGeometry::toDeviceX(double x) const { return deviceUnits(x * scaleX + offsetX); }
 
-int PageGeometry::toDeviceY(double y) const { return core::truncateToInt(y * scaleY + offsetY); }
+int PageGeometry::toDeviceY(double y) const { return deviceUnits(y * scaleY + offsetY); }
 
-int PageGeometry::fontHeight(double h) const { return core::truncateToInt(h * scaleY); }
+int PageGeometry::fontHeight(double h) const { return deviceUnits(h * scaleY); }
+
+int deviceUnits(double value)
+{
+    if (std::isnan(value)) return 0;
+    return core::truncateToInt(std::clamp(value, -static_cast<double>(DeviceLimit),
+                                          static_cast<double>(DeviceLimit)));
+}
 
 PageGeometry printerGeometry(const DeviceCaps& caps, const document::CalendarDocument& doc)
 {

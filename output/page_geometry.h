@@ -6,13 +6,21 @@ namespace document { class CalendarDocument; }
 
 namespace output {
 
+// The largest device coordinate or font height a conversion gives (about 2.8 km at
+// 600 dots per inch): far beyond any sheet, and small enough that the renderers may add
+// a few dozen such values without overflowing an int.
+inline constexpr int DeviceLimit = 1 << 26;
+
+// truncate(value) held to -DeviceLimit..DeviceLimit; NaN gives 0.
+int deviceUnits(double value);
+
 struct PageGeometry {
     double scaleX = 1;   // device units per tenth of a millimetre
     double scaleY = 1;
     double offsetX = 0;  // device units
     double offsetY = 0;
 
-    // truncate(x * scaleX + offsetX), toward zero.
+    // truncate(x * scaleX + offsetX), toward zero, held by deviceUnits.
     int toDeviceX(double x) const;
     int toDeviceY(double y) const;
     // Font cell height for a layout height h: truncate(h * scaleY).

@@ -21,6 +21,21 @@ const char* const UnreachableMessage = "Der Drucker ist nicht erreichbar.";
 const char* const NotDeliveredMessage =
     "Der Druckauftrag konnte nicht an den Drucker übergeben werden.";
 const char* const YearMessage = "Bitte geben Sie ein Kalenderjahr zwischen 1 und 9999 ein.";
+const char* const NothingPrintedMessage = "Es wurde keine Seite gedruckt.";
+const char* const NoPageMessage = "Für dieses Layout gibt es keine Seite; es wurde nichts gedruckt.";
+
+std::string noCopiesMessage(const std::string& text)
+{
+    return "Die Anzahl der Exemplare „" + text + "“ ist keine Zahl von 1 bis "
+        + std::to_string(MaxCopies) + "; es wurde nichts gedruckt.";
+}
+
+std::string cutCopiesNotice()
+{
+    return "Es werden höchstens " + std::to_string(MaxCopies) + " Exemplare gedruckt.";
+}
+
+bool copiesCut(const std::string& text) { return core::numberFromText(text) >= MaxCopies + 1; }
 
 // PageCountText as a number of copies: fractions are cut off; anything below 1 (also
 // a text that is no number) makes none, absurd counts are held at MaxCopies.
@@ -176,6 +191,7 @@ void startPrinting(PrintRun& run)
     run.openJob();
     applyCustomFormat(run.geometry, run.document);
     run.copies = copiesFrom(run.document.pageCountText);
+    if (copiesCut(run.document.pageCountText)) run.setStatus(cutCopiesNotice());
 }
 
 void startPreview(PrintRun& run)
@@ -186,12 +202,33 @@ void startPreview(PrintRun& run)
     run.setBusy(true);
 }
 
+// A run that cannot make a page (no copies, no renderer for the layout) fails before it
+// opens a spooler document: a printer would otherwise get an empty job and the user
+// would read "0 Seiten gedruckt" as success.
+bool refuseEmptyRun(PrintRun& run, LayoutRenderer renderer)
+{
+    if (!run.printing) {
+        if (!renderer) run.fail(NoPageMessage);
+        return !renderer;
+    }
+    if (copiesFrom(run.document.pageCountText) == 0) run.fail(noCopiesMessage(run.document.pageCountText));
+    else if (!renderer) run.fail(NoPageMessage);
+    else return false;
+    run.setStatus(run.error());
+    return true;
+}
+
 void finishPrinting(PrintRun& run)
 {
     run.closeJob();
+    const int pages = run.pageCount - 1;
+    // Whatever the reason, a run that delivered no page has failed.
+    if (run.error().empty() && pages <= 0) run.fail(NothingPrintedMessage);
     // Pages that went nowhere are not reported as printed.
-    if (run.error().empty()) run.setStatus(std::to_string(run.pageCount - 1) + " Seiten gedruckt");
-    else run.setStatus(run.error());
+    if (!run.error().empty()) run.setStatus(run.error());
+    else if (copiesCut(run.document.pageCountText))
+        run.setStatus(std::to_string(pages) + " Seiten gedruckt. " + cutCopiesNotice());
+    else run.setStatus(std::to_string(pages) + " Seiten gedruckt");
     run.pageCount = 0;
 }
 
@@ -206,6 +243,7 @@ bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
         if (run.printing) run.setStatus(run.error());
         return false;
     }
+    if (refuseEmptyRun(run, renderer)) return false;
     run.pageCount = 0;
     run.newPage();
     run.birthday = run.document.birthday();

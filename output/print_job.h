@@ -111,10 +111,12 @@ public:
     // printTestCorner begin with it. After a failure the rest of a run goes to a
     // discarding surface without asking the printer again.
     void resetOutcome();
+    // Records a failure as a German sentence; the first one of a run is kept, being the
+    // one the user can act on.
+    void fail(std::string message);
 
 private:
     friend bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
-    void fail(std::string message);
     DrawingSurface& target();
     class CurrentTarget;
 
@@ -134,8 +136,8 @@ inline constexpr int MaxCopies = 999;
 
 // Renders once: preview or printer as `run.printing` says, the renderer chosen by the
 // caller for the layout number (nullptr renders nothing, as unknown numbers do).
-// Returns false when the run could not reach the printer or the calendar year is not
-// usable (nothing is drawn then); run.error() says why.
+// Returns false when the run could not reach the printer, the calendar year is not
+// usable, or the run delivers no page (no copies, no renderer): run.error() says why.
 bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
 
 }  // namespace output

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs all tests with CTest.
 # --sanitize builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Then every fuzz target runs for KAL_FUZZ_SECONDS (20) seconds under both sanitizers;
+# KAL_FUZZ_SECONDS=0 leaves them out.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build="$repo/build-tests"
@@ -14,3 +16,8 @@ fi
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+fuzz_seconds=${KAL_FUZZ_SECONDS:-20}
+if [ "$fuzz_seconds" != 0 ]; then
+  "$repo/scripts/run-fuzz.sh" "$fuzz_seconds"
+fi

@@ -1,14 +1,20 @@
 #include "ui/application.h"
 
 #include "ui/default_printer.h"
+#include "ui/display_check.h"
 #include "ui/event_handler.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace ui {
 
@@ -59,9 +65,29 @@ int Application::run()
     return 0;
 }
 
+namespace {
+
+// Qt ends the program with an English message and an abort when it cannot connect to the
+// display it was told to use; the user reads why in German instead, with exit status 2.
+// Set before Qt starts: the application object that would know the name is not yet there.
+std::string startingProgramName;
+
+void displayFailureHandler(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type != QtFatalMsg) return;
+    std::fputs((noDisplayMessage(startingProgramName) + "\n").c_str(), stderr);
+    std::_Exit(ExitNoDisplay);
+}
+
+}  // namespace
+
 int startApplication(int argc, char** argv, document::Edition edition, DialogHook* hook)
 {
+    startingProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
+                                   : std::string("morvanta");
+    const QtMessageHandler previous = qInstallMessageHandler(displayFailureHandler);
     QApplication qtApplication(argc, argv);
+    qInstallMessageHandler(previous);
     // The program ends only through its own end question, never by a last window going.
     QApplication::setQuitOnLastWindowClosed(false);
     // Ties the windows to the edition's menu entry and icon where they are installed.

@@ -29,6 +29,9 @@ private:
 // parameter lines, the screen size.
 void initialiseDefaults(Session& session);
 
+// Exit status of a windowed start that found no display.
+inline constexpr int ExitNoDisplay = 2;
+
 // The entry point of the program with windows: creates the QApplication, starts, runs
 // the loop and returns the exit code (0 after the user ended the program). The printer
 // is chosen by KAL_PRINTER ("system", "pdf", "auto"); the PDF printer writes into

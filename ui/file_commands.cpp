@@ -51,6 +51,11 @@ void reportLoad(Session& session, const document::LoadResult& result)
         || result.outcome == document::LoadOutcome::LoadedIncomplete) {
         if (result.problem) reportProblem(session, *result.problem, {});
     }
+    if (result.notices.empty()) return;
+    std::string text;
+    for (const document::FileProblem& notice : result.notices)
+        text += (text.empty() ? "" : "|") + alertLines(document::describeProblem(notice));
+    session.alertChoice = session.toolkit.alertBox(1, text, 1, " Ok ");
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ void reportOutcome(Session& session, const output::PrintRun& run, bool delivered
     if (!delivered) {
         const std::string reason =
             !printer && !session.printerProblem().empty() ? session.printerProblem() : run.error();
-        session.alertChoice = session.toolkit.alertBox(3, std::string(failureLead) + "|" + reason, 1, " Ok ");
+        const std::string kept = output::qt::keptFilesNotice(printer, filesBefore);
+        session.alertChoice = session.toolkit.alertBox(
+            3, std::string(failureLead) + "|" + reason + (kept.empty() ? "" : "|" + kept), 1, " Ok ");
         return;
     }
     const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(printer);

@@ -1,6 +1,9 @@
 #include "output/qt/image_target.h"
 
-#include <QSaveFile>
+#include "document/file_replacement.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QString>
 
 #include <algorithm>
@@ -30,13 +33,18 @@ const QImage& ImageTarget::image() {
 }
 
 bool ImageTarget::savePng(const std::filesystem::path& file) {
-    QSaveFile out(QString::fromStdString(file.string()));
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (!image().save(&out, "PNG")) {
-        out.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image().save(&buffer, "PNG")) {
+        m_saveError = "Das Bild für " + file.string() + " konnte nicht erzeugt werden.";
         return false;
     }
-    return out.commit();
+    const auto problem = document::replaceFileWith(
+        file, document::FileKind::ExportFile,
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    m_saveError = problem ? document::describeProblem(*problem) : std::string();
+    return !problem;
 }
 
 }  // namespace output::qt

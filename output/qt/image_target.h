@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace output::qt {
 
@@ -22,13 +23,15 @@ public:
     const QPainterSurface& surface() const { return *m_surface; }
     // The picture drawn so far (painting is ended first; later drawing goes on).
     const QImage& image();
-    // Saves as PNG through a temporary file, replacing `file` only when complete.
-    // False when the file cannot be written.
+    // Saves as PNG by the program's rule for replacing files (document/file_replacement.h).
+    // False when the file cannot be written; saveError() then says why, in German.
     bool savePng(const std::filesystem::path& file);
+    const std::string& saveError() const { return m_saveError; }
 
 private:
     QImage m_image;
     std::unique_ptr<QPainterSurface> m_surface;
+    std::string m_saveError;
 };
 
 }  // namespace output::qt

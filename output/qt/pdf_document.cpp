@@ -1,5 +1,7 @@
 #include "output/qt/pdf_document.h"
 
+#include "document/file_replacement.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -109,17 +111,22 @@ bool PdfDocument::complete(std::string& error) {
 }
 
 bool PdfDocument::replace(const fs::path& target, std::string& error) {
-    m_file.close();
-    // A temporary file is private to its owner; the output is an ordinary file.
-    m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    std::error_code ec;
-    fs::rename(m_file.fileName().toStdString(), target, ec);
-    if (ec) {
-        error = "Die Datei " + quoted(target) + " kann nicht geschrieben werden.";
+    // The program's one rule for replacing a file: through links, never over a folder,
+    // device or write-protected file; the temporary file stays private until complete.
+    auto resolved = document::replaceTargetFor(target, document::FileKind::ExportFile);
+    if (auto* problem = std::get_if<document::FileProblem>(&resolved)) {
+        error = document::describeProblem(*problem);
+        return false;
+    }
+    const fs::path temporary = m_file.fileName().toStdString();
+    if (auto problem = document::moveIntoPlace(m_file.handle(), temporary,
+                                               std::get<document::ReplaceTarget>(resolved),
+                                               target.string(), document::FileKind::ExportFile)) {
+        error = document::describeProblem(*problem);
         return false;
     }
     m_file.setAutoRemove(false);
+    m_file.close();
     return true;
 }
 

@@ -38,7 +38,8 @@ public:
     // Ends painting and flushes the file; false with a German sentence in `error`
     // when something could not be written.
     bool complete(std::string& error);
-    // Moves the completed file to `target`, replacing it. False with `error` otherwise.
+    // Moves the completed file to `target` by the program's rule for replacing files
+    // (document/file_replacement.h). False with a German `error` otherwise.
     bool replace(const std::filesystem::path& target, std::string& error);
     // Moves the completed file to the first free name of "<stem>.pdf", "<stem>-2.pdf",
     // "<stem>-3.pdf", ... in its folder; the name is claimed with an exclusive create, so

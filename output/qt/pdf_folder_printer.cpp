@@ -59,4 +59,14 @@ bool PdfFolderPrinter::finishDocument(DrawingSurface& device) {
 
 std::string PdfFolderPrinter::description() const { return "Ordner " + m_folder.string(); }
 
+std::string keptFilesNotice(const Printer* printer, std::size_t firstNew)
+{
+    const auto* pdf = dynamic_cast<const PdfFolderPrinter*>(printer);
+    if (!pdf || pdf->writtenFiles().size() <= firstNew) return {};
+    std::string names;
+    for (std::size_t i = firstNew; i < pdf->writtenFiles().size(); ++i)
+        names += (names.empty() ? "" : ", ") + pdf->writtenFiles()[i].filename().string();
+    return "Bis dahin geschrieben und behalten: " + names + " in " + quoted(pdf->folder()) + ".";
+}
+
 }  // namespace output::qt

@@ -40,4 +40,9 @@ private:
     std::string m_error;
 };
 
+// For a run that failed part way: the German sentence that names the files `printer`
+// wrote from the `firstNew`-th on, which stay where they are; empty when it wrote none
+// or is no PDF folder printer.
+std::string keptFilesNotice(const Printer* printer, std::size_t firstNew);
+
 }  // namespace output::qt

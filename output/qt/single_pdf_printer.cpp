@@ -3,6 +3,8 @@
 #include "output/forwarding_surface.h"
 #include "output/qt/pdf_document.h"
 
+#include "document/file_replacement.h"
+
 namespace output::qt {
 
 namespace {
@@ -39,7 +41,15 @@ std::unique_ptr<DrawingSurface> SinglePdfPrinter::openPrinter() {
         return nullptr;
     }
     if (!m_doc) {
-        m_doc = PdfDocument::create(m_file.parent_path(), FolderCreation::MustExist, m_error);
+        // Asked before the run draws anything: a file that is not to be replaced is said
+        // at once. The temporary file goes beside the file a link names.
+        auto target = document::replaceTargetFor(m_file, document::FileKind::ExportFile);
+        if (auto* problem = std::get_if<document::FileProblem>(&target)) {
+            m_error = document::describeProblem(*problem);
+            return nullptr;
+        }
+        m_target = std::get<document::ReplaceTarget>(target).file;
+        m_doc = PdfDocument::create(m_target.parent_path(), FolderCreation::MustExist, m_error);
         if (!m_doc) return nullptr;
         m_doc->setTitle(m_file.stem().string());
     }
@@ -62,7 +72,7 @@ bool SinglePdfPrinter::finish() {
     if (m_pages == 0) {
         m_error = "Es wurde keine Seite gedruckt; die Datei " + quoted(m_file) + " wurde nicht geschrieben.";
     } else {
-        m_written = m_doc->complete(m_error) && m_doc->replace(m_file, m_error);
+        m_written = m_doc->complete(m_error) && m_doc->replace(m_target, m_error);
     }
     m_doc.reset();
     return m_written;

@@ -38,6 +38,7 @@ public:
 
 private:
     std::filesystem::path m_file;
+    std::filesystem::path m_target;  // m_file with its links followed
     std::unique_ptr<PdfDocument> m_doc;
     bool m_finished = false;
     bool m_written = false;

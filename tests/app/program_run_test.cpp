@@ -159,6 +159,89 @@ TEST_F(ProgramRun, HelpExplainsTheOptions)
     EXPECT_EQ(run(Morvanta + " --gibtsnicht").status, 2);
 }
 
+// A run that delivers no page reports failure; it was "0 Seiten gedruckt", a blank
+// picture and exit status 0. Layout 7 has no renderer.
+TEST_F(ProgramRun, NothingDeliveredIsAFailure)
+{
+    struct Row {
+        const char* command;
+        const char* said;
+        const char* notWritten;
+    } rows[] = {
+        {" --print --year 2027 --layout 2 --copies 0", "nichts gedruckt", "Druckausgabe/MV1.pdf"},
+        {" --print --year 2027 --layout 2 --copies ''", "nichts gedruckt", "Druckausgabe/MV1.pdf"},
+        {" --print --year 2027 --layout 7", "nichts gedruckt", "Druckausgabe/MV1.pdf"},
+        {" --export leer.pdf --year 2027 --layout 7", "nichts gedruckt", "leer.pdf"},
+        {" --export leer.png --year 2027 --layout 7", "keine Seite", "leer.png"},
+    };
+    for (const Row& row : rows) {
+        const Outcome outcome = run(Morvanta + row.command);
+        EXPECT_EQ(outcome.status, 1) << row.command << "\n" << outcome.err;
+        EXPECT_NE(outcome.err.find(row.said), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err.find("Gedruckt auf"), std::string::npos) << outcome.err;
+        EXPECT_FALSE(fs::exists(m_dir / row.notWritten)) << row.command;
+    }
+}
+
+// The exports follow the saves' rule: a write-protected file stays as it is, a link is
+// written through.
+TEST_F(ProgramRun, ExportsKeepWriteProtectedFilesAndWriteThroughLinks)
+{
+    for (const char* name : {"geschuetzt.pdf", "geschuetzt.png"}) {
+        std::ofstream(m_dir / name) << "alt";
+        fs::permissions(m_dir / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const Outcome outcome = run(Morvanta + " --export " + name + " --year 2027 --layout 2");
+        EXPECT_EQ(outcome.status, 1) << name;
+        EXPECT_NE(outcome.err.find("schreibgeschützt"), std::string::npos) << outcome.err;
+        EXPECT_EQ(read(m_dir / name), "alt");
+    }
+    fs::create_directory(m_dir / "ablage");
+    fs::create_symlink("ablage/echt.pdf", m_dir / "link.pdf");
+    ASSERT_EQ(run(Morvanta + " --export link.pdf --year 2027 --layout 2").status, 0);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.pdf"));
+    EXPECT_EQ(pdfPages("ablage/echt.pdf"), 1);
+}
+
+// Without a display the windows do not start: a German word, a pointer to --help and exit
+// status 2, instead of Qt's English abort (134) or, offscreen, a wait that never ended.
+TEST_F(ProgramRun, WithoutADisplayTheWindowsSayTheyNeedOne)
+{
+    for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=",
+                                    "QT_QPA_PLATFORM=offscreen", "DISPLAY=:93 QT_QPA_PLATFORM=xcb"}) {
+        for (const char* arguments : {" gut.kal", " -x"}) {
+            const Outcome outcome = run("timeout 60 " + Morvanta + arguments, environment);
+            EXPECT_EQ(outcome.status, 2) << environment << arguments << "\n" << outcome.err;
+            EXPECT_NE(outcome.err.find("morvanta --help"), std::string::npos) << outcome.err;
+        }
+    }
+}
+
+// A "default.kal" that is no file is reported, not passed over for an empty year.
+TEST_F(ProgramRun, ADefaultFileThatIsAFolderIsReported)
+{
+    fs::create_directory(m_dir / "default.kal");
+    const Outcome listed = run(Morvanta + " --list --year 2027");
+    EXPECT_EQ(listed.status, 2);
+    EXPECT_NE(listed.err.find("default.kal"), std::string::npos) << listed.err;
+}
+
+// A disk that fills during a folder print: the files written before are named, so the
+// user knows what was kept. The file size limit is set between the sizes of the first
+// documents and the third, as measured by a full print.
+TEST_F(ProgramRun, AFolderPrintThatRunsOutOfSpaceNamesTheFilesItKept)
+{
+    const std::string print = Quendra + " --print --year 2027 --layout 8";
+    ASSERT_EQ(run(print + " --pdf-dir voll").status, 0);
+    const auto size = [&](const char* name) { return fs::file_size(m_dir / "voll" / name); };
+    const auto kept = std::max(size("MV1.pdf"), size("MV25.pdf"));
+    const auto blocks = (kept + 511) / 512;
+    if (blocks * 512 >= size("MV50.pdf")) GTEST_SKIP() << "the third document is not the largest";
+    const Outcome outcome =
+        run("trap '' XFSZ; ulimit -f " + std::to_string(blocks) + "; KAL_PRINTER=pdf " + print, "");
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("behalten: MV1.pdf, MV25.pdf in"), std::string::npos) << outcome.err;
+}
+
 }  // namespace
 
 namespace {

@@ -2,10 +2,14 @@
 
 #include "file_fixture.h"
 
+#include <functional>
+#include <sys/stat.h>
+
 namespace {
 
 using document::CalendarDocument;
 using document::CalendarFileState;
+using document::FileProblemKind;
 using document::LoadOutcome;
 using document::SaveOutcome;
 using document::UnsavablePolicy;
@@ -115,6 +119,34 @@ TEST_F(LoadAndSaveTest, WithSeveralSpellingsDefaultKalWithCapitalDComesFirst) {
     EXPECT_EQ(document::findDefaultCalendarFile(folder), "default.kal");
     writeBytes(file("Default.kal"), "");
     EXPECT_EQ(document::findDefaultCalendarFile(folder), "Default.kal");
+}
+
+// A "default.kal" that is no file was passed over in silence, and the user then read
+// about an empty year instead of what is wrong with the file.
+TEST_F(LoadAndSaveTest, ADefaultFileThatIsNoFileIsReportedNotSkipped) {
+    struct Row {
+        const char* why;
+        std::function<void(const std::filesystem::path&)> make;
+        FileProblemKind kind;
+    } rows[] = {
+        {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, FileProblemKind::NotAFile},
+        {"a pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, FileProblemKind::NotAFile},
+        {"a link loop", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); },
+         FileProblemKind::CannotRead},
+    };
+    for (const Row& row : rows) {
+        row.make(file("default.kal"));
+        auto result = document::loadDefaultCalendarFile(doc, state, folder);
+        EXPECT_EQ(result.outcome, LoadOutcome::Failed) << row.why;
+        ASSERT_TRUE(result.problem) << row.why;
+        EXPECT_EQ(result.problem->kind, row.kind) << row.why;
+        EXPECT_EQ(document::describeProblem(*result.problem).find("Systemfehler"), std::string::npos);
+        std::filesystem::remove(file("default.kal"));
+    }
+    // A plain file of another spelling still comes first.
+    std::filesystem::create_directory(file("Default.kal"));
+    writeBytes(file("DEFAULT.KAL"), "");
+    EXPECT_EQ(document::findDefaultCalendarFile(folder), "DEFAULT.KAL");
 }
 
 TEST_F(LoadAndSaveTest, WithoutADefaultFileTheNameIsStillDefaultKal) {

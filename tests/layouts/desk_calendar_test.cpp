@@ -2,6 +2,7 @@
 // capabilities give a scale of exactly 1 device unit per tenth of a millimetre, so the
 // expected coordinates below are the layout coordinates, truncated.
 #include "layouts/layouts.h"
+#include "core/number_text.h"
 
 #include "document/calendar_document.h"
 #include "output/printer.h"
@@ -179,7 +180,9 @@ protected:
         doc.pageCountText = copies;
         printer.documents.clear();
         printRun.printing = true;
-        EXPECT_TRUE(output::runPrintJob(printRun, layouts::renderDeskCalendar)) << printRun.error();
+        // A count of no copies prints nothing, and such a run has failed.
+        EXPECT_EQ(output::runPrintJob(printRun, layouts::renderDeskCalendar),
+                  core::numberFromText(copies) >= 1) << printRun.error();
         printRun.printing = false;
         return sheetsOf(printer.documents);
     }

@@ -1,6 +1,7 @@
 // The pocket year cards drawn into recording surfaces at one device unit per tenth of
 // a millimetre, so the expected values are the sheet's own coordinates.
 #include "layouts/layouts.h"
+#include "core/number_text.h"
 
 #include "document/calendar_document.h"
 #include "recording_printer.h"
@@ -43,7 +44,9 @@ protected:
     {
         output::PrintRun run(doc, window, &printer, &status);
         run.printing = true;
-        ASSERT_TRUE(output::runPrintJob(run, layouts::renderPocketCalendar));
+        // A count of no copies prints nothing, and such a run has failed.
+        ASSERT_EQ(output::runPrintJob(run, layouts::renderPocketCalendar),
+                  core::numberFromText(doc.pageCountText) >= 1);
     }
 
     document::CalendarDocument doc;

@@ -1,6 +1,7 @@
 // The half-year wall calendar drawn into recording surfaces at one device unit per
 // tenth of a millimetre, so the expected values are the sheet's own coordinates.
 #include "layouts/layouts.h"
+#include "core/number_text.h"
 
 #include "core/biorhythm.h"
 #include "document/calendar_document.h"
@@ -47,7 +48,9 @@ protected:
         run.weekCounter = 0;
         for (int half : {1, 2}) {
             run.halfYear = half;
-            ASSERT_TRUE(output::runPrintJob(run, layouts::drawWallCalendarHalf));
+            // A count of no copies prints nothing, and such a run has failed.
+            ASSERT_EQ(output::runPrintJob(run, layouts::drawWallCalendarHalf),
+                      core::numberFromText(doc.pageCountText) >= 1);
         }
     }
 

@@ -65,11 +65,20 @@ TEST(PrinterGeometry, FontHeightUsesTheVerticalScaleWithoutOffset)
 
 TEST(PageGeometry, OutOfRangeValuesSaturateInsteadOfOverflowing)
 {
-    // A printer that reports a zero paper size gives infinite scales.
+    // A printer that reports a zero paper size gives infinite scales. The values are held
+    // well inside the int range: held at INT_MAX, the renderers' next sum overflowed.
     const PageGeometry g = output::printerGeometry({0, 0, 2480, 3508}, CalendarDocument{});
-    EXPECT_EQ(g.fontHeight(32), std::numeric_limits<int>::max());
+    EXPECT_EQ(g.fontHeight(32), output::DeviceLimit);
     const PageGeometry nan{std::nan(""), 1, 0, 0};
     EXPECT_EQ(nan.toDeviceX(10), 0);
+    // An alignment far outside the scroll range (set in code; a file's is held on loading).
+    CalendarDocument doc;
+    doc.horizontalAlignment = -1e10;
+    doc.verticalAlignment = 1e300;
+    const PageGeometry far = output::printerGeometry(Printer300, doc);
+    EXPECT_EQ(far.toDeviceX(2100), -output::DeviceLimit);
+    EXPECT_EQ(far.toDeviceY(0), output::DeviceLimit);
+    EXPECT_LT(static_cast<long long>(far.toDeviceY(0)) * 30, std::numeric_limits<int>::max());
 }
 
 struct FormatCase {

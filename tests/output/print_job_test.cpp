@@ -126,15 +126,15 @@ TEST(PrintJob, CopiesComeFromThePageCountText)
     struct Case {
         const char* text;
         int copies;
+        const char* lastStatus;
     };
     const Case cases[] = {
-        {"", 0},         // an empty field prints nothing
-        {"0", 0},
-        {"-3", 0},       // a negative count is no count
-        {"abc", 0},      // nor is a text without a number
-        {"2.9", 2},      // fractions are cut off
-        {" 3 Stück", 3}, // leading blanks and trailing words as the number reader allows
-        {"1e300", 999},  // an absurd count is held at the most copies one command makes
+        {"2.9", 2, "2 Seiten gedruckt"},      // fractions are cut off
+        {" 3 Stück", 3, "3 Seiten gedruckt"}, // leading blanks and trailing words as the number reader allows
+        {"999", 999, "999 Seiten gedruckt"},  // the most copies, not cut
+        // an absurd count is held at the most copies one command makes, and that is said
+        {"1e300", 999, "999 Seiten gedruckt. Es werden höchstens 999 Exemplare gedruckt."},
+        {"1000", 999, "999 Seiten gedruckt. Es werden höchstens 999 Exemplare gedruckt."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -143,13 +143,46 @@ TEST(PrintJob, CopiesComeFromThePageCountText)
         ASSERT_TRUE(output::runPrintJob(b.run, renderPages<1>));
         EXPECT_EQ(b.run.copies, c.copies);
         EXPECT_EQ(b.framesPrinted(), c.copies);
-        EXPECT_EQ(b.observer.statuses.back(), std::to_string(c.copies) + " Seiten gedruckt");
+        EXPECT_EQ(b.observer.statuses.back(), c.lastStatus);
     }
-    // With no copies the single spooler document stays empty.
-    Bench none;
-    none.doc.pageCountText = "0";
-    output::runPrintJob(none.run, renderPages<1>);
-    EXPECT_EQ(none.documentNames(), std::vector<std::string>{"MV1"});
+}
+
+// A run that delivers no page has failed, whatever the reason: "0 Seiten gedruckt" and
+// success were reported before. No empty spooler document goes to the printer.
+TEST(PrintJob, ARunThatDeliversNoPageFails)
+{
+    const std::string noCopies = "keine Zahl von 1 bis 999; es wurde nichts gedruckt.";
+    const std::string noPage = "Für dieses Layout gibt es keine Seite; es wurde nichts gedruckt.";
+    struct Case {
+        const char* name;
+        const char* copies;
+        output::LayoutRenderer renderer;
+        std::string errorEnd;
+        int openAttempts;
+    };
+    const Case cases[] = {
+        {"empty count", "", renderPages<1>, noCopies, 0},
+        {"zero copies", "0", renderPages<1>, noCopies, 0},
+        {"negative count", "-3", renderPages<1>, noCopies, 0},
+        {"no number", "abc", renderPages<1>, noCopies, 0},
+        {"no renderer for the layout", "1", nullptr, noPage, 0},
+        {"a renderer that draws no page", "1", renderPages<0>, "Es wurde keine Seite gedruckt.", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench b;
+        b.doc.pageCountText = c.copies;
+        EXPECT_FALSE(output::runPrintJob(b.run, c.renderer));
+        EXPECT_TRUE(b.run.error().ends_with(c.errorEnd)) << b.run.error();
+        EXPECT_EQ(b.observer.statuses.back(), b.run.error());
+        EXPECT_FALSE(b.reportedSuccess());
+        EXPECT_EQ(b.printer.openAttempts, c.openAttempts);
+    }
+    // The preview of a layout without a renderer says so as well (a PNG export was blank).
+    Bench preview;
+    preview.run.printing = false;
+    EXPECT_FALSE(output::runPrintJob(preview.run, nullptr));
+    EXPECT_EQ(preview.run.error(), noPage);
 }
 
 TEST(PrintJob, CustomFormatStretchesEveryDocumentButNotTheAlignment)

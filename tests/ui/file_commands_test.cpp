@@ -93,6 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
         LoadProblemCase{"binary", {"1.4", std::string("2\0\x01x", 4)}, "Steuerzeichen"}),
     [](const ::testing::TestParamInfo<LoadProblemCase>& row) { return row.param.name; });
 
+// A file that loads but whose contents were changed on the way (UTF-8, a value out of
+// range) is loaded, and the user is told what happened, in one alert.
+TEST_F(FileButtonsTest, NoticesOfALoadAreShown)
+{
+    KalContent content;
+    content.headline = "Muttertag f\xC3\xBCr J\xC3\xBCrgen";
+    std::vector<std::string> lines = kalLines(content);
+    lines[1] = "-1e10";  // horizontal alignment
+    writeLines("utf8.kal", lines);
+    answers.answerNextFileSelect(path("utf8.kal"));
+    click(MainWindow, ui::LoadButton);
+
+    EXPECT_EQ(text(MainWindow, 215), "Muttertag für Jürgen");
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("UTF-8"), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_NE(answers.alerts()[0].text.find("auf 1 gesetzt"), std::string::npos) << answers.alerts()[0].text;
+}
+
 TEST_F(FileButtonsTest, WrongExtensionOnLoadAsksAgainOrEndsTheProgram)
 {
     writeLines("gut.kal", kalLines({}));

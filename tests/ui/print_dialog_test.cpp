@@ -228,6 +228,23 @@ TEST_F(PrintDialogTest, OtherLayoutsPrintOnceWithoutTheSecondSideAlert)
     EXPECT_EQ(pdfFiles().size(), 1u);
 }
 
+// With no copies nothing is printed, and the status line and an alert say so; it read
+// "0 Seiten gedruckt" and the PDF printer wrote an empty file.
+TEST_F(PrintDialogTest, NoCopiesIsAFailureInTheStatusLine)
+{
+    click(MainWindow, 352);  // the desk calendar
+    openDialog();
+    type(PrintDialogWindow, 201, "0");
+    click(PrintDialogWindow, ui::PrintOkButton);
+
+    const std::string status = text(PrintDialogWindow, ui::StatusLineId);
+    EXPECT_NE(status.find("es wurde nichts gedruckt"), std::string::npos) << status;
+    ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
+    EXPECT_EQ(answers.alerts()[0].icon, 3);
+    EXPECT_NE(answers.alerts()[0].text.find(status), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_TRUE(pdfFiles().empty());
+}
+
 TEST_F(PrintDialogTest, StatusLineCountsTheFirstSheetBeforeTheSecondSideAlert)
 {
     std::vector<std::string> seen;
