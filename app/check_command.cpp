@@ -1,5 +1,6 @@
 #include "app/check_command.h"
 
+#include "app/print_commands.h"
 #include "layouts/print_command.h"
 #include "output/discarding_surface.h"
 #include "output/print_check.h"
@@ -18,7 +19,7 @@ constexpr int ExitUsage = 2;
 
 }  // namespace
 
-int checkCommand(const Options&, document::CalendarDocument& doc, std::ostream& out)
+int checkCommand(const Options& options, document::CalendarDocument& doc, std::ostream& out)
 {
     if (!doc.usableCalendarYear()) {
         out << "Das Kalenderjahr \"" << doc.calendarYearText()
@@ -31,7 +32,9 @@ int checkCommand(const Options&, document::CalendarDocument& doc, std::ostream& 
     output::qt::CheckingPrinter printer(surface);
     output::AlertFindings alerts([&surface] { return surface.currentPage(); });
     output::DiscardingSurface window;
-    output::PrintRun run(doc, window, &printer);
+    output::PrintRun run(doc, window, &printer, &alerts);
+    layouts::MonthPicture pictures = pictureStoreFor(options);
+    run.rendererMemory = &pictures;
     const layouts::PrintCommandHooks hooks{.turnSheet = [] {}, .beforeLastRun = {}};
     if (!layouts::runPrintCommand(run, hooks)) {
         out << run.error() << '\n';

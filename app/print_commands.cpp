@@ -43,14 +43,6 @@ private:
     std::string m_last;
 };
 
-// The month pictures of a run: relative names are also looked for beside the calendar file.
-layouts::MonthPicture pictureStoreFor(const Options& options)
-{
-    layouts::MonthPicture store;
-    if (options.file) store.calendarFolder = options.file->parent_path();
-    return store;
-}
-
 std::optional<output::qt::PrinterChoice> chosenPrinter(const Options& options)
 {
     if (options.printer) return output::qt::printerChoiceFromText(*options.printer);
@@ -92,6 +84,13 @@ int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc
 }
 
 }  // namespace
+
+layouts::MonthPicture pictureStoreFor(const Options& options)
+{
+    layouts::MonthPicture store;
+    if (options.file) store.calendarFolder = options.file->parent_path();
+    return store;
+}
 
 int printToPrinter(const Options& options, document::CalendarDocument& doc)
 {

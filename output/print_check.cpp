@@ -115,13 +115,12 @@ std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts,
     return findings;
 }
 
-int AlertFindings::alertBox(int, const std::string& text, int defaultButton, const std::string&)
+void AlertFindings::alert(int, const std::string& text)
 {
     // Alert lines are separated by "|"; a finding is one line.
     std::string line = text;
     std::replace(line.begin(), line.end(), '|', ' ');
     m_findings.push_back({m_currentPage ? m_currentPage() : 1, std::nullopt, std::nullopt, line});
-    return defaultButton;
 }
 
 std::string describeFinding(const CheckFinding& finding)

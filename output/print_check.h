@@ -1,7 +1,7 @@
 #pragma once
 // The check before printing: where the texts of a print run lie on their pages, and the
 // places where one runs into another or off the page, as German lines for the user.
-#include "document/user_dialogs.h"
+#include "output/print_job.h"
 #include "output/drawing_surface.h"
 
 #include <functional>
@@ -47,15 +47,13 @@ std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts,
 // "Seite 2, x 105,0 mm, y 20,6 mm: „Geburtstag Karl“ überlappt „Maifeiertag“".
 std::string describeFinding(const CheckFinding& finding);
 
-// The user dialogs of a checked run: every alert the run raises (a picture that cannot
-// be found or read) becomes a finding on the page being drawn, answered with its default
-// button; a file selector is cancelled.
-class AlertFindings final : public document::UserDialogs {
+// The observer of a checked run: every alert the run raises (a picture that cannot be
+// found or read) becomes a finding on the page being drawn.
+class AlertFindings final : public PrintObserver {
 public:
     // `currentPage` tells the page being drawn when an alert comes.
     explicit AlertFindings(std::function<int()> currentPage) : m_currentPage(std::move(currentPage)) {}
-    std::string selectFile(const std::string&, const std::string&) override { return {}; }
-    int alertBox(int icon, const std::string& text, int defaultButton, const std::string& buttons) override;
+    void alert(int icon, const std::string& text) override;
     const std::vector<CheckFinding>& findings() const { return m_findings; }
 
 private:

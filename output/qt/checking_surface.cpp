@@ -2,6 +2,7 @@
 
 #include "output/forwarding_surface.h"
 #include "output/qt/pdf_document.h"
+#include "output/qt/picture_decoder.h"
 
 #include <QFontMetrics>
 
@@ -95,6 +96,13 @@ void CheckingSurface::selectStockFont()
 std::unique_ptr<DrawingSurface> CheckingPrinter::openPrinter()
 {
     return std::make_unique<SharedSurface>(m_surface);
+}
+
+PictureOutcome CheckingSurface::drawPicture(const PictureData& picture, int, int, int width,
+                                            int height)
+{
+    if (width <= 0 || height <= 0) return PictureOutcome::NoArea;
+    return decodePicture(picture, QSize(width, height)).outcome;
 }
 
 }  // namespace output::qt

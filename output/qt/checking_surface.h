@@ -29,6 +29,10 @@ public:
     void drawBox(int, int, int, int) override {}
     void fillBox(int, int, int, int) override {}
     void drawPolygon(std::span<const DevicePoint>) override {}
+    // Decodes the picture as printing would, so that a file the printer could not read
+    // is found; nothing is drawn.
+    PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
+                               int height) override;
     void setColor(Rgb) override {}
     void setPen(int, int) override {}
     void setFont(const FontDescription& font) override;

@@ -152,4 +152,21 @@ TEST_F(ProgramRun, CheckFindsOverlapsAndTextsOffThePage)
     }
 }
 
+// The picture calendar without its pictures: every month's missing picture is a finding
+// on its page (the cover is page 1, January page 2).
+TEST_F(ProgramRun, CheckNamesPicturesThatCannotBeFound)
+{
+    const fs::path pictureCalendar = fs::path(Example).parent_path() / "bildkalender" / "bildkalender.kal";
+    fs::copy_file(pictureCalendar, m_dir / "bilder.kal");
+    const Outcome checked = run(Morvanta + " --check bilder.kal");
+    EXPECT_EQ(checked.status, 1) << checked.out << checked.err;
+    EXPECT_NE(checked.out.find("Seite 2: januar.bmp konnte nicht gefunden werden!"), std::string::npos)
+        << checked.out;
+    EXPECT_NE(checked.out.find("Seite 13: dezember.png konnte nicht gefunden werden!"), std::string::npos)
+        << checked.out;
+
+    const Outcome withPictures = run(Morvanta + " --check '" + pictureCalendar.string() + "'");
+    EXPECT_EQ(withPictures.out.find("konnte nicht"), std::string::npos) << withPictures.out;
+}
+
 }  // namespace app_test

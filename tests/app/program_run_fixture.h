@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace app_test {
 
@@ -29,7 +30,8 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        m_dir = fs::temp_directory_path() / ("kal-run-" + name);
+        // The process id keeps two test runs of different build folders apart.
+        m_dir = fs::temp_directory_path() / ("kal-run-" + name + "-" + std::to_string(getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
