@@ -64,6 +64,10 @@ int cellHeight(QFont& font, int pixelSize, QPaintDevice& device) {
     return metrics.ascent() + metrics.descent();
 }
 
+// A cell is about 1.1 em high in common faces; the first engine of a face is loaded
+// at the size this suggests, the one most likely to be drawn with.
+constexpr int TypicalCellPercent = 111;
+
 // The same cell measured on a copy of an engine already loaded: QRawFont resizes the
 // engine it holds without matching the font again through fontconfig, which is what
 // makes a probe with QFontMetrics expensive. QFontMetrics rounds ascent and descent
@@ -85,16 +89,22 @@ int walkToCellHeight(int height, int estimate, Cell cell) {
 }
 
 // The old interface sized fonts by their cell, Qt sizes them by their em. The walk
-// probes resized copies of one engine; the size found is checked once with the real
-// metrics, and should they ever disagree the walk is repeated with the real metrics.
-int fittedPixelSize(QFont font, int height, QPaintDevice& device) {
+// probes resized copies of one engine of the face (`probe`, loaded on the first fit at
+// about the size wanted); the size found is checked once with the real metrics, which
+// drawing needs anyway, and should they ever disagree the walk is repeated with the
+// real metrics.
+int fittedPixelSize(QFont font, int height, QPaintDevice& device, QRawFont& probe) {
+    if (!probe.isValid()) {
+        font.setPixelSize(std::max(1, height * 100 / TypicalCellPercent));
+        probe = QRawFont::fromFont(QFont(font, &device));
+    }
+    if (probe.isValid()) {
+        const int estimate = height * 100 / std::max(1, rawCellHeight(probe, 100));
+        const int size = walkToCellHeight(height, estimate, [&](int s) { return rawCellHeight(probe, s); });
+        if (cellHeight(font, size, device) == rawCellHeight(probe, size)) return size;
+    }
     const int reference = cellHeight(font, 100, device);
     const int estimate = height * 100 / std::max(1, reference);
-    QRawFont raw = QRawFont::fromFont(QFont(font, &device));
-    if (raw.isValid()) {
-        const int size = walkToCellHeight(height, estimate, [&](int s) { return rawCellHeight(raw, s); });
-        if (cellHeight(font, size, device) == rawCellHeight(raw, size)) return size;
-    }
     return walkToCellHeight(height, estimate, [&](int s) { return cellHeight(font, s, device); });
 }
 
@@ -106,7 +116,8 @@ struct FittedFont {
 };
 using FitKey = std::tuple<std::string, int, int, int>;  // face, weight, cell height, dpi
 
-FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDevice& device) {
+FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDevice& device,
+                      QRawFont& probe) {
     static std::mutex mutex;
     static std::map<FitKey, FittedFont> fitted;
     {
@@ -115,7 +126,7 @@ FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDe
     }
     QFont font(face);
     FittedFont result;
-    result.pixelSize = height < 0 ? -height : fittedPixelSize(font, height, device);
+    result.pixelSize = height < 0 ? -height : fittedPixelSize(font, height, device, probe);
     font.setPixelSize(result.pixelSize);
     result.ascent = QFontMetrics(font, &device).ascent();
     const std::lock_guard lock(mutex);
@@ -310,14 +321,15 @@ QBrush QPainterSurface::currentBrush() const { return fillBrush(m_fill, m_color)
 // One line laid out left to right as QPainter::drawText lays it out, kept as glyph
 // runs whose positions start at the baseline.
 const QPainterSurface::ShapedText& QPainterSurface::shaped(std::string_view text) {
-    auto& cache = m_matched->shaped;
+    MatchedFont& font = matchedFont();
+    auto& cache = font.shaped;
     if (auto found = cache.find(text); found != cache.end()) return found->second;
     if (cache.size() >= MaxCachedTexts) cache.clear();
     ShapedText result;
     const QString string = qtText(text);
     result.plain = plainText(string);
     if (result.plain) {
-        QTextLayout layout(string, m_font, &m_device);
+        QTextLayout layout(string, font.font, &m_device);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTextDirection(Qt::LeftToRight);
@@ -339,7 +351,7 @@ const QPainterSurface::ShapedText& QPainterSurface::shaped(std::string_view text
 void QPainterSurface::drawText(int x, int y, std::string_view text) {
     if (text.empty() || !ensurePage()) return;
     // The anchor in the turned system, the baseline one ascent below the cell's top.
-    const QPointF origin = anchorIn(m_rotation, x, y) + QPointF(0, m_matched->ascent);
+    const QPointF origin = anchorIn(m_rotation, x, y) + QPointF(0, matchedFont().ascent);
     const ShapedText& shape = shaped(text);
     if (batchText(origin, shape)) return;
     flushTexts();
@@ -350,7 +362,7 @@ void QPainterSurface::drawText(int x, int y, std::string_view text) {
         return;
     }
     if (m_applied.font != m_matched) {
-        m_painter.setFont(m_font);
+        m_painter.setFont(m_matched->font);
         m_applied.font = m_matched;
     }
     m_painter.drawText(origin, qtText(text));
@@ -394,11 +406,12 @@ void QPainterSurface::flushTexts() {
 
 int QPainterSurface::textWidth(std::string_view text) {
     if (text.empty()) return 0;
-    auto& widths = m_matched->widths;
+    MatchedFont& font = matchedFont();
+    auto& widths = font.widths;
     if (auto found = widths.find(text); found != widths.end()) return found->second;
     if (widths.size() >= MaxCachedTexts) widths.clear();
-    if (!m_matched->metrics) m_matched->metrics.emplace(m_font, &m_device);
-    const int width = m_matched->metrics->horizontalAdvance(qtText(text));
+    if (!font.metrics) font.metrics.emplace(font.font, &m_device);
+    const int width = font.metrics->horizontalAdvance(qtText(text));
     widths.emplace(std::string(text), width);
     return width;
 }
@@ -483,9 +496,10 @@ QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& de
         if (height == 0) height = stockCellHeight(m_device);
         QFont font(faceOf(description.faceName));
         font.setWeight(weightOf(description.weight));
+        QRawFont& probe = m_probes[{description.faceName, description.weight}];
         const FittedFont fitted = fittedFont(
             FitKey{description.faceName, description.weight, height, m_device.logicalDpiY()}, font,
-            height, m_device);
+            height, m_device, probe);
         font.setPixelSize(fitted.pixelSize);
         MatchedFont matched;
         matched.font = font;
@@ -496,10 +510,14 @@ QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& de
 }
 
 void QPainterSurface::setFont(const FontDescription& font) {
-    MatchedFont& matched = fontFor(font);
-    m_matched = &matched;
-    m_font = matched.font;
+    m_fontDescription = font;
+    m_matched = nullptr;
     m_rotation = font.escapement / 10.0;
+}
+
+QPainterSurface::MatchedFont& QPainterSurface::matchedFont() {
+    if (m_matched == nullptr) m_matched = &fontFor(m_fontDescription);
+    return *m_matched;
 }
 
 void QPainterSurface::selectStockFont() {

@@ -81,7 +81,7 @@ public:
     // The state of a fresh device: black, solid pen of width 1, stock font, white fill.
     void resetState();
     // The Qt font chosen for the current font description.
-    const QFont& font() const { return m_font; }
+    const QFont& font() { return matchedFont().font; }
 
 private:
     // A text shaped once in one font: the glyph runs with their positions relative to
@@ -142,6 +142,9 @@ private:
     QBrush currentBrush() const;
     const ShapedText& shaped(std::string_view text);
     MatchedFont& fontFor(const FontDescription& font);
+    // The current font, matched on its first use: a font that is selected and never
+    // drawn with (the stock font of every new document) costs nothing.
+    MatchedFont& matchedFont();
     int penWidth() const { return m_penWidth < 1 ? 1 : m_penWidth; }
 
     QPaintDevice& m_device;
@@ -157,13 +160,15 @@ private:
     int m_penWidth = 1;
     int m_penStyle = 0;
     int m_fill = 0;
-    QFont m_font;
-    MatchedFont* m_matched = nullptr;
+    FontDescription m_fontDescription;
+    MatchedFont* m_matched = nullptr;  // nullptr until the current font is first used
     double m_rotation = 0;  // degrees counter-clockwise
     PainterState m_applied;
     TextBatch m_batch;
     // Fonts already matched, by face, weight and height: layouts change fonts per day.
     std::map<std::tuple<std::string, int, int>, MatchedFont> m_fonts;
+    // One engine per face and weight, resized to probe cell heights.
+    std::map<std::pair<std::string, int>, QRawFont> m_probes;
 };
 
 }  // namespace output::qt
