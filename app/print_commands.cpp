@@ -22,12 +22,15 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-// Progress and prompts go to standard error, so standard output stays clean.
+// Progress and prompts go to standard error, so standard output stays clean. Standard
+// error is unbuffered: a line handed over in one piece costs one system call, not one
+// per part, which counts on runs of thousands of pages.
 class StandardErrorObserver final : public output::PrintObserver {
 public:
     void statusText(const std::string& text) override
     {
-        std::cerr << text << '\n';
+        m_line.assign(text).push_back('\n');
+        std::cerr << m_line;
         m_last = text;
     }
     const std::string& lastText() const { return m_last; }
@@ -41,6 +44,7 @@ public:
 
 private:
     std::string m_last;
+    std::string m_line;
 };
 
 std::optional<output::qt::PrinterChoice> chosenPrinter(const Options& options)

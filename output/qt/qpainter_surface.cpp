@@ -7,12 +7,17 @@
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 namespace output::qt {
 
@@ -29,13 +34,15 @@ DeviceCaps capsOf(const QPaintDevice& device) {
             static_cast<double>(device.width()), static_cast<double>(device.height())};
 }
 
+constexpr int HiddenPenStyle = 5;
+
 Qt::PenStyle penStyleOf(int style) {
     switch (style) {
     case 1: return Qt::DashLine;
     case 2: return Qt::DotLine;
     case 3: return Qt::DashDotLine;
     case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
+    case HiddenPenStyle: return Qt::NoPen;
     default: return Qt::SolidLine;  // 0 solid, 6 inside frame, anything else
     }
 }
@@ -58,16 +65,131 @@ int cellHeight(QFont& font, int pixelSize, QPaintDevice& device) {
     return metrics.ascent() + metrics.descent();
 }
 
-// The largest pixel (em) size whose cell (ascent + descent) is not higher than asked:
-// the layouts size fonts by their cell, Qt sizes them by their em.
-void fitCellHeight(QFont& font, int height, QPaintDevice& device) {
-    const int reference = cellHeight(font, 100, device);
-    int size = std::max(1, height * 100 / std::max(1, reference));
-    // The estimate is off by a pixel or two; the step limit only guards odd fonts.
-    for (int step = 0; step < 100 && size > 1 && cellHeight(font, size, device) > height; ++step) --size;
-    for (int step = 0; step < 100 && cellHeight(font, size + 1, device) <= height; ++step) ++size;
-    font.setPixelSize(size);
+// A cell is about 1.1 em high in common faces; the first engine of a face is loaded
+// at the size this suggests, the one most likely to be drawn with.
+constexpr int TypicalCellPercent = 111;
+
+// The same cell measured on a copy of an engine already loaded: QRawFont resizes the
+// engine it holds without matching the font again through fontconfig, which is what
+// makes a probe with QFontMetrics expensive. QFontMetrics rounds ascent and descent
+// each to whole pixels; so does this.
+int rawCellHeight(QRawFont& raw, int pixelSize) {
+    raw.setPixelSize(pixelSize);
+    return qRound(raw.ascent()) + qRound(raw.descent());
 }
+
+// The largest pixel (em) size whose cell (ascent + descent) is not higher than asked,
+// found by walking from the estimate; `cell` gives the cell of a pixel size.
+template <typename Cell>
+int walkToCellHeight(int height, int estimate, Cell cell) {
+    int size = std::max(1, estimate);
+    // The estimate is off by a pixel or two; the step limit only guards odd fonts.
+    for (int step = 0; step < 100 && size > 1 && cell(size) > height; ++step) --size;
+    for (int step = 0; step < 100 && cell(size + 1) <= height; ++step) ++size;
+    return size;
+}
+
+// The layouts size fonts by their cell, Qt sizes them by their em. The walk
+// probes resized copies of one engine of the face (`probe`, loaded on the first fit at
+// about the size wanted); the size found is checked once with the real metrics, which
+// drawing needs anyway, and should they ever disagree the walk is repeated with the
+// real metrics.
+int fittedPixelSize(QFont font, int height, QPaintDevice& device, QRawFont& probe) {
+    if (!probe.isValid()) {
+        font.setPixelSize(std::max(1, height * 100 / TypicalCellPercent));
+        probe = QRawFont::fromFont(QFont(font, &device));
+    }
+    if (probe.isValid()) {
+        const int estimate = height * 100 / std::max(1, rawCellHeight(probe, 100));
+        const int size = walkToCellHeight(height, estimate, [&](int s) { return rawCellHeight(probe, s); });
+        if (cellHeight(font, size, device) == rawCellHeight(probe, size)) return size;
+    }
+    const int reference = cellHeight(font, 100, device);
+    const int estimate = height * 100 / std::max(1, reference);
+    return walkToCellHeight(height, estimate, [&](int s) { return cellHeight(font, s, device); });
+}
+
+// Fitted sizes are kept for the whole process: every PDF document of a print run has a
+// surface of its own, and fitting a size costs more than drawing a page of text.
+struct FittedFont {
+    int pixelSize = 0;
+    int ascent = 0;
+};
+using FitKey = std::tuple<std::string, int, int, int>;  // face, weight, cell height, dpi
+
+FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDevice& device,
+                      QRawFont& probe) {
+    static std::mutex mutex;
+    static std::map<FitKey, FittedFont> fitted;
+    {
+        const std::lock_guard lock(mutex);
+        if (auto found = fitted.find(key); found != fitted.end()) return found->second;
+    }
+    QFont font(face);
+    FittedFont result;
+    result.pixelSize = height < 0 ? -height : fittedPixelSize(font, height, device, probe);
+    font.setPixelSize(result.pixelSize);
+    result.ascent = QFontMetrics(font, &device).ascent();
+    const std::lock_guard lock(mutex);
+    fitted.emplace(key, result);
+    return result;
+}
+
+// The turn of a text about its anchor: exact for the quarter turns, so that a point
+// mapped there and back again lands where it started.
+QTransform rotationBy(double degrees) {
+    if (degrees == 0) return {};
+    if (degrees == 90) return {0, -1, 1, 0, 0, 0};
+    if (degrees == 180) return {-1, 0, 0, -1, 0, 0};
+    if (degrees == 270) return {0, 1, -1, 0, 0, 0};
+    // Counter-clockwise on the page is a negative angle in Qt's y-down system.
+    return QTransform().rotate(-degrees);
+}
+
+// The point that the turn `degrees` carries to (x, y).
+QPointF anchorIn(double degrees, int x, int y) {
+    if (degrees == 0) return QPointF(x, y);
+    if (degrees == 90) return QPointF(-y, x);
+    if (degrees == 180) return QPointF(-x, -y);
+    if (degrees == 270) return QPointF(y, -x);
+    return rotationBy(degrees).inverted().map(QPointF(x, y));
+}
+
+// Qt's PDF writer places each glyph by its distance from the one before, printed with
+// nine significant digits and the rest cut off. A text object starts from the origin;
+// within one, a step that cannot be printed exactly would move every later glyph a
+// little, so such a step starts a text object of its own.
+bool printedExactly(double step) {
+    double whole = 0;
+    const double fraction = std::modf(std::abs(step), &whole);
+    if (fraction == 0) return true;
+    const double scaled = fraction * 1e9;
+    if (scaled != std::floor(scaled)) return false;
+    auto digits = static_cast<long long>(scaled);
+    for (; whole >= 1; whole = std::floor(whole / 10)) {
+        if (digits % 10 != 0) return false;
+        digits /= 10;
+    }
+    return true;
+}
+
+bool printedExactly(const QPointF& step) { return printedExactly(step.x()) && printedExactly(step.y()); }
+
+// Tabs, line breaks and other control characters: QPainter::drawText has rules of its
+// own for them that a single laid-out line does not follow.
+bool plainText(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter;
+    });
+}
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Texts kept per font; a run that never repeats a text must not grow without end.
+constexpr std::size_t MaxCachedTexts = 4096;
 
 // Higher than an A4 page at 1200 dots per inch; Qt's metrics overflow not far above.
 constexpr int MaxFontHeight = 16000;
@@ -88,16 +210,19 @@ QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps)
 }
 
 QPainterSurface::~QPainterSurface() {
-    if (m_painter.isActive()) m_painter.end();
+    if (m_painter.isActive()) {
+        flushTexts();
+        m_painter.end();
+    }
 }
 
 void QPainterSurface::resetState() {
+    flushTexts();
     m_color = QColor(0, 0, 0);
     m_penWidth = 1;
     m_penStyle = 0;
     m_fill = FirstStockBrushFill;  // the white stock brush of a fresh device
     selectStockFont();
-    applyState();
 }
 
 bool QPainterSurface::ensurePage() {
@@ -109,7 +234,7 @@ bool QPainterSurface::ensurePage() {
         }
         if (m_paged) ++m_pages;
         m_pageEnded = false;
-        applyState();
+        beginState();
         return true;
     }
     if (m_paged && m_pageEnded) {
@@ -120,15 +245,62 @@ bool QPainterSurface::ensurePage() {
     return true;
 }
 
-void QPainterSurface::applyState() {
-    if (!m_painter.isActive()) return;
+// A painter that has just begun has Qt's defaults; the settings that never change are
+// made here once, pen, brush, font and turn only when a drawing needs a change.
+void QPainterSurface::beginState() {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBackgroundMode(Qt::TransparentMode);
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter.setPen(currentPen());
-    m_painter.setBrush(currentBrush());
-    m_painter.setFont(m_font);
+    m_painter.setBrush(Qt::NoBrush);
+    m_applied = PainterState{};
+    m_applied.penColor = m_color.rgb();
+    m_applied.penWidth = m_penWidth;
+    m_applied.penStyle = m_penStyle;
+}
+
+// Text needs only the colour, which the outline pen has too; a hidden pen would hide
+// the text in QPainter, so text then gets a pen of its own.
+void QPainterSurface::usePen(PenUse use) {
+    if (use == PenUse::Text && m_penStyle != HiddenPenStyle) use = PenUse::Outline;
+    const QRgb color = m_color.rgb();
+    if (m_applied.pen == use) {
+        if (use == PenUse::Hidden) return;
+        if (use == PenUse::Text && m_applied.penColor == color) return;
+        if (use == PenUse::Outline && m_applied.penColor == color && m_applied.penWidth == m_penWidth &&
+            m_applied.penStyle == m_penStyle)
+            return;
+    }
+    switch (use) {
+    case PenUse::Outline: m_painter.setPen(currentPen()); break;
+    case PenUse::Text: m_painter.setPen(QPen(m_color)); break;
+    case PenUse::Hidden: m_painter.setPen(Qt::NoPen); break;
+    }
+    m_applied.pen = use;
+    m_applied.penColor = color;
+    m_applied.penWidth = m_penWidth;
+    m_applied.penStyle = m_penStyle;
+}
+
+// Only the fills that use the colour change with it.
+void QPainterSurface::useBrush(BrushUse use) {
+    const QRgb color = m_color.rgb();
+    if (m_applied.brush == use &&
+        (use == BrushUse::Hollow || (m_applied.fill == m_fill && m_applied.brushColor == color)))
+        return;
+    m_painter.setBrush(use == BrushUse::Hollow ? QBrush(Qt::NoBrush) : currentBrush());
+    m_applied.brush = use;
+    m_applied.fill = m_fill;
+    m_applied.brushColor = color;
+}
+
+// Texts of one turn share the painter's transformation; everything else is drawn
+// untransformed.
+void QPainterSurface::useRotation(double degrees) {
+    if (m_applied.rotation == degrees) return;
+    m_painter.setTransform(rotationBy(degrees));
+    m_applied.rotation = degrees;
 }
 
 QPen QPainterSurface::currentPen() const {
@@ -147,29 +319,111 @@ QPen QPainterSurface::currentPen() const {
 
 QBrush QPainterSurface::currentBrush() const { return fillBrush(m_fill, m_color); }
 
+// One line laid out left to right as QPainter::drawText lays it out, kept as glyph
+// runs whose positions start at the baseline.
+const QPainterSurface::ShapedText& QPainterSurface::shaped(std::string_view text) {
+    MatchedFont& font = matchedFont();
+    auto& cache = font.shaped;
+    if (auto found = cache.find(text); found != cache.end()) return found->second;
+    if (cache.size() >= MaxCachedTexts) cache.clear();
+    ShapedText result;
+    const QString string = qtText(text);
+    result.plain = plainText(string);
+    if (result.plain) {
+        QTextLayout layout(string, font.font, &m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QPointF baseline(0, line.ascent());
+        result.runs = line.glyphRuns();
+        for (QGlyphRun& run : result.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p -= baseline;
+            run.setPositions(positions);
+        }
+    }
+    return cache.emplace(std::string(text), std::move(result)).first->second;
+}
+
 void QPainterSurface::drawText(int x, int y, std::string_view text) {
     if (text.empty() || !ensurePage()) return;
-    m_painter.save();
-    m_painter.setPen(QPen(m_color));
-    m_painter.translate(x, y);
-    // Counter-clockwise on the page is a negative angle in Qt's y-down system.
-    m_painter.rotate(-m_rotation);
-    m_painter.drawText(QPointF(0, m_ascent),
-                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    m_painter.restore();
+    // The anchor in the turned system, the baseline one ascent below the cell's top.
+    const QPointF origin = anchorIn(m_rotation, x, y) + QPointF(0, matchedFont().ascent);
+    const ShapedText& shape = shaped(text);
+    if (batchText(origin, shape)) return;
+    flushTexts();
+    usePen(PenUse::Text);
+    useRotation(m_rotation);
+    if (shape.plain) {
+        for (const QGlyphRun& run : shape.runs) m_painter.drawGlyphRun(origin, run);
+        return;
+    }
+    if (m_applied.font != m_matched) {
+        m_painter.setFont(m_matched->font);
+        m_applied.font = m_matched;
+    }
+    m_painter.drawText(origin, qtText(text));
+}
+
+// Glyphs keep their order and their positions, so the page looks the same; only
+// texts of a single run are gathered, and only on paged devices, where the text
+// objects are written out (an image gains nothing from it).
+bool QPainterSurface::batchText(const QPointF& origin, const ShapedText& shape) {
+    if (m_paged == nullptr || !shape.plain || shape.runs.size() != 1) return false;
+    const QGlyphRun& run = shape.runs.front();
+    if (run.positions().isEmpty()) return false;
+    const QRgb color = m_color.rgb();
+    if (!m_batch.glyphs.isEmpty() &&
+        (m_batch.font != run.rawFont() || m_batch.color != color || m_batch.rotation != m_rotation ||
+         !printedExactly(origin + run.positions().front() - m_batch.positions.back())))
+        flushTexts();
+    if (m_batch.glyphs.isEmpty()) {
+        m_batch.font = run.rawFont();
+        m_batch.color = color;
+        m_batch.rotation = m_rotation;
+    }
+    m_batch.glyphs.append(run.glyphIndexes());
+    for (const QPointF& p : run.positions()) m_batch.positions.append(origin + p);
+    return true;
+}
+
+void QPainterSurface::flushTexts() {
+    if (m_batch.glyphs.isEmpty()) return;
+    // The colour of the gathered texts is the current one: a new colour flushes them.
+    usePen(PenUse::Text);
+    useRotation(m_batch.rotation);
+    QGlyphRun run;
+    run.setRawFont(m_batch.font);
+    run.setGlyphIndexes(m_batch.glyphs);
+    run.setPositions(m_batch.positions);
+    m_painter.drawGlyphRun(QPointF(0, 0), run);
+    m_batch.glyphs.clear();
+    m_batch.positions.clear();
 }
 
 int QPainterSurface::textWidth(std::string_view text) {
     if (text.empty()) return 0;
-    const QFontMetrics metrics(m_font, &m_device);
-    return metrics.horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    MatchedFont& font = matchedFont();
+    auto& widths = font.widths;
+    if (auto found = widths.find(text); found != widths.end()) return found->second;
+    if (widths.size() >= MaxCachedTexts) widths.clear();
+    if (!font.metrics) font.metrics.emplace(font.font, &m_device);
+    const int width = font.metrics->horizontalAdvance(qtText(text));
+    widths.emplace(std::string(text), width);
+    return width;
 }
 
 void QPainterSurface::drawLine(int x1, int y1, int x2, int y2) {
     const double dx = double(x2) - x1;
     const double dy = double(y2) - y1;
     if ((dx == 0 && dy == 0) || !ensurePage()) return;
+    flushTexts();
+    usePen(PenUse::Outline);
+    useRotation(0);
     if (penWidth() > 1) {
         m_painter.drawLine(centre(x1, y1), centre(x2, y2));
         return;
@@ -179,7 +433,7 @@ void QPainterSurface::drawLine(int x1, int y1, int x2, int y2) {
     const int lastX = static_cast<int>(std::lround(x1 + dx * (steps - 1) / steps));
     const int lastY = static_cast<int>(std::lround(y1 + dy * (steps - 1) / steps));
     if (lastX == x1 && lastY == y1) {
-        if (m_penStyle != 5) m_painter.fillRect(QRect(x1, y1, 1, 1), m_color);
+        if (m_penStyle != HiddenPenStyle) m_painter.fillRect(QRect(x1, y1, 1, 1), m_color);
         return;
     }
     m_painter.drawLine(centre(x1, y1), centre(lastX, lastY));
@@ -187,13 +441,19 @@ void QPainterSurface::drawLine(int x1, int y1, int x2, int y2) {
 
 void QPainterSurface::drawBox(int x1, int y1, int x2, int y2) {
     if (!ensurePage()) return;
-    m_painter.setBrush(Qt::NoBrush);
+    flushTexts();
+    usePen(PenUse::Outline);
+    useBrush(BrushUse::Hollow);
+    useRotation(0);
     m_painter.drawRect(QRectF(centre(x1, y1), centre(x2, y2)).normalized());
-    m_painter.setBrush(currentBrush());
 }
 
 void QPainterSurface::fillBox(int x1, int y1, int x2, int y2) {
     if (!ensurePage()) return;
+    flushTexts();
+    usePen(PenUse::Outline);
+    useBrush(BrushUse::Fill);
+    useRotation(0);
     m_painter.drawRect(QRectF(centre(x1, y1), centre(x2, y2)).normalized());
 }
 
@@ -202,25 +462,28 @@ PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, i
     if (width <= 0 || height <= 0) return PictureOutcome::NoArea;
     const DecodedPicture decoded = decodePicture(picture, QSize(width, height));
     if (decoded.outcome != PictureOutcome::Drawn) return decoded.outcome;
-    if (ensurePage()) m_painter.drawImage(QRect(x, y, width, height), decoded.image);
+    if (!ensurePage()) return PictureOutcome::Drawn;
+    // Texts waiting to be drawn lie below the picture, and it is drawn upright.
+    flushTexts();
+    useRotation(0);
+    m_painter.drawImage(QRect(x, y, width, height), decoded.image);
     return PictureOutcome::Drawn;
 }
 
 void QPainterSurface::drawPolygon(std::span<const DevicePoint> points) {
     if (points.size() < 2 || !ensurePage()) return;
+    flushTexts();
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const DevicePoint& p : points) polygon << centre(p.x, p.y);
-    if (penWidth() > 1) {
-        m_painter.drawPolygon(polygon, Qt::OddEvenFill);
-        return;
-    }
+    usePen(penWidth() > 1 ? PenUse::Outline : PenUse::Hidden);
+    useBrush(BrushUse::Fill);
+    useRotation(0);
+    m_painter.drawPolygon(polygon, Qt::OddEvenFill);
+    if (penWidth() > 1) return;
     // A one-pixel outline is drawn edge by edge like lines, each from its start vertex
     // to just before the next, so every vertex pixel is covered once, however sharp
     // the corner (a stroked outline would cut acute corners off).
-    m_painter.setPen(Qt::NoPen);
-    m_painter.drawPolygon(polygon, Qt::OddEvenFill);
-    m_painter.setPen(currentPen());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const DevicePoint& from = points[i];
         const DevicePoint& to = points[(i + 1) % points.size()];
@@ -229,41 +492,46 @@ void QPainterSurface::drawPolygon(std::span<const DevicePoint> points) {
 }
 
 void QPainterSurface::setColor(Rgb color) {
-    m_color = QColor(color.red, color.green, color.blue);
-    applyState();
+    const QColor next(color.red, color.green, color.blue);
+    if (next != m_color) flushTexts();
+    m_color = next;
 }
 
 void QPainterSurface::setPen(int width, int style) {
     m_penWidth = width;
     m_penStyle = style;
-    applyState();
 }
 
-const QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& description) {
+QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& description) {
     const auto key = std::make_tuple(description.faceName, description.weight, description.height);
-    const int height = std::clamp(description.height, -MaxFontHeight, MaxFontHeight);
     auto found = m_fonts.find(key);
     if (found == m_fonts.end()) {
+        int height = std::clamp(description.height, -MaxFontHeight, MaxFontHeight);
+        if (height == 0) height = stockCellHeight(m_device);
         QFont font(faceOf(description.faceName));
         font.setWeight(weightOf(description.weight));
-        if (height < 0)
-            font.setPixelSize(-height);
-        else if (height > 0)
-            fitCellHeight(font, height, m_device);
-        else
-            fitCellHeight(font, stockCellHeight(m_device), m_device);
-        const int ascent = QFontMetrics(font, &m_device).ascent();
-        found = m_fonts.emplace(key, MatchedFont{font, ascent}).first;
+        QRawFont& probe = m_probes[{description.faceName, description.weight}];
+        const FittedFont fitted = fittedFont(
+            FitKey{description.faceName, description.weight, height, m_device.logicalDpiY()}, font,
+            height, m_device, probe);
+        font.setPixelSize(fitted.pixelSize);
+        MatchedFont matched;
+        matched.font = font;
+        matched.ascent = fitted.ascent;
+        found = m_fonts.emplace(key, std::move(matched)).first;
     }
     return found->second;
 }
 
 void QPainterSurface::setFont(const FontDescription& font) {
-    const MatchedFont& matched = fontFor(font);
-    m_font = matched.font;
-    m_ascent = matched.ascent;
+    m_fontDescription = font;
+    m_matched = nullptr;
     m_rotation = font.escapement / 10.0;
-    applyState();
+}
+
+QPainterSurface::MatchedFont& QPainterSurface::matchedFont() {
+    if (m_matched == nullptr) m_matched = &fontFor(m_fontDescription);
+    return *m_matched;
 }
 
 void QPainterSurface::selectStockFont() {
@@ -274,10 +542,7 @@ void QPainterSurface::selectStockFont() {
     setFont(stock);
 }
 
-void QPainterSurface::setFill(int fill) {
-    m_fill = fill;
-    applyState();
-}
+void QPainterSurface::setFill(int fill) { m_fill = fill; }
 
 DeviceCaps QPainterSurface::deviceCaps() const { return m_caps; }
 
@@ -285,6 +550,7 @@ void QPainterSurface::startDocument(std::string_view /*name*/) {}
 
 void QPainterSurface::newFrame() {
     if (m_paged == nullptr || !ensurePage()) return;
+    flushTexts();
     m_pageEnded = true;
 }
 
@@ -294,13 +560,18 @@ void QPainterSurface::endDocument() {
 
 bool QPainterSurface::finish() {
     bool ended = true;
-    if (m_painter.isActive()) ended = m_painter.end();
+    if (m_painter.isActive()) {
+        flushTexts();
+        ended = m_painter.end();
+    }
     m_pageEnded = false;
     return ended && !m_failed;
 }
 
 void QPainterSurface::endOpenPage() {
-    if (m_paged != nullptr && m_painter.isActive()) m_pageEnded = true;
+    if (m_paged == nullptr || !m_painter.isActive()) return;
+    flushTexts();
+    m_pageEnded = true;
 }
 
 }  // namespace output::qt

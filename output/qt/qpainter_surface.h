@@ -6,11 +6,19 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -77,18 +85,70 @@ public:
     // The state of a fresh device: black, solid pen of width 1, stock font, white fill.
     void resetState();
     // The Qt font chosen for the current font description.
-    const QFont& font() const { return m_font; }
+    const QFont& font() { return matchedFont().font; }
 
 private:
-    bool ensurePage();
-    void applyState();
-    QPen currentPen() const;
-    QBrush currentBrush() const;
+    // A text shaped once in one font: the glyph runs with their positions relative to
+    // the baseline origin. Texts with control characters are left to QPainter's own
+    // text drawing, whose handling of tabs and line breaks a glyph run does not repeat.
+    struct ShapedText {
+        QList<QGlyphRun> runs;
+        bool plain = true;
+    };
+    // Heterogeneous lookup, so a text is found by its string_view without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    template <typename Value>
+    using TextCache = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
     struct MatchedFont {
         QFont font;
         int ascent = 0;
+        std::optional<QFontMetrics> metrics;  // made on the first measurement
+        TextCache<int> widths;
+        TextCache<ShapedText> shaped;
     };
-    const MatchedFont& fontFor(const FontDescription& font);
+    // What the painter was last given, so that a change reaches it (and a PDF's
+    // content stream) only when something really changed.
+    enum class PenUse { Outline, Text, Hidden };
+    enum class BrushUse { Fill, Hollow };
+    struct PainterState {
+        PenUse pen = PenUse::Outline;
+        QRgb penColor = 0;
+        int penWidth = 0;
+        int penStyle = 0;
+        BrushUse brush = BrushUse::Hollow;
+        int fill = 0;
+        QRgb brushColor = 0;
+        const MatchedFont* font = nullptr;
+        double rotation = 0;
+    };
+
+    // Consecutive texts in one font, colour and turn, gathered on a paged device into
+    // one glyph run: a PDF then holds one text object for them instead of one each.
+    struct TextBatch {
+        QRawFont font;
+        QRgb color = 0;
+        double rotation = 0;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+
+    bool ensurePage();
+    void beginState();
+    bool batchText(const QPointF& origin, const ShapedText& shape);
+    void flushTexts();
+    void usePen(PenUse use);
+    void useBrush(BrushUse use);
+    void useRotation(double degrees);
+    QPen currentPen() const;
+    QBrush currentBrush() const;
+    const ShapedText& shaped(std::string_view text);
+    MatchedFont& fontFor(const FontDescription& font);
+    // The current font, matched on its first use: a font that is selected and never
+    // drawn with (the stock font of every new document) costs nothing.
+    MatchedFont& matchedFont();
     int penWidth() const { return m_penWidth < 1 ? 1 : m_penWidth; }
 
     QPaintDevice& m_device;
@@ -104,11 +164,15 @@ private:
     int m_penWidth = 1;
     int m_penStyle = 0;
     int m_fill = 0;
-    QFont m_font;
-    int m_ascent = 0;
+    FontDescription m_fontDescription;
+    MatchedFont* m_matched = nullptr;  // nullptr until the current font is first used
     double m_rotation = 0;  // degrees counter-clockwise
+    PainterState m_applied;
+    TextBatch m_batch;
     // Fonts already matched, by face, weight and height: layouts change fonts per day.
     std::map<std::tuple<std::string, int, int>, MatchedFont> m_fonts;
+    // One engine per face and weight, resized to probe cell heights.
+    std::map<std::pair<std::string, int>, QRawFont> m_probes;
 };
 
 }  // namespace output::qt

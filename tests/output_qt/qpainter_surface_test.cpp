@@ -3,6 +3,7 @@
 #include "output/qt/image_target.h"
 #include "output/qt/pdf_document.h"
 #include "output/qt/qpainter_surface.h"
+#include "tests/output_qt/pdf_tools.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
 #include <limits>
 #include <numbers>
 
@@ -157,6 +162,58 @@ TEST_F(SurfaceTest, CellHeightHoldsOnA600DpiPdfPage) {
         const QFontMetrics metrics(onPdf.font(), &pdf);
         EXPECT_NEAR(metrics.ascent() + metrics.descent(), height - 0.5, 0.5) << height;
     }
+}
+
+// The words of one PDF page with their boxes, as poppler reads them.
+std::vector<std::string> wordBoxes(const std::filesystem::path& file, int page) {
+    const std::string p = std::to_string(page);
+    const std::string html = output_qt_test::commandOutput("pdftotext -bbox -f " + p + " -l " + p + " " +
+                                                           output_qt_test::shellQuoted(file.string()) + " -")
+                                 .value_or("");
+    std::vector<std::string> words;
+    const std::regex word("<word [^>]*>[^<]*</word>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back(it->str());
+    return words;
+}
+
+// On a PDF page texts that follow each other are written together; every glyph must
+// still land where it lands when each text is written on its own (here: a line drawn
+// after each text keeps them apart). Far jumps after texts that end between pixels,
+// turned texts and colour changes are where a gathered page could go astray.
+TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand) {
+    QTemporaryDir dir;
+    std::string error;
+    auto doc = output::qt::PdfDocument::create(dir.path().toStdString(), output::qt::FolderCreation::MustExist, error);
+    ASSERT_TRUE(doc);
+    QPainterSurface& pdf = doc->surface();
+    struct Text {
+        int x, y, rotation;
+        output::Rgb colour;
+        const char* text;
+    };
+    const Text texts[] = {
+        {300, 400, 0, output::Black, "Mittwoch"},     {4000, 6500, 0, output::Black, "Jänner"},
+        {120, 6900, 0, output::Black, "Wf 12"},       {3333, 333, 0, output::Red, "Ostermontag"},
+        {4700, 3000, 1800, output::Black, "Montag"},  {2500, 3100, 1800, output::Black, "17"},
+        {800, 5000, 2700, output::Blue, "KW 52"},     {820, 1000, 2700, output::Blue, "Dezember"},
+        {4500, 100, 0, output::Black, "Überschrift"},
+    };
+    for (bool apart : {true, false}) {
+        for (const Text& t : texts) {
+            pdf.setColor(t.colour);
+            pdf.setFont(serif(118, t.rotation));
+            pdf.drawText(t.x, t.y, t.text);
+            if (apart) pdf.drawLine(10, 10, 20, 10);
+        }
+        pdf.newFrame();
+    }
+    ASSERT_TRUE(doc->complete(error));
+    const auto file = doc->moveToFreeName("texts", error);
+    ASSERT_TRUE(file);
+    const auto single = wordBoxes(*file, 1);
+    EXPECT_EQ(single.size(), 11u);  // "Wf 12" and "KW 52" are two words each
+    EXPECT_EQ(wordBoxes(*file, 2), single);
 }
 
 TEST_F(SurfaceTest, FaceAndWeightReachFontconfig) {
