@@ -185,6 +185,11 @@ public:
         add(callOf(Kind::StockFont));
     }
     void setFill(int fill) override { add(callOf(Kind::Fill, fill)); }
+    // The replayed layouts have no pictures.
+    output::PictureOutcome drawPicture(const output::PictureData&, int, int, int, int) override
+    {
+        return output::PictureOutcome::Drawn;
+    }
     output::DeviceCaps deviceCaps() const override { return output::qt::PdfPageCaps; }
     void startDocument(std::string_view) override {}
     void newFrame() override { add(callOf(Kind::NewFrame)); }

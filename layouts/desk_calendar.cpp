@@ -168,12 +168,6 @@ void drawBiorhythmBars(const LayoutCanvas& c, Half half, int column, int day, in
     }
 }
 
-struct DayTexts {
-    std::string info;
-    std::string holiday;
-    std::string observance;
-};
-
 // One day text: the day info wins over the holiday name, which wins over the observance.
 void drawDayText(const LayoutCanvas& c, Half half, const DayPlaces& at, const DayTexts& texts)
 {
@@ -216,8 +210,7 @@ void drawDay(const LayoutCanvas& c, Half half, int column, int day, int month)
     if (!weekday.valid) return;  // a day the month does not have
     if (c.doc.biorhythm()) drawBiorhythmBars(c, half, column, day, month);
     c.surface.setColor(output::Black);
-    const DayTexts texts{c.run.dayInfo(day, month), c.run.holiday(day, month),
-                         c.run.observance(day, month)};
+    const DayTexts texts = c.dayTexts(day, month);
     const bool sunday = weekday.is(core::Sunday);
     const bool marked = sunday || (c.doc.holidayPrint() && !texts.holiday.empty());
     textFont(c, 20, marked ? output::ExtraBold : output::Normal, half);

@@ -17,6 +17,11 @@ LayoutCanvas::LayoutCanvas(output::PrintRun& printRun)
 {
 }
 
+DayTexts LayoutCanvas::dayTexts(int day, int month) const
+{
+    return {run.dayInfo(day, month), run.holiday(day, month), run.observance(day, month)};
+}
+
 int LayoutCanvas::x(double layoutX) const { return run.geometry.toDeviceX(layoutX); }
 
 int LayoutCanvas::y(double layoutY) const { return run.geometry.toDeviceY(layoutY); }

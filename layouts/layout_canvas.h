@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace layouts {
@@ -19,6 +20,14 @@ struct TextPiece {
 // The biorhythm legend in its pieces, each in the colour of its bar after a black caption.
 extern const std::array<TextPiece, 5> BiorhythmLegendPieces;
 
+// The texts a day can show in the run: its day info, holiday name and observance name,
+// each empty where the day has none.
+struct DayTexts {
+    std::string info;
+    std::string holiday;
+    std::string observance;
+};
+
 // Draws on the run's current surface. Every conversion reads run.geometry at the moment
 // of the call, so a renderer may move the origin (the offsets) between two calls.
 struct LayoutCanvas {
@@ -27,6 +36,8 @@ struct LayoutCanvas {
     output::PrintRun& run;
     output::DrawingSurface& surface;  // follows the run's target across spooler documents
     const document::CalendarDocument& doc;
+
+    DayTexts dayTexts(int day, int month) const;
 
     // Layout x or y to device units, truncated toward zero.
     int x(double layoutX) const;

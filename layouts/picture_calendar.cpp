@@ -59,13 +59,13 @@ void gridStep(const LayoutCanvas& c, int day, int month, Origin saved)
 {
     const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
     if (day == 1) moveOrigin(c, (weekday.number == core::Sunday ? 6 : weekday.number - 1) * ColumnStep, 0);
-    if (!weekday.abbreviation.empty()) {
-        if (weekday.abbreviation == "Mo") openWeekRow(c, saved);
+    if (weekday.valid) {
+        if (weekday.is(core::Monday)) openWeekRow(c, saved);
         if (c.doc.biorhythm()) biorhythmBars(c, day, month, 395, 2060, 5);
         c.surface.setPen(1);
-        const DayTexts texts = dayTextsOf(c, day, month);
+        const DayTexts texts = c.dayTexts(day, month);
         c.surface.setColor(output::Black);
-        const bool red = isRedDay(c, texts, weekday.abbreviation);
+        const bool red = isRedDay(c, texts, weekday);
         if (red) c.colour(output::Red);
         c.font(Face::Text, 80, red ? output::ExtraBold : output::Normal);
         textEndingAt(c, 280, 2000, std::to_string(day));

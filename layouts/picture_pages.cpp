@@ -30,14 +30,9 @@ void moveOrigin(const LayoutCanvas& c, double layoutX, double layoutY)
     c.run.geometry.offsetY += layoutY * c.run.geometry.scaleY;
 }
 
-DayTexts dayTextsOf(const LayoutCanvas& c, int day, int month)
+bool isRedDay(const LayoutCanvas& c, const DayTexts& texts, const core::WeekdayResult& weekday)
 {
-    return {c.run.dayInfo(day, month), c.run.holiday(day, month), c.run.observance(day, month)};
-}
-
-bool isRedDay(const LayoutCanvas& c, const DayTexts& texts, std::string_view abbreviation)
-{
-    return (c.doc.holidayPrint() && !texts.holiday.empty()) || abbreviation == "So";
+    return (c.doc.holidayPrint() && !texts.holiday.empty()) || weekday.is(core::Sunday);
 }
 
 std::string_view shownTextOf(const LayoutCanvas& c, const DayTexts& texts)

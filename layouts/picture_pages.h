@@ -16,15 +16,10 @@ void textEndingAt(const LayoutCanvas& c, double x, double y, std::string_view te
 // Moves the page origin by layout units (the grid and the right strip do this).
 void moveOrigin(const LayoutCanvas& c, double layoutX, double layoutY);
 
-// The day's texts and the one a day line shows: the day info first, then (with holiday
+// A day's number is red (with colour printing) and extra bold on Sundays and printed
+// holidays. The one text a day line shows: the day info first, then (with holiday
 // printing) the holiday, then the observance.
-struct DayTexts {
-    std::string info;
-    std::string holiday;
-    std::string observance;
-};
-DayTexts dayTextsOf(const LayoutCanvas& c, int day, int month);
-bool isRedDay(const LayoutCanvas& c, const DayTexts& texts, std::string_view abbreviation);
+bool isRedDay(const LayoutCanvas& c, const DayTexts& texts, const core::WeekdayResult& weekday);
 // Sets the colour of the text that is to be shown and returns it; empty when none.
 std::string_view shownTextOf(const LayoutCanvas& c, const DayTexts& texts);
 

@@ -22,18 +22,18 @@ constexpr double LineStep = 55;
 void drawDayLine(const LayoutCanvas& c, int day, int month)
 {
     const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
-    if (weekday.abbreviation.empty()) return;
+    if (!weekday.valid) return;
     const double y = day * LineStep;
-    if (weekday.abbreviation == "Mo") {
+    if (weekday.is(core::Monday)) {
         ++c.run.weekCounter;
         c.font(Face::Text, 20, output::ExtraBold);
         textEndingAt(c, 880, y + 911, std::to_string(c.run.weekCounter));
     }
     if (c.doc.biorhythm()) biorhythmBars(c, day, month, 815, y + 957, 4);
     c.surface.setPen(1);
-    const DayTexts texts = dayTextsOf(c, day, month);
+    const DayTexts texts = c.dayTexts(day, month);
     c.surface.setColor(output::Black);
-    const bool red = isRedDay(c, texts, weekday.abbreviation);
+    const bool red = isRedDay(c, texts, weekday);
     if (red) c.colour(output::Red);
     c.font(Face::Text, 60, red ? output::ExtraBold : output::Normal);
     c.text(200, y + 920, std::to_string(day));

@@ -81,12 +81,6 @@ void drawBiorhythmBars(const LayoutCanvas& c, int row, int day, int month)
     }
 }
 
-struct DayTexts {
-    std::string info;
-    std::string holiday;
-    std::string observance;
-};
-
 // Exactly one text per day: a day info hides the holiday and observance names.
 void drawDayText(const LayoutCanvas& c, double x0, double textY, const DayTexts& texts,
                  int markedWeight)
@@ -125,8 +119,7 @@ void drawDay(const LayoutCanvas& c, int row, int month, int day)
 {
     const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
     if (!weekday.valid) return;
-    const DayTexts texts{c.run.dayInfo(day, month), c.run.holiday(day, month),
-                         c.run.observance(day, month)};
+    const DayTexts texts = c.dayTexts(day, month);
     if (c.doc.biorhythm()) drawBiorhythmBars(c, row, day, month);
 
     c.surface.setColor(output::Black);

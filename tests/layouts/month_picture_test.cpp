@@ -3,8 +3,8 @@
 #include "layouts/month_picture.h"
 
 #include "document/calendar_document.h"
-#include "tests/layouts/recording_printer.h"
-#include "tests/support/bmp_builder.h"
+#include "recording_printer.h"
+#include "support/bmp_builder.h"
 
 #include <gtest/gtest.h>
 

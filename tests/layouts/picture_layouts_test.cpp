@@ -6,8 +6,8 @@
 #include "layouts/print_command.h"
 
 #include "document/calendar_document.h"
-#include "tests/layouts/recording_printer.h"
-#include "tests/support/bmp_builder.h"
+#include "recording_printer.h"
+#include "support/bmp_builder.h"
 
 #include <gtest/gtest.h>
 

@@ -55,8 +55,7 @@ TEST(PrintCheck, AlertsBecomeFindingsOnTheirPage)
 {
     int page = 3;
     output::AlertFindings alerts([&page] { return page; });
-    EXPECT_EQ(alerts.alertBox(1, "Das Bild „mai.bmp“|wurde nicht gefunden.", 1, " Ok "), 1);
-    EXPECT_EQ(alerts.selectFile("*.bmp", ""), "");
+    alerts.alert(1, "Das Bild „mai.bmp“|wurde nicht gefunden.");
     ASSERT_EQ(alerts.findings().size(), 1u);
     EXPECT_EQ(output::describeFinding(alerts.findings()[0]),
               "Seite 3: Das Bild „mai.bmp“ wurde nicht gefunden.");

@@ -6,7 +6,7 @@
 #include "output/qt/qpainter_surface.h"
 
 #include "document/calendar_document.h"
-#include "tests/support/bmp_builder.h"
+#include "support/bmp_builder.h"
 
 #include <QBuffer>
 #include <QImage>

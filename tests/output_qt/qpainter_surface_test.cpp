@@ -3,7 +3,7 @@
 #include "output/qt/image_target.h"
 #include "output/qt/pdf_document.h"
 #include "output/qt/qpainter_surface.h"
-#include "tests/output_qt/pdf_tools.h"
+#include "pdf_tools.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

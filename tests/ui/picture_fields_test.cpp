@@ -2,7 +2,7 @@
 // calendar in the preview, with its alerts.
 #include "ui_fixture.h"
 
-#include "tests/support/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "ui/main_window.h"
 #include "ui/picture_fields.h"
 
