@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 namespace ui {
 
@@ -59,11 +62,25 @@ int Application::run()
     return 0;
 }
 
+bool installGermanTranslations()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int startApplication(int argc, char** argv, document::Edition edition, DialogHook* hook)
 {
     QApplication qtApplication(argc, argv);
     // The program ends only through its own end question, never by a last window going.
     QApplication::setQuitOnLastWindowClosed(false);
+    installGermanTranslations();
     // Ties the windows to the edition's menu entry and icon where they are installed.
     const QString name = edition == document::Edition::Planner ? QStringLiteral("quendra")
                                                                : QStringLiteral("morvanta");

@@ -29,6 +29,11 @@ private:
 // parameter lines, the screen size.
 void initialiseDefaults(Session& session);
 
+// Loads Qt's own German texts (file selector, context menus, standard buttons) and makes
+// German the default locale, so that nothing of the toolkit speaks English in a German
+// program. False when the translations are not installed; Qt's texts stay English then.
+bool installGermanTranslations();
+
 // The entry point of the program with windows: creates the QApplication, starts, runs
 // the loop and returns the exit code (0 after the user ended the program). The printer
 // is chosen by KAL_PRINTER ("system", "pdf", "auto"); the PDF printer writes into

@@ -7,8 +7,10 @@
 #include "ui/print_commands.h"
 #include "ui/print_dialog.h"
 #include "ui/print_status.h"
+#include "ui/settings_dialog.h"
 
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -49,6 +51,24 @@ protected:
         return files;
     }
 };
+
+// Both dialogs are modeless, yet owned by the main window: a click into the main window
+// leaves them in front of it, where the next keystrokes find them.
+TEST_F(PrintDialogTest, BothDialogsStayInFrontOfTheMainWindowAndModeless)
+{
+    openDialog();
+    click(MainWindow, ui::OptionsButton);
+    const QWindow* main = toolkit().windowHandle(MainWindow)->windowHandle();
+    for (const ui::WindowId window : {PrintDialogWindow, ui::SettingsDialogWindow}) {
+        QWidget* dialog = toolkit().windowHandle(window);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), main) << window.number;
+        EXPECT_EQ(dialog->windowModality(), Qt::NonModal) << window.number;
+    }
+    type(MainWindow, 215, "Neu");
+    EXPECT_EQ(text(MainWindow, 215), "Neu");
+}
 
 TEST_F(PrintDialogTest, FilledFromTheDocument)
 {

@@ -45,6 +45,10 @@ TEST_F(UiTest, StartWithoutDefaultFileAsksBeforeTheMainWindowAndCancelStartsEmpt
     EXPECT_TRUE(checked(MainWindow, 351));
     click(MainWindow, ui::SaveButton);  // any action reads the window back
     EXPECT_EQ(doc().layoutNumberText(), "1");
+    // The cancelled selector left no name, so saving proposes the mask.
+    ASSERT_EQ(answers.fileRequests().size(), 2u);
+    EXPECT_EQ(answers.fileRequests()[1].proposal, "*.kal");
+    EXPECT_EQ(answers.fileRequests()[1].purpose, document::FilePurpose::Save);
 }
 
 TEST_F(UiTest, StartWithoutDefaultFileLoadsTheChosenFile)
