@@ -2,7 +2,10 @@
 // their output with a real PDF reader (poppler's pdfinfo and pdftotext).
 #include "program_run_fixture.h"
 
+#include <algorithm>
 #include <array>
+#include <regex>
+#include <vector>
 
 namespace {
 
@@ -75,26 +78,83 @@ TEST_F(ProgramRun, ExportedWallCalendarHasMonthsHolidaysAndInfos)
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
-TEST_F(ProgramRun, PrintWithTheBuiltInPrinterWritesOneFilePerSpoolerDocument)
+// The PDF files of a folder in name order.
+std::vector<std::string> pdfNames(const fs::path& folder)
 {
-    const Outcome printed = run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'");
-    ASSERT_EQ(printed.status, 0) << printed.err;
-    EXPECT_NE(printed.err.find("Bitte die zweite Blattseite des Kalenders einlegen!"), std::string::npos);
-    // Two sheets, each its own document "MV1"; the second never overwrites the first.
-    EXPECT_EQ(pdfPages((m_dir / "ausgabe/MV1.pdf").string()), 1);
-    EXPECT_EQ(pdfPages((m_dir / "ausgabe/MV1-2.pdf").string()), 1);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".pdf") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
+// "<run>_<number>_<spooler document>.pdf"
+struct FileName {
+    std::string run, number, document;
+};
+
+FileName split(const std::string& name)
+{
+    static const std::regex pattern(R"((\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_(\d{3})_(MV\d+)\.pdf)");
+    std::smatch m;
+    if (!std::regex_match(name, m, pattern)) return {};
+    return {m[1], m[2], m[3]};
+}
+
+// Two runs of the two-sided wall calendar into one folder: sorted by name, each run's
+// front and back follow each other in printing order, and the runs are told apart.
+TEST_F(ProgramRun, PrintWithTheBuiltInPrinterNamesFilesInPrintingOrderPerRun)
+{
+    const Outcome first = run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.err.find("Bitte die zweite Blattseite des Kalenders einlegen!"), std::string::npos);
+    ASSERT_EQ(run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'").status, 0);
+
+    const std::vector<std::string> names = pdfNames(m_dir / "ausgabe");
+    ASSERT_EQ(names.size(), 4u);
+    std::vector<FileName> files;
+    for (const std::string& name : names) files.push_back(split(name));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(files[i].number, i % 2 == 0 ? "001" : "002") << names[i];
+        EXPECT_EQ(files[i].document, "MV1") << names[i];  // each sheet counts from page 1
+        EXPECT_EQ(pdfPages((m_dir / "ausgabe" / names[i]).string()), 1);
+    }
+    EXPECT_EQ(files[0].run, files[1].run);
+    EXPECT_EQ(files[2].run, files[3].run);
+    EXPECT_LT(files[1].run, files[2].run);
+    EXPECT_NE(tool("pdftotext ausgabe/" + names[0] + " -").find("Januar"), std::string::npos);
+    EXPECT_NE(tool("pdftotext ausgabe/" + names[1] + " -").find("Juli"), std::string::npos);
+    // The last line says where the files went.
+    EXPECT_NE(first.err.find("Gedruckt in den Ordner " + (m_dir / "ausgabe").string() + ": " + names[0]
+                             + ", " + names[1] + "\n"),
+              std::string::npos)
+        << first.err;
+}
+
+// A long run's spooler documents sort in printing order, "MV100" after "MV75".
+TEST_F(ProgramRun, LongRunSortsInPrintingOrder)
+{
     ASSERT_EQ(run(Quendra + " --print --printer pdf --layout 9 --year 2023 '" + Example + "'").status, 0);
-    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV1.pdf").string()), 24);
-    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV25.pdf").string()), 25);
-    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV125.pdf").string()), 9);
+    const std::vector<std::string> names = pdfNames(m_dir / "Druckausgabe");
+    std::vector<std::string> documents;
+    std::vector<int> pages;
+    for (const std::string& name : names) {
+        documents.push_back(split(name).document);
+        pages.push_back(pdfPages((m_dir / "Druckausgabe" / name).string()));
+    }
+    EXPECT_EQ(documents, (std::vector<std::string>{"MV1", "MV25", "MV50", "MV75", "MV100", "MV125"}));
+    EXPECT_EQ(pages, (std::vector<int>{24, 25, 25, 25, 25, 9}));
 }
 
 TEST_F(ProgramRun, TestCornerIsOneOnePageDocument)
 {
     ASSERT_EQ(run(Morvanta + " --test-corner --pdf-dir ecke").status, 0);
-    EXPECT_EQ(pdfPages((m_dir / "ecke/MV0.pdf").string()), 1);
-    EXPECT_NE(tool("pdftotext ecke/MV0.pdf -").find("Testecke 2 cm von oben und 2 cm von links"),
+    const std::vector<std::string> names = pdfNames(m_dir / "ecke");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(split(names[0]).number, "001");
+    EXPECT_EQ(split(names[0]).document, "MV0");
+    EXPECT_EQ(pdfPages((m_dir / "ecke" / names[0]).string()), 1);
+    EXPECT_NE(tool("pdftotext ecke/" + names[0] + " -").find("Testecke 2 cm von oben und 2 cm von links"),
               std::string::npos);
 }
 

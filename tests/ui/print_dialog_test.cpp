@@ -223,6 +223,12 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
     EXPECT_EQ(answers.alerts()[0].icon, 1);
     EXPECT_EQ(filesAtAlert.size(), 1u);
     ASSERT_EQ(pdfFiles().size(), 2u);
+    // Both sheets of the run, front before back when sorted by name.
+    const std::string front = pdfFiles()[0].string(), back = pdfFiles()[1].string();
+    EXPECT_TRUE(front.ends_with("_001_MV1.pdf")) << front;
+    EXPECT_TRUE(back.ends_with("_002_MV1.pdf")) << back;
+    EXPECT_EQ(front.substr(0, 19), back.substr(0, 19));
+    EXPECT_NE(answers.alerts()[1].text.find(front + ", " + back), std::string::npos) << answers.alerts()[1].text;
     for (const std::filesystem::path& file : pdfFiles()) {
         std::ifstream in(dir() / "Druckausgabe" / file, std::ios::binary);
         std::string head(4, '\0');
