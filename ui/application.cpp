@@ -28,14 +28,16 @@ void initialiseDefaults(Session& session)
     }
 }
 
-bool Application::start()
+bool Application::start(const std::optional<std::filesystem::path>& calendarFile)
 {
     Session& s = m_session;
     initialiseDefaults(s);
     s.toolkit.setAlertTitle(mainWindowTitle(s.document));
-    // Without "default.kal" the user may choose a calendar file before the main window
-    // exists, or cancel to start with an empty document.
-    if (loadDefaultCalendarFile(s) == document::LoadOutcome::NotFound
+    const document::LoadOutcome loaded =
+        calendarFile ? loadCalendarFileNamed(s, *calendarFile) : loadDefaultCalendarFile(s);
+    // Without "default.kal" (or the file named) the user may choose a calendar file
+    // before the main window exists, or cancel to start with an empty document.
+    if (loaded == document::LoadOutcome::NotFound
         && loadCalendarFileAsking(s) == document::LoadOutcome::QuitRequested) {
         s.ended = true;
         return false;
@@ -61,6 +63,21 @@ int Application::run()
     }
     return 0;
 }
+
+namespace {
+
+// The calendar file named on the command line ("morvanta DATEI.kal", as a file manager
+// starts the program for a double-clicked file): the first argument that Qt left and
+// that is no option.
+std::optional<std::filesystem::path> calendarFileArgument()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith('-')) return std::filesystem::path(arguments[i].toStdString());
+    return std::nullopt;
+}
+
+}  // namespace
 
 bool installGermanTranslations()
 {
@@ -89,7 +106,7 @@ int startApplication(int argc, char** argv, document::Edition edition, DialogHoo
     Application application(edition);
     application.session().makePrinter = makeDefaultPrinterSetup;
     application.session().toolkit.setDialogHook(hook);
-    if (!application.start()) return 0;
+    if (!application.start(calendarFileArgument())) return 0;
     return application.run();
 }
 

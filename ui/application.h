@@ -4,15 +4,19 @@
 #include "document/calendar_document.h"
 #include "ui/session.h"
 
+#include <filesystem>
+#include <optional>
+
 namespace ui {
 
 class Application {
 public:
     explicit Application(document::Edition edition);
 
-    // The start-up steps up to the shown and filled main window. False when the user
-    // ended the program already (" Programm beenden" in the extension alert).
-    bool start();
+    // The start-up steps up to the shown and filled main window; `calendarFile`, when
+    // given, takes the place of "default.kal". False when the user ended the program
+    // already (" Programm beenden" in the extension alert).
+    bool start(const std::optional<std::filesystem::path>& calendarFile = std::nullopt);
     // Takes event records and handles them until the program ends; waits in the Qt
     // event loop meanwhile. Returns the exit code.
     int run();
