@@ -48,6 +48,10 @@ void applyOptions(const Options& options, document::CalendarDocument& doc)
     // A document saved before any layout was chosen prints the first one, as the main
     // window would show it.
     if (doc.layoutNumberText().empty()) doc.setSlot(document::LayoutNumberTextSlot, "1");
+    // A run prints as "Ok" in the print dialog would. The calendar edition's dialog offers
+    // no paper format and stores the standard one before every run, so a custom format
+    // in the file counts only in the planner edition.
+    if (!doc.plannerEdition()) doc.setSlot(document::PageFormatChoiceSlot, "an");
 }
 
 }  // namespace

@@ -63,7 +63,13 @@ int reportRun(bool delivered, const output::PrintRun& run, const output::Printer
         if (!kept.empty()) std::cerr << kept << '\n';
         return ExitFailure;
     }
-    std::cerr << "Gedruckt auf: " << printer.description() << '\n';
+    // The files of the built-in PDF printer are named after the run; the last line says
+    // which and where they are.
+    const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(&printer);
+    if (pdf && !pdf->runFiles().empty())
+        std::cerr << "Gedruckt in den Ordner " << pdf->folder().string() << ": "
+                  << output::qt::describeFiles(pdf->runFiles()) << '\n';
+    else std::cerr << "Gedruckt auf: " << printer.description() << '\n';
     return EXIT_SUCCESS;
 }
 

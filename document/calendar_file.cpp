@@ -345,7 +345,8 @@ SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& stat
         return writeCalendarFile({}, doc, state, policy);
     state.saveProposal = fileNamePart(state.documentFileName);
     if (state.saveProposal.empty()) state.saveProposal = CalendarFilePattern;
-    state.documentFileName = dialogs.selectFile(std::string(CalendarFilePattern), state.saveProposal);
+    state.documentFileName = dialogs.selectFile(std::string(CalendarFilePattern), state.saveProposal,
+                                                 FilePurpose::Save);
     if (state.documentFileName.empty()) return {SaveOutcome::Cancelled, std::nullopt, {}};
     return writeCalendarFile(state.documentFileName, doc, state, policy);
 }

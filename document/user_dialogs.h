@@ -5,13 +5,17 @@
 
 namespace document {
 
+// What the chosen file is for: the selector names its accept button after it.
+enum class FilePurpose { Open, Save };
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
 
     // A file selector for `pattern` (for example "*.kal") proposing `proposal`;
     // returns the chosen path, empty when cancelled.
-    virtual std::string selectFile(const std::string& pattern, const std::string& proposal) = 0;
+    virtual std::string selectFile(const std::string& pattern, const std::string& proposal,
+                                   FilePurpose purpose = FilePurpose::Open) = 0;
 
     // A modal alert: `icon` number, text lines separated by "|", the default button
     // (1-based) and button captions separated by "|". Returns the chosen button (1-based).

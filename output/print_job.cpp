@@ -66,6 +66,7 @@ PrintRun::PrintRun(document::CalendarDocument& doc, DrawingSurface& window, Prin
     : document(doc), m_window(window), m_printer(printer), m_observer(observer),
       m_current(std::make_unique<CurrentTarget>(*this))
 {
+    if (m_printer) m_printer->startRun();
 }
 
 PrintRun::~PrintRun() = default;

@@ -15,6 +15,11 @@ public:
     // or nullptr when the printer cannot be reached; then `lastError()` says why.
     virtual std::unique_ptr<DrawingSurface> openPrinter() = 0;
 
+    // A print command begins (PrintRun does this): the documents from here to the next
+    // startRun belong together, such as the two sides of the wall calendar or the pieces
+    // of a long run.
+    virtual void startRun() {}
+
     // Called after endDocument of a device from openPrinter: false when the document
     // could not be delivered (file not written, print service refused it).
     virtual bool finishDocument(DrawingSurface& device) = 0;

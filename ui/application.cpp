@@ -10,7 +10,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,14 +34,16 @@ void initialiseDefaults(Session& session)
     }
 }
 
-bool Application::start()
+bool Application::start(const std::optional<std::filesystem::path>& calendarFile)
 {
     Session& s = m_session;
     initialiseDefaults(s);
     s.toolkit.setAlertTitle(mainWindowTitle(s.document));
-    // Without "default.kal" the user may choose a calendar file before the main window
-    // exists, or cancel to start with an empty document.
-    if (loadDefaultCalendarFile(s) == document::LoadOutcome::NotFound
+    const document::LoadOutcome loaded =
+        calendarFile ? loadCalendarFileNamed(s, *calendarFile) : loadDefaultCalendarFile(s);
+    // Without "default.kal" (or the file named) the user may choose a calendar file
+    // before the main window exists, or cancel to start with an empty document.
+    if (loaded == document::LoadOutcome::NotFound
         && loadCalendarFileAsking(s) == document::LoadOutcome::QuitRequested) {
         s.ended = true;
         return false;
@@ -79,7 +84,31 @@ void displayFailureHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(ExitNoDisplay);
 }
 
+// The calendar file named on the command line ("morvanta DATEI.kal", as a file manager
+// starts the program for a double-clicked file): the first argument that Qt left and
+// that is no option.
+std::optional<std::filesystem::path> calendarFileArgument()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith('-')) return std::filesystem::path(arguments[i].toStdString());
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool installGermanTranslations()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
 
 int startApplication(int argc, char** argv, document::Edition edition, DialogHook* hook)
 {
@@ -90,6 +119,7 @@ int startApplication(int argc, char** argv, document::Edition edition, DialogHoo
     qInstallMessageHandler(previous);
     // The program ends only through its own end question, never by a last window going.
     QApplication::setQuitOnLastWindowClosed(false);
+    installGermanTranslations();
     // Ties the windows to the edition's menu entry and icon where they are installed.
     const QString name = edition == document::Edition::Planner ? QStringLiteral("quendra")
                                                                : QStringLiteral("morvanta");
@@ -98,7 +128,7 @@ int startApplication(int argc, char** argv, document::Edition edition, DialogHoo
     Application application(edition);
     application.session().makePrinter = makeDefaultPrinterSetup;
     application.session().toolkit.setDialogHook(hook);
-    if (!application.start()) return 0;
+    if (!application.start(calendarFileArgument())) return 0;
     return application.run();
 }
 

@@ -4,15 +4,19 @@
 #include "document/calendar_document.h"
 #include "ui/session.h"
 
+#include <filesystem>
+#include <optional>
+
 namespace ui {
 
 class Application {
 public:
     explicit Application(document::Edition edition);
 
-    // The start-up steps up to the shown and filled main window. False when the user
-    // ended the program already (" Programm beenden" in the extension alert).
-    bool start();
+    // The start-up steps up to the shown and filled main window; `calendarFile`, when
+    // given, takes the place of "default.kal". False when the user ended the program
+    // already (" Programm beenden" in the extension alert).
+    bool start(const std::optional<std::filesystem::path>& calendarFile = std::nullopt);
     // Takes event records and handles them until the program ends; waits in the Qt
     // event loop meanwhile. Returns the exit code.
     int run();
@@ -31,6 +35,11 @@ void initialiseDefaults(Session& session);
 
 // Exit status of a windowed start that found no display.
 inline constexpr int ExitNoDisplay = 2;
+
+// Loads Qt's own German texts (file selector, context menus, standard buttons) and makes
+// German the default locale, so that nothing of the toolkit speaks English in a German
+// program. False when the translations are not installed; Qt's texts stay English then.
+bool installGermanTranslations();
 
 // The entry point of the program with windows: creates the QApplication, starts, runs
 // the loop and returns the exit code (0 after the user ended the program). The printer

@@ -1,6 +1,8 @@
 #pragma once
 // A hook that answers alerts and file selectors without showing them: the tests script
 // the user's answers with it, the command line answers everything itself.
+#include "document/user_dialogs.h"
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -19,6 +21,7 @@ struct AlertRequest {
 struct FileRequest {
     std::string pattern;   // for example "*.kal" or "/home/a/*.kal"
     std::string proposal;  // the proposed file name, may be empty or a pattern
+    document::FilePurpose purpose = document::FilePurpose::Open;
 };
 
 class DialogHook {

@@ -79,6 +79,15 @@ document::LoadOutcome loadDefaultCalendarFile(Session& session)
     return result.outcome;
 }
 
+document::LoadOutcome loadCalendarFileNamed(Session& session, const std::filesystem::path& path)
+{
+    session.fileState.documentFileName = path.string();
+    const document::LoadResult result =
+        document::readCalendarFile(path, session.document, session.fileState);
+    reportLoad(session, result);
+    return result.outcome;
+}
+
 void readParameterFile(Session& session)
 {
     const document::LoadResult result = document::readParameterFile(session.document);

@@ -4,6 +4,7 @@
 #include "document/calendar_document.h"
 #include "document/file_problem.h"
 
+#include <filesystem>
 #include <string>
 
 namespace ui {
@@ -17,6 +18,10 @@ document::LoadOutcome loadCalendarFileAsking(Session& session);
 // The load of "default.kal" at start-up; a damaged file is reported, the document stays
 // empty.
 document::LoadOutcome loadDefaultCalendarFile(Session& session);
+// A calendar file named on the command line, read at start-up as "default.kal" would
+// be; its name is the one saving proposes. A file that is missing or damaged is
+// reported; NotFound lets start-up ask for a file as without "default.kal".
+document::LoadOutcome loadCalendarFileNamed(Session& session, const std::filesystem::path& path);
 // "kalender.par" at start-up: missing is normal, a damaged or short file is reported.
 void readParameterFile(Session& session);
 

@@ -37,9 +37,9 @@ void reportOutcome(Session& session, const output::PrintRun& run, bool delivered
     }
     const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(printer);
     if (!pdf || pdf->writtenFiles().size() <= filesBefore) return;
-    std::string names;
-    for (std::size_t i = filesBefore; i < pdf->writtenFiles().size(); ++i)
-        names += (names.empty() ? "" : ", ") + pdf->writtenFiles()[i].filename().string();
+    const std::vector<std::filesystem::path> files(
+        pdf->writtenFiles().begin() + static_cast<std::ptrdiff_t>(filesBefore), pdf->writtenFiles().end());
+    const std::string names = output::qt::describeFiles(files);
     session.alertChoice = session.toolkit.alertBox(
         4, "Die Seiten wurden als PDF-Dateien gespeichert:|" + names + "|" + printer->description(), 1,
         " Ok ");

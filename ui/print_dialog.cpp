@@ -99,7 +99,8 @@ void openPrintDialog(Session& session)
     document::CalendarDocument& doc = session.document;
     toolkit.openDialogWindow(PrintDialogWindow.number, session.screenWidth / 2 - 225,
                              session.screenHeight / 2 - 157, 449, 315, "Druckereinstellung",
-                             frame::Caption, DialogFontHeight, std::string(document::DefaultFontFace));
+                             frame::Caption, DialogFontHeight, std::string(document::DefaultFontFace),
+                             MainWindow);
     addControls(toolkit, doc.plannerEdition());
     toolkit.endDialogWindow();
     toolkit.showWindow(PrintDialogWindow);

@@ -89,7 +89,7 @@ void openSettingsDialog(Session& session)
     WindowToolkit& toolkit = session.toolkit;
     toolkit.openDialogWindow(SettingsDialogWindow.number, session.screenWidth / 2 - 272, 10, 545,
                              460, "Einstellungen", frame::Caption, DialogFontHeight,
-                             std::string(document::DefaultFontFace));
+                             std::string(document::DefaultFontFace), MainWindow);
     for (std::size_t i = 0; i < HolidayBoxes.size(); ++i) {
         const HolidayBox& box = HolidayBoxes[i];
         toolkit.addControl(std::string(box.caption), FirstHolidayBox + int(i) + 1, ControlClass::Button,

@@ -136,12 +136,32 @@ void ToolkitWindow::closeEvent(QCloseEvent* event)
 void ToolkitWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || m_id.windowClass != WindowClass::Plain)
+    if (event->type() != QEvent::WindowStateChange) return;
+    // A window without a minimise or maximise box keeps its place and size, whatever a
+    // window manager offers in its title bar or menu: without a task bar a minimised
+    // window could not be got back. Restored once the manager has finished its change.
+    const Qt::WindowStates state = windowState();
+    const bool unwanted =
+        ((state & Qt::WindowMinimized) && !(windowFlags() & Qt::WindowMinimizeButtonHint))
+        || ((state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            && !(windowFlags() & Qt::WindowMaximizeButtonHint));
+    if (unwanted) {
+        QMetaObject::invokeMethod(this, [this] { restoreNormalState(); }, Qt::QueuedConnection);
         return;
+    }
+    if (m_id.windowClass != WindowClass::Plain) return;
     // Restored from an icon: the window is uncovered and asks for a new drawing.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
         m_toolkit.postRedraw(m_id);
+}
+
+void ToolkitWindow::restoreNormalState()
+{
+    if (windowState() == Qt::WindowNoState) return;
+    setWindowState(Qt::WindowNoState);
+    show();
+    fitToOuterSize();
 }
 
 ImageCanvas::ImageCanvas(WindowToolkit& toolkit, WindowId id, QWidget* parent)

@@ -54,6 +54,7 @@ protected:
 
 private:
     QMargins frameMargins() const;
+    void restoreNormalState();
 
     WindowToolkit& m_toolkit;
     WindowId m_id;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,35 @@ QMessageBox::Icon iconFor(int icon)
     }
 }
 
+// The size a window has until its frame is known. A fixed size is fixed from the start:
+// a window manager that frames the window first as sizeable gives it handles, takes them
+// away again when the size becomes fixed, and the frame then differs from the one the
+// client area was fitted to.
+void sizeBeforeFrame(ToolkitWindow& window)
+{
+    if (window.fixedSize) window.setFixedSize(window.outerSize);
+    else window.resize(window.outerSize);
+}
+
+bool isMask(const QString& name) { return name.contains('*') || name.contains('?'); }
+
+// The file selector: a mask typed or proposed as the name filters the list by it, as the
+// old selector did, instead of coming back as a file name with a star in it.
+class FileSelector final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QString name = QFileInfo(selectedFiles().value(0)).fileName();
+        if (isMask(name)) {
+            setNameFilter(name);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 // Splits the pattern into its folder and its mask ("/a/b/*.kal" -> "/a/b", "*.kal").
 std::pair<QString, QString> splitPattern(const std::string& pattern)
 {
@@ -156,7 +186,11 @@ WindowToolkit::WindowToolkit() = default;
 
 WindowToolkit::~WindowToolkit()
 {
-    m_windows.clear();
+    // One by one, so that owned windows go before their owners.
+    while (!m_windows.empty()) {
+        const auto& [key, window] = *m_windows.begin();
+        closeWindow(window->id());
+    }
 }
 
 ToolkitWindow* WindowToolkit::find(WindowId window) const
@@ -188,19 +222,27 @@ QWidget* WindowToolkit::control(WindowId window, int id) const
 
 void WindowToolkit::openDialogWindow(int number, int x, int y, int width, int height,
                                      const std::string& title, unsigned frameFlags,
-                                     int fontHeight, const std::string& face)
+                                     int fontHeight, const std::string& face,
+                                     std::optional<WindowId> owner)
 {
     const WindowId id{WindowClass::Dialog, number};
     closeWindow(id);
     auto window = std::make_unique<ToolkitWindow>(*this, id);
-    window->setWindowFlags(windowFlagsFor(frameFlags));
+    // An owned window is a child of its owner in Qt's eyes, yet still a window of its
+    // own: a dialog that the window manager keeps above its owner (a transient window).
+    Qt::WindowFlags flags = windowFlagsFor(frameFlags);
+    if (ToolkitWindow* ownerWindow = owner ? find(*owner) : nullptr) {
+        window->setParent(ownerWindow);
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    }
+    window->setWindowFlags(flags);
     window->setWindowTitle(toQt(title));
     window->setObjectName(QStringLiteral("dialog%1").arg(number));
     window->setFont(fontForCellHeight(face, fontHeight));
     window->outerSize = QSize(width, height);
     window->fixedSize = !(frameFlags & frame::SizingFrame);
     window->move(x, y);
-    window->resize(width, height);
+    sizeBeforeFrame(*window);
     m_defining = window.get();
     m_windows[keyOf(id)] = std::move(window);
 }
@@ -257,7 +299,7 @@ void WindowToolkit::openPlainWindow(int number, int x, int y, int width, int hei
     window->outerSize = QSize(width, height);
     window->fixedSize = !(frameFlags & frame::SizingFrame);
     window->move(x, y);
-    window->resize(width, height);
+    sizeBeforeFrame(*window);
     m_windows[keyOf(id)] = std::move(window);
 }
 
@@ -310,6 +352,11 @@ void WindowToolkit::closeWindow(WindowId window)
 {
     const auto it = m_windows.find(keyOf(window));
     if (it == m_windows.end()) return;
+    // Qt would destroy the owned windows with their owner behind the toolkit's back.
+    std::vector<WindowId> owned;
+    for (const auto& [key, other] : m_windows)
+        if (other->parentWidget() == it->second.get()) owned.push_back(other->id());
+    for (const WindowId& id : owned) closeWindow(id);
     if (m_defining == it->second.get()) m_defining = nullptr;
     // Records of a window that is gone would name a window the handler cannot reach.
     std::erase_if(m_queue, [window](const EventRecord& r) { return r.window == window; });
@@ -458,20 +505,23 @@ int WindowToolkit::alertBox(int icon, const std::string& text, int defaultButton
     return int(chosen - added.begin()) + 1;
 }
 
-std::string WindowToolkit::selectFile(const std::string& pattern, const std::string& proposal)
+std::string WindowToolkit::selectFile(const std::string& pattern, const std::string& proposal,
+                                      document::FilePurpose purpose)
 {
-    const FileRequest request{pattern, proposal};
+    const FileRequest request{pattern, proposal, purpose};
     if (m_hook) {
         if (std::optional<std::string> answer = m_hook->answerFileSelect(request)) return *answer;
     }
     const auto [folder, mask] = splitPattern(pattern);
-    QFileDialog dialog(nullptr, QStringLiteral("Fileselect"), folder, mask);
+    FileSelector dialog(nullptr, QStringLiteral("Fileselect"), folder, mask);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const bool saving = purpose == document::FilePurpose::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
     const QString proposed = toQt(proposal);
-    if (!proposed.isEmpty() && !proposed.contains('*') && !proposed.contains('?'))
-        dialog.selectFile(proposed);
+    if (!proposed.isEmpty()) dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? std::string{} : fromQt(QDir::toNativeSeparators(chosen.first()));

@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QEventLoop;
@@ -65,9 +66,11 @@ public:
     // A top-level dialog window; its outer frame at (x, y) with the given outer size.
     // Controls added next belong to it and use the face at `fontHeight` pixels of
     // character cell, normal weight. An open window of the same number is closed first.
+    // A window with an `owner` (that exists) stays in front of it and is closed with it;
+    // it stays modeless.
     void openDialogWindow(int number, int x, int y, int width, int height,
                           const std::string& title, unsigned frameFlags, int fontHeight,
-                          const std::string& face);
+                          const std::string& face, std::optional<WindowId> owner = std::nullopt);
     // A visible child control of the dialog being defined; `text` is its caption or
     // initial text. Ignored when no dialog is being defined.
     void addControl(const std::string& text, int id, ControlClass controlClass,
@@ -84,7 +87,8 @@ public:
     void showWindow(WindowId window);
     void raiseWindow(WindowId window);
     void setBackground(WindowId window, QColor color);
-    // Destroys the window with its controls; nothing when it does not exist.
+    // Destroys the window with its controls and the windows it owns; nothing when it
+    // does not exist.
     void closeWindow(WindowId window);
 
     // The widget of a control or window (for tests and screenshots); nullptr when absent.
@@ -127,9 +131,13 @@ public:
     int alertBox(int icon, const std::string& text, int defaultButton,
                  const std::string& buttons) override;
     // The file selector titled "Fileselect": the pattern's folder as start folder, its
-    // mask as the only filter, `proposal` as the proposed name. Also used for saving, so
-    // names of files that do not exist are accepted. Full path, or empty when cancelled.
-    std::string selectFile(const std::string& pattern, const std::string& proposal) override;
+    // mask as the only filter, `proposal` as the proposed name (a proposed mask such as
+    // "*.kal" stands in the name field; accepting a mask filters by it instead of
+    // choosing it). Names of files that do not exist are accepted; when saving, the
+    // accept button says so and an existing file is replaced without asking. Full path,
+    // or empty when cancelled.
+    std::string selectFile(const std::string& pattern, const std::string& proposal,
+                           document::FilePurpose purpose = document::FilePurpose::Open) override;
 
     // The caption of every alert.
     void setAlertTitle(const std::string& title) { m_alertTitle = title; }

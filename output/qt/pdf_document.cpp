@@ -1,6 +1,7 @@
 #include "output/qt/pdf_document.h"
 
 #include "document/file_replacement.h"
+#include "output/qt/printer_resolution.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -19,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int PdfResolution = 600;
 // More documents of one name than this in one folder is taken as a fault.
 constexpr int MaxNameAttempts = 10000;
 
@@ -99,7 +99,7 @@ std::unique_ptr<PdfDocument> PdfDocument::create(const fs::path& folder, FolderC
         return nullptr;
     }
     doc->m_writer = std::make_unique<QPdfWriter>(&doc->m_file);
-    doc->m_writer->setResolution(PdfResolution);
+    doc->m_writer->setResolution(PrinterDotsPerInch);
     doc->m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     doc->m_surface = std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps);

@@ -1,5 +1,5 @@
 #pragma once
-// One PDF being written: A4 portrait at 600 dots per inch, the whole sheet printable,
+// One PDF being written: A4 portrait at 300 dots per inch, the whole sheet printable,
 // into a hidden temporary file that only becomes the named file when complete, so a
 // failed or abandoned document never leaves a half-written file behind.
 #include "output/qt/qpainter_surface.h"
@@ -15,8 +15,8 @@
 
 namespace output::qt {
 
-// 210 x 297 mm at 600 dots per inch.
-inline constexpr DeviceCaps PdfPageCaps{210, 297, 4961, 7016};
+// 210 x 297 mm at 300 dots per inch (PrinterDotsPerInch).
+inline constexpr DeviceCaps PdfPageCaps{210, 297, 2480, 3508};
 
 enum class FolderCreation { CreateMissing, MustExist };
 

@@ -3,9 +3,39 @@
 #include "output/forwarding_surface.h"
 #include "output/qt/pdf_document.h"
 
+#include <cstdio>
+#include <ctime>
+
 namespace output::qt {
 
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
 namespace {
+
+// Three digits keep the files of a run in order when sorted by name.
+constexpr int MaxFilesPerStamp = 999;
+constexpr std::size_t MaxListedFiles = 3;
+
+// "2027-01-05_14-03-09" in local time: sorts as the times do.
+std::string stampOf(PdfFolderPrinter::Clock::time_point time) {
+    const std::time_t seconds = PdfFolderPrinter::Clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local) == 0) return "Lauf";
+    return text;
+}
+
+// True when a file in `folder` already carries the stamp (an earlier run, or another
+// program at work in the same second).
+bool stampTaken(const fs::path& folder, const std::string& stamp) {
+    const std::string prefix = stamp + "_";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(prefix)) return true;
+    return false;
+}
 
 // One spooler document on its way into the folder.
 class FolderDocument final : public output::ForwardingSurface {
@@ -51,7 +81,7 @@ bool PdfFolderPrinter::finishDocument(DrawingSurface& device) {
     }
     if (!document->doc().complete(m_error)) return false;
     if (document->doc().pageCount() == 0) return true;
-    auto written = document->doc().moveToFreeName(fileStemFor(document->name()), m_error);
+    auto written = document->doc().moveToFreeName(runStem(document->name()), m_error);
     if (!written) return false;
     m_written.push_back(*written);
     return true;
@@ -63,10 +93,45 @@ std::string keptFilesNotice(const Printer* printer, std::size_t firstNew)
 {
     const auto* pdf = dynamic_cast<const PdfFolderPrinter*>(printer);
     if (!pdf || pdf->writtenFiles().size() <= firstNew) return {};
+    const std::vector<fs::path> kept(pdf->writtenFiles().begin() + static_cast<std::ptrdiff_t>(firstNew),
+                                     pdf->writtenFiles().end());
+    return "Bis dahin geschrieben und behalten: " + describeFiles(kept) + " in " + quoted(pdf->folder()) + ".";
+}
+
+void PdfFolderPrinter::startRun() {
+    m_runStart = m_written.size();
+    m_runStamp.clear();
+    m_runSequence = 0;
+}
+
+std::vector<fs::path> PdfFolderPrinter::runFiles() const {
+    return {m_written.begin() + static_cast<std::ptrdiff_t>(m_runStart), m_written.end()};
+}
+
+std::string PdfFolderPrinter::runStem(const std::string& documentName) {
+    if (m_runStamp.empty() || m_runSequence >= MaxFilesPerStamp) {
+        Clock::time_point time = std::chrono::floor<std::chrono::seconds>(m_now());
+        // A later stamp of the same printer sorts after the earlier ones, even when the
+        // clock stands still or goes back.
+        if (m_lastStampTime != Clock::time_point{} && time <= m_lastStampTime) time = m_lastStampTime + 1s;
+        while (stampTaken(m_folder, stampOf(time))) time += 1s;
+        m_lastStampTime = time;
+        m_runStamp = stampOf(time);
+        m_runSequence = 0;
+    }
+    ++m_runSequence;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", m_runSequence);
+    return m_runStamp + "_" + number + "_" + fileStemFor(documentName);
+}
+
+std::string describeFiles(const std::vector<fs::path>& files) {
+    if (files.size() > MaxListedFiles)
+        return std::to_string(files.size()) + " Dateien von " + files.front().filename().string() + " bis " +
+               files.back().filename().string();
     std::string names;
-    for (std::size_t i = firstNew; i < pdf->writtenFiles().size(); ++i)
-        names += (names.empty() ? "" : ", ") + pdf->writtenFiles()[i].filename().string();
-    return "Bis dahin geschrieben und behalten: " + names + " in " + quoted(pdf->folder()) + ".";
+    for (const fs::path& file : files) names += (names.empty() ? "" : ", ") + file.filename().string();
+    return names;
 }
 
 }  // namespace output::qt

@@ -1,8 +1,9 @@
 #pragma once
 // The built-in PDF printer: every spooler document becomes one PDF file, named after
-// the document, in an output folder; A4 portrait at 600 dots per inch.
+// the document, in an output folder; A4 portrait at 300 dots per inch.
 #include "output/printer.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,13 +19,20 @@ public:
     // first document is opened.
     explicit PdfFolderPrinter(std::filesystem::path folder = DefaultPdfFolder);
 
+    // The files of a run share the local time of its first file, and count on in
+    // printing order: "2027-01-05_14-03-09_001_MV1.pdf", "..._002_MV1.pdf" for the back
+    // of the sheet, "..._003_MV25.pdf", so that sorting by name keeps every run together
+    // and in order. A time that an earlier run in the folder already carries is taken one
+    // second later; after 999 files a run goes on under a new, later time.
+    void startRun() override;
     // A device for one document, drawing into a hidden temporary file in the folder;
     // nullptr when the folder cannot be created or written (see lastError()).
     std::unique_ptr<DrawingSurface> openPrinter() override;
-    // Names the file after the document given to startDocument: "MV1.pdf", or
-    // "MV1-2.pdf", "MV1-3.pdf", ... when that name is taken; earlier files are never
-    // overwritten. A document without any page writes no file and counts as delivered.
-    // False when the file could not be written; nothing half-written is left behind.
+    // Names the file after the run and the document given to startDocument (see
+    // startRun); a name that is taken meanwhile gets "-2", "-3", ... before ".pdf", so
+    // earlier files are never overwritten. A document without any page writes no file
+    // and counts as delivered. False when the file could not be written; nothing
+    // half-written is left behind.
     bool finishDocument(DrawingSurface& device) override;
     std::string lastError() const override { return m_error; }
     // "Ordner /home/a/Druckausgabe"
@@ -33,10 +41,23 @@ public:
     const std::filesystem::path& folder() const { return m_folder; }
     // Every file this printer has written, in order.
     const std::vector<std::filesystem::path>& writtenFiles() const { return m_written; }
+    // The files of the current run, in order.
+    std::vector<std::filesystem::path> runFiles() const;
+
+    // The clock of the file names (tests set their own).
+    using Clock = std::chrono::system_clock;
+    void setClock(Clock::time_point (*now)()) { m_now = now; }
 
 private:
+    std::string runStem(const std::string& documentName);
+
     std::filesystem::path m_folder;
     std::vector<std::filesystem::path> m_written;
+    std::size_t m_runStart = 0;          // index in m_written of the run's first file
+    std::string m_runStamp;              // empty until the run's first file
+    Clock::time_point m_lastStampTime{};
+    int m_runSequence = 0;               // files of the run under m_runStamp
+    Clock::time_point (*m_now)() = &Clock::now;
     std::string m_error;
 };
 
@@ -44,5 +65,8 @@ private:
 // wrote from the `firstNew`-th on, which stay where they are; empty when it wrote none
 // or is no PDF folder printer.
 std::string keptFilesNotice(const Printer* printer, std::size_t firstNew);
+// The files for a message: "a.pdf" or "a.pdf, b.pdf", and for more than three
+// "13 Dateien von a.pdf bis m.pdf" (names only, without the folder).
+std::string describeFiles(const std::vector<std::filesystem::path>& files);
 
 }  // namespace output::qt

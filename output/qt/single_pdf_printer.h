@@ -1,6 +1,6 @@
 #pragma once
 // A printer that gathers a whole run, every page of every spooler document in order,
-// into one PDF file (A4 portrait at 600 dots per inch), written when the run finishes.
+// into one PDF file (A4 portrait at 300 dots per inch), written when the run finishes.
 #include "output/printer.h"
 
 #include <filesystem>

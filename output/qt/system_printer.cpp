@@ -1,6 +1,7 @@
 #include "output/qt/system_printer.h"
 
 #include "output/forwarding_surface.h"
+#include "output/qt/printer_resolution.h"
 #include "output/qt/qpainter_surface.h"
 
 #include <QPageLayout>
@@ -64,6 +65,7 @@ void setUpA4(QPrinter& printer) {
     printer.setFullPage(false);
     printer.setColorMode(QPrinter::Color);
     printer.setCopyCount(1);
+    printer.setResolution(PrinterDotsPerInch);
 }
 
 }  // namespace

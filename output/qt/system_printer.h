@@ -1,6 +1,7 @@
 #pragma once
 // The default printer of the system's print service, through Qt's print support: one
-// print job per spooler document, named after it, on A4 at the printer's resolution.
+// print job per spooler document, named after it, on A4 at 300 dots per inch whatever
+// the printer's own resolution (PrinterDotsPerInch).
 #include "output/printer.h"
 
 #include <string>

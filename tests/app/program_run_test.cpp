@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <regex>
+#include <vector>
 
 namespace {
 
@@ -106,26 +108,83 @@ TEST_F(ProgramRun, ExportedWallCalendarHasMonthsHolidaysAndInfos)
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
-TEST_F(ProgramRun, PrintWithTheBuiltInPrinterWritesOneFilePerSpoolerDocument)
+// The PDF files of a folder in name order.
+std::vector<std::string> pdfNames(const fs::path& folder)
 {
-    const Outcome printed = run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'");
-    ASSERT_EQ(printed.status, 0) << printed.err;
-    EXPECT_NE(printed.err.find("Bitte die zweite Blattseite des Kalenders einlegen!"), std::string::npos);
-    // Two sheets, each its own document "MV1"; the second never overwrites the first.
-    EXPECT_EQ(pdfPages((m_dir / "ausgabe/MV1.pdf").string()), 1);
-    EXPECT_EQ(pdfPages((m_dir / "ausgabe/MV1-2.pdf").string()), 1);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".pdf") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
+// "<run>_<number>_<spooler document>.pdf"
+struct FileName {
+    std::string run, number, document;
+};
+
+FileName split(const std::string& name)
+{
+    static const std::regex pattern(R"((\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_(\d{3})_(MV\d+)\.pdf)");
+    std::smatch m;
+    if (!std::regex_match(name, m, pattern)) return {};
+    return {m[1], m[2], m[3]};
+}
+
+// Two runs of the two-sided wall calendar into one folder: sorted by name, each run's
+// front and back follow each other in printing order, and the runs are told apart.
+TEST_F(ProgramRun, PrintWithTheBuiltInPrinterNamesFilesInPrintingOrderPerRun)
+{
+    const Outcome first = run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.err.find("Bitte die zweite Blattseite des Kalenders einlegen!"), std::string::npos);
+    ASSERT_EQ(run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'").status, 0);
+
+    const std::vector<std::string> names = pdfNames(m_dir / "ausgabe");
+    ASSERT_EQ(names.size(), 4u);
+    std::vector<FileName> files;
+    for (const std::string& name : names) files.push_back(split(name));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(files[i].number, i % 2 == 0 ? "001" : "002") << names[i];
+        EXPECT_EQ(files[i].document, "MV1") << names[i];  // each sheet counts from page 1
+        EXPECT_EQ(pdfPages((m_dir / "ausgabe" / names[i]).string()), 1);
+    }
+    EXPECT_EQ(files[0].run, files[1].run);
+    EXPECT_EQ(files[2].run, files[3].run);
+    EXPECT_LT(files[1].run, files[2].run);
+    EXPECT_NE(tool("pdftotext ausgabe/" + names[0] + " -").find("Januar"), std::string::npos);
+    EXPECT_NE(tool("pdftotext ausgabe/" + names[1] + " -").find("Juli"), std::string::npos);
+    // The last line says where the files went.
+    EXPECT_NE(first.err.find("Gedruckt in den Ordner " + (m_dir / "ausgabe").string() + ": " + names[0]
+                             + ", " + names[1] + "\n"),
+              std::string::npos)
+        << first.err;
+}
+
+// A long run's spooler documents sort in printing order, "MV100" after "MV75".
+TEST_F(ProgramRun, LongRunSortsInPrintingOrder)
+{
     ASSERT_EQ(run(Quendra + " --print --printer pdf --layout 9 --year 2023 '" + Example + "'").status, 0);
-    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV1.pdf").string()), 24);
-    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV25.pdf").string()), 25);
-    EXPECT_EQ(pdfPages((m_dir / "Druckausgabe/MV125.pdf").string()), 9);
+    const std::vector<std::string> names = pdfNames(m_dir / "Druckausgabe");
+    std::vector<std::string> documents;
+    std::vector<int> pages;
+    for (const std::string& name : names) {
+        documents.push_back(split(name).document);
+        pages.push_back(pdfPages((m_dir / "Druckausgabe" / name).string()));
+    }
+    EXPECT_EQ(documents, (std::vector<std::string>{"MV1", "MV25", "MV50", "MV75", "MV100", "MV125"}));
+    EXPECT_EQ(pages, (std::vector<int>{24, 25, 25, 25, 25, 9}));
 }
 
 TEST_F(ProgramRun, TestCornerIsOneOnePageDocument)
 {
     ASSERT_EQ(run(Morvanta + " --test-corner --pdf-dir ecke").status, 0);
-    EXPECT_EQ(pdfPages((m_dir / "ecke/MV0.pdf").string()), 1);
-    EXPECT_NE(tool("pdftotext ecke/MV0.pdf -").find("Testecke 2 cm von oben und 2 cm von links"),
+    const std::vector<std::string> names = pdfNames(m_dir / "ecke");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(split(names[0]).number, "001");
+    EXPECT_EQ(split(names[0]).document, "MV0");
+    EXPECT_EQ(pdfPages((m_dir / "ecke" / names[0]).string()), 1);
+    EXPECT_NE(tool("pdftotext ecke/" + names[0] + " -").find("Testecke 2 cm von oben und 2 cm von links"),
               std::string::npos);
 }
 
@@ -168,9 +227,9 @@ TEST_F(ProgramRun, NothingDeliveredIsAFailure)
         const char* said;
         const char* notWritten;
     } rows[] = {
-        {" --print --year 2027 --layout 2 --copies 0", "nichts gedruckt", "Druckausgabe/MV1.pdf"},
-        {" --print --year 2027 --layout 2 --copies ''", "nichts gedruckt", "Druckausgabe/MV1.pdf"},
-        {" --print --year 2027 --layout 7", "nichts gedruckt", "Druckausgabe/MV1.pdf"},
+        {" --print --year 2027 --layout 2 --copies 0", "nichts gedruckt", "Druckausgabe"},
+        {" --print --year 2027 --layout 2 --copies ''", "nichts gedruckt", "Druckausgabe"},
+        {" --print --year 2027 --layout 7", "nichts gedruckt", "Druckausgabe"},
         {" --export leer.pdf --year 2027 --layout 7", "nichts gedruckt", "leer.pdf"},
         {" --export leer.png --year 2027 --layout 7", "keine Seite", "leer.png"},
     };
@@ -179,7 +238,9 @@ TEST_F(ProgramRun, NothingDeliveredIsAFailure)
         EXPECT_EQ(outcome.status, 1) << row.command << "\n" << outcome.err;
         EXPECT_NE(outcome.err.find(row.said), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.err.find("Gedruckt auf"), std::string::npos) << outcome.err;
-        EXPECT_FALSE(fs::exists(m_dir / row.notWritten)) << row.command;
+        const fs::path notWritten = m_dir / row.notWritten;
+        EXPECT_TRUE(!fs::exists(notWritten) || (fs::is_directory(notWritten) && fs::is_empty(notWritten)))
+            << row.command;
     }
 }
 
@@ -232,14 +293,21 @@ TEST_F(ProgramRun, AFolderPrintThatRunsOutOfSpaceNamesTheFilesItKept)
 {
     const std::string print = Quendra + " --print --year 2027 --layout 8";
     ASSERT_EQ(run(print + " --pdf-dir voll").status, 0);
-    const auto size = [&](const char* name) { return fs::file_size(m_dir / "voll" / name); };
-    const auto kept = std::max(size("MV1.pdf"), size("MV25.pdf"));
+    // The files are named "<time of the run>_<place in the run>_<document>.pdf".
+    const auto size = [&](const std::string& document) {
+        for (const fs::directory_entry& file : fs::directory_iterator(m_dir / "voll"))
+            if (file.path().filename().string().ends_with("_" + document + ".pdf")) return file.file_size();
+        ADD_FAILURE() << "no file of " << document;
+        return std::uintmax_t{0};
+    };
+    const auto kept = std::max(size("MV1"), size("MV25"));
     const auto blocks = (kept + 511) / 512;
-    if (blocks * 512 >= size("MV50.pdf")) GTEST_SKIP() << "the third document is not the largest";
+    if (blocks * 512 >= size("MV50")) GTEST_SKIP() << "the third document is not the largest";
     const Outcome outcome =
         run("trap '' XFSZ; ulimit -f " + std::to_string(blocks) + "; KAL_PRINTER=pdf " + print, "");
     EXPECT_EQ(outcome.status, 1) << outcome.err;
-    EXPECT_NE(outcome.err.find("behalten: MV1.pdf, MV25.pdf in"), std::string::npos) << outcome.err;
+    static const std::regex keptFiles("behalten: [0-9_-]+_001_MV1\\.pdf, [0-9_-]+_002_MV25\\.pdf in");
+    EXPECT_TRUE(std::regex_search(outcome.err, keptFiles)) << outcome.err;
 }
 
 }  // namespace

@@ -59,13 +59,17 @@ class ScriptedDialogs : public document::UserDialogs {
 public:
     std::deque<std::string> fileAnswers;
     std::deque<int> alertAnswers;
-    struct SelectorCall { std::string pattern, proposal; };
+    struct SelectorCall {
+        std::string pattern, proposal;
+        document::FilePurpose purpose;
+    };
     struct AlertCall { int icon; std::string text; int defaultButton; std::string buttons; };
     std::vector<SelectorCall> selectorCalls;
     std::vector<AlertCall> alertCalls;
 
-    std::string selectFile(const std::string& pattern, const std::string& proposal) override {
-        selectorCalls.push_back({pattern, proposal});
+    std::string selectFile(const std::string& pattern, const std::string& proposal,
+                           document::FilePurpose purpose = document::FilePurpose::Open) override {
+        selectorCalls.push_back({pattern, proposal, purpose});
         if (fileAnswers.empty()) return {};
         std::string answer = fileAnswers.front();
         fileAnswers.pop_front();

@@ -47,9 +47,19 @@ std::string contents(const fs::path& file) {
 
 void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
+// The clock of the file names: 5 January 2027, 14:03:09 UTC unless a test moves it.
+using Clock = output::qt::PdfFolderPrinter::Clock;
+const Clock::time_point FixedTime = Clock::from_time_t(1799157789);
+Clock::time_point clockTime = FixedTime;
+Clock::time_point testClock() { return clockTime; }
+
 class PdfPrinterTest : public ::testing::Test {
 protected:
     PdfPrinterTest() {
+        // File names carry the local time; the tests read it in UTC.
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        clockTime = FixedTime;
         base = fs::temp_directory_path() / ("kal-pdf-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(base);
@@ -62,41 +72,99 @@ protected:
     fs::path folder;
 };
 
-TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterIt) {
+TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterItsRunAndItself) {
     output::qt::PdfFolderPrinter printer(folder);
+    printer.setClock(testClock);
+    printer.startRun();
     ASSERT_TRUE(printDocument(printer, "MV1", 2)) << printer.lastError();
     ASSERT_TRUE(printDocument(printer, "MV25", 1)) << printer.lastError();
 
-    EXPECT_EQ(entries(folder), (std::set<std::string>{"MV1.pdf", "MV25.pdf"})) << "no temporary file may stay";
-    EXPECT_EQ(printer.writtenFiles(), (std::vector<fs::path>{folder / "MV1.pdf", folder / "MV25.pdf"}));
-    const auto first = pdfInfo(folder / "MV1.pdf");
-    ASSERT_TRUE(first) << "pdfinfo cannot read the file";
-    EXPECT_EQ(first->pages, 2);
-    EXPECT_EQ(first->pageSize.substr(0, 13), "595 x 842 pts");
-    EXPECT_EQ(first->title, "MV1");
-    EXPECT_NE(pdfPageText(folder / "MV1.pdf", 2).find("MV1 Seite 2"), std::string::npos);
-    EXPECT_EQ(pdfInfo(folder / "MV25.pdf")->pages, 1);
+    const fs::path first = folder / "2027-01-05_14-03-09_001_MV1.pdf";
+    const fs::path second = folder / "2027-01-05_14-03-09_002_MV25.pdf";
+    EXPECT_EQ(entries(folder), (std::set<std::string>{first.filename(), second.filename()}))
+        << "no temporary file may stay";
+    EXPECT_EQ(printer.writtenFiles(), (std::vector<fs::path>{first, second}));
+    const auto info = pdfInfo(first);
+    ASSERT_TRUE(info) << "pdfinfo cannot read the file";
+    EXPECT_EQ(info->pages, 2);
+    EXPECT_EQ(info->pageSize.substr(0, 13), "595 x 842 pts");
+    EXPECT_EQ(info->title, "MV1");
+    EXPECT_NE(pdfPageText(first, 2).find("MV1 Seite 2"), std::string::npos);
+    EXPECT_EQ(pdfInfo(second)->pages, 1);
     EXPECT_EQ(printer.description(), "Ordner " + folder.string());
 }
 
+// Two runs of the wall calendar in the same second: each prints both sides as "MV1".
+// Sorted by name, every run stays together, its sides in printing order, the later run
+// after the earlier; the stamp tells the runs apart.
+TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder) {
+    output::qt::PdfFolderPrinter printer(folder);
+    printer.setClock(testClock);
+    std::vector<fs::path> printed;
+    for (int run = 1; run <= 2; ++run) {
+        printer.startRun();
+        for (const char* side : {"Vorderseite", "R\u00FCckseite"}) {
+            auto device = printer.openPrinter();
+            ASSERT_TRUE(device);
+            device->startDocument("MV1");
+            device->drawText(300, 300, "Lauf " + std::to_string(run) + " " + side);
+            device->newFrame();
+            device->endDocument();
+            ASSERT_TRUE(printer.finishDocument(*device)) << printer.lastError();
+        }
+        EXPECT_EQ(printer.runFiles().size(), 2u);
+    }
+    const std::vector<std::string> expected = {
+        "2027-01-05_14-03-09_001_MV1.pdf", "2027-01-05_14-03-09_002_MV1.pdf",
+        "2027-01-05_14-03-10_001_MV1.pdf", "2027-01-05_14-03-10_002_MV1.pdf"};
+    const std::set<std::string> names = entries(folder);
+    const std::vector<std::string> sorted(names.begin(), names.end());
+    EXPECT_EQ(sorted, expected);
+    EXPECT_NE(pdfPageText(folder / expected[1], 1).find("Lauf 1 R\u00FCckseite"), std::string::npos);
+    EXPECT_NE(pdfPageText(folder / expected[2], 1).find("Lauf 2 Vorderseite"), std::string::npos);
+    EXPECT_EQ(printer.runFiles(), (std::vector<fs::path>{folder / expected[2], folder / expected[3]}));
+}
+
+// A stamp that files in the folder already carry (an earlier program run) is not taken
+// again, so nothing is overwritten and the runs still sort apart.
 TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten) {
     fs::create_directories(folder);
-    writeFile(folder / "MV1.pdf", "vom letzten Lauf");
-    writeFile(folder / "MV1-2.pdf", "vom vorletzten Lauf");
+    writeFile(folder / "2027-01-05_14-03-09_001_MV1.pdf", "vom letzten Lauf");
+    writeFile(folder / "2027-01-05_14-03-10_007_MV0.pdf", "vom vorletzten Lauf");
     output::qt::PdfFolderPrinter printer(folder);
+    printer.setClock(testClock);
+    printer.startRun();
     ASSERT_TRUE(printDocument(printer, "MV1", 1));
     ASSERT_TRUE(printDocument(printer, "MV1", 1));
 
-    EXPECT_EQ(contents(folder / "MV1.pdf"), "vom letzten Lauf");
-    EXPECT_EQ(contents(folder / "MV1-2.pdf"), "vom vorletzten Lauf");
-    EXPECT_EQ(printer.writtenFiles(), (std::vector<fs::path>{folder / "MV1-3.pdf", folder / "MV1-4.pdf"}));
-    EXPECT_EQ(pdfInfo(folder / "MV1-4.pdf")->pages, 1);
+    EXPECT_EQ(contents(folder / "2027-01-05_14-03-09_001_MV1.pdf"), "vom letzten Lauf");
+    EXPECT_EQ(contents(folder / "2027-01-05_14-03-10_007_MV0.pdf"), "vom vorletzten Lauf");
+    EXPECT_EQ(printer.writtenFiles(), (std::vector<fs::path>{folder / "2027-01-05_14-03-11_001_MV1.pdf",
+                                                             folder / "2027-01-05_14-03-11_002_MV1.pdf"}));
+    EXPECT_EQ(pdfInfo(folder / "2027-01-05_14-03-11_002_MV1.pdf")->pages, 1);
+}
+
+// A clock that goes back (or stands still) does not make a later run sort before an
+// earlier one of the same printer.
+TEST_F(PdfPrinterTest, LaterRunSortsAfterEvenWhenTheClockGoesBack) {
+    output::qt::PdfFolderPrinter printer(folder);
+    printer.setClock(testClock);
+    printer.startRun();
+    ASSERT_TRUE(printDocument(printer, "MV1", 1));
+    clockTime = FixedTime - std::chrono::hours(1);
+    printer.startRun();
+    ASSERT_TRUE(printDocument(printer, "MV0", 1));
+    EXPECT_EQ(printer.writtenFiles().back(), folder / "2027-01-05_14-03-10_001_MV0.pdf");
 }
 
 // Two printers on one folder (two program runs at once): the name goes to whichever
-// document is finished first, the other takes the next free name.
+// document is finished first, the other run takes the next second.
 TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName) {
     output::qt::PdfFolderPrinter first(folder), second(folder);
+    first.setClock(testClock);
+    second.setClock(testClock);
+    first.startRun();
+    second.startRun();
     auto a = first.openPrinter();
     auto b = second.openPrinter();
     ASSERT_TRUE(a && b);
@@ -108,8 +176,15 @@ TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName) {
     }
     ASSERT_TRUE(second.finishDocument(*b));
     ASSERT_TRUE(first.finishDocument(*a));
-    EXPECT_EQ(second.writtenFiles(), std::vector<fs::path>{folder / "MV1.pdf"});
-    EXPECT_EQ(first.writtenFiles(), std::vector<fs::path>{folder / "MV1-2.pdf"});
+    EXPECT_EQ(second.writtenFiles(), std::vector<fs::path>{folder / "2027-01-05_14-03-09_001_MV1.pdf"});
+    EXPECT_EQ(first.writtenFiles(), std::vector<fs::path>{folder / "2027-01-05_14-03-10_001_MV1.pdf"});
+}
+
+TEST(DescribeFiles, ListsAFewAndSpansMany) {
+    const std::vector<fs::path> few = {"/a/x_001_MV1.pdf", "/a/x_002_MV1.pdf"};
+    EXPECT_EQ(output::qt::describeFiles(few), "x_001_MV1.pdf, x_002_MV1.pdf");
+    const std::vector<fs::path> many = {"/a/1.pdf", "/a/2.pdf", "/a/3.pdf", "/a/4.pdf"};
+    EXPECT_EQ(output::qt::describeFiles(many), "4 Dateien von 1.pdf bis 4.pdf");
 }
 
 TEST_F(PdfPrinterTest, DocumentWithoutPagesWritesNoFile) {
@@ -139,17 +214,18 @@ TEST_F(PdfPrinterTest, FolderThatCannotBeCreatedIsReportedInGerman) {
     EXPECT_NE(printer.lastError().find((base / "Datei" / "Druckausgabe").string()), std::string::npos);
 }
 
-TEST_F(PdfPrinterTest, DeviceIsA4At600DpiAndTwoCentimetresLandThere) {
+TEST_F(PdfPrinterTest, DeviceIsA4At300DpiAndTwoCentimetresLandThere) {
     output::qt::PdfFolderPrinter printer(folder);
     auto device = printer.openPrinter();
     ASSERT_TRUE(device);
     const output::DeviceCaps caps = device->deviceCaps();
     EXPECT_EQ(caps.horzSizeMm, 210);
     EXPECT_EQ(caps.vertSizeMm, 297);
-    EXPECT_EQ(caps.horzRes, 4961);
-    EXPECT_EQ(caps.vertRes, 7016);
+    EXPECT_EQ(caps.horzRes, 2480);
+    EXPECT_EQ(caps.vertRes, 3508);
 
     // The test corner's legs: 2 cm from the left and top edges of the sheet.
+    printer.startRun();
     const int at2cm = static_cast<int>(200 * caps.horzRes / caps.horzSizeMm / 10);
     device->startDocument("MV1");
     device->drawLine(at2cm, at2cm, at2cm + 1000, at2cm);
@@ -158,7 +234,8 @@ TEST_F(PdfPrinterTest, DeviceIsA4At600DpiAndTwoCentimetresLandThere) {
     device->endDocument();
     ASSERT_TRUE(printer.finishDocument(*device));
     // 254 dots per inch: ten pixels to the millimetre.
-    const auto page = output_qt_test::renderPage(folder / "MV1.pdf", 1, 254);
+    ASSERT_EQ(printer.writtenFiles().size(), 1u);
+    const auto page = output_qt_test::renderPage(printer.writtenFiles()[0], 1, 254);
     ASSERT_TRUE(page);
     int left = -1, top = -1;
     for (int x = 0; x < page->width && left < 0; ++x)
@@ -167,6 +244,35 @@ TEST_F(PdfPrinterTest, DeviceIsA4At600DpiAndTwoCentimetresLandThere) {
         if (page->dark(300, y)) top = y;
     EXPECT_NEAR(left, 200, 1);
     EXPECT_NEAR(top, 200, 1);
+}
+
+// The layouts' hairlines: a 1-pixel pen is a 300th of an inch (0.085 mm) thick, four
+// pixels of a 1200-dpi rendering; on a 600-dpi device it would be two.
+TEST_F(PdfPrinterTest, OnePixelPenIsAThreeHundredthOfAnInch) {
+    output::qt::PdfFolderPrinter printer(folder);
+    printer.startRun();
+    auto device = printer.openPrinter();
+    ASSERT_TRUE(device);
+    device->startDocument("MV1");
+    device->setPen(1);
+    device->drawLine(200, 1000, 1000, 1000);
+    device->newFrame();
+    device->endDocument();
+    ASSERT_TRUE(printer.finishDocument(*device));
+    ASSERT_EQ(printer.writtenFiles().size(), 1u);
+
+    // At 1200 dpi the line lies on rows 4000 to 4003; a window around it is enough.
+    const auto area = output_qt_test::renderPage(printer.writtenFiles()[0], 1, 1200,
+                                                 "-x 1500 -y 3980 -W 20 -H 40");
+    ASSERT_TRUE(area);
+    int darkRows = 0, firstDark = -1;
+    for (int y = 0; y < area->height; ++y) {
+        if (!area->dark(10, y)) continue;
+        ++darkRows;
+        if (firstDark < 0) firstDark = y;
+    }
+    EXPECT_NEAR(darkRows, 4, 1);
+    EXPECT_NEAR(3980 + firstDark, 4000, 1) << "the line moved";
 }
 
 struct StemCase {

@@ -59,10 +59,13 @@ struct GreyPage {
     bool dark(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] < 128; }
 };
 
-inline std::optional<GreyPage> renderPage(const std::filesystem::path& file, int page, int dpi) {
+// `crop`, when given, is the part of the page to render: "-x X -y Y -W W -H H" in pixels
+// at `dpi`, so that a fine detail can be looked at closely without rendering the page.
+inline std::optional<GreyPage> renderPage(const std::filesystem::path& file, int page, int dpi,
+                                          const std::string& crop = {}) {
     const std::string p = std::to_string(page);
     const auto out = commandOutput("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + p + " -l " + p +
-                                   " " + shellQuoted(file.string()));
+                                   " " + crop + " " + shellQuoted(file.string()));
     if (!out) return std::nullopt;
     std::smatch m;
     if (!std::regex_search(*out, m, std::regex("^P5\\s+(\\d+)\\s+(\\d+)\\s+255\\s"))) return std::nullopt;

@@ -121,7 +121,9 @@ TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea) {
     EXPECT_NEAR(caps.vertSizeMm, 297, 0.5);
     const double dotsPerMm = caps.horzRes / caps.horzSizeMm;
     EXPECT_NEAR(dotsPerMm, caps.vertRes / caps.vertSizeMm, 0.05);
-    EXPECT_GE(dotsPerMm, 300 / 25.4 - 0.05) << "not the printer's resolution";
+    // Whatever the queue's own resolution, the layouts see 300 dots per inch, so their
+    // 1-pixel rules are as thick as on the PDF printer.
+    EXPECT_NEAR(dotsPerMm, 300 / 25.4, 0.05);
 
     const int at2cm = static_cast<int>(200 * dotsPerMm / 10);
     device->startDocument("MV1");

@@ -7,8 +7,10 @@
 #include "ui/print_commands.h"
 #include "ui/print_dialog.h"
 #include "ui/print_status.h"
+#include "ui/settings_dialog.h"
 
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -49,6 +51,24 @@ protected:
         return files;
     }
 };
+
+// Both dialogs are modeless, yet owned by the main window: a click into the main window
+// leaves them in front of it, where the next keystrokes find them.
+TEST_F(PrintDialogTest, BothDialogsStayInFrontOfTheMainWindowAndModeless)
+{
+    openDialog();
+    click(MainWindow, ui::OptionsButton);
+    const QWindow* main = toolkit().windowHandle(MainWindow)->windowHandle();
+    for (const ui::WindowId window : {PrintDialogWindow, ui::SettingsDialogWindow}) {
+        QWidget* dialog = toolkit().windowHandle(window);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), main) << window.number;
+        EXPECT_EQ(dialog->windowModality(), Qt::NonModal) << window.number;
+    }
+    type(MainWindow, 215, "Neu");
+    EXPECT_EQ(text(MainWindow, 215), "Neu");
+}
 
 TEST_F(PrintDialogTest, FilledFromTheDocument)
 {
@@ -203,6 +223,12 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
     EXPECT_EQ(answers.alerts()[0].icon, 1);
     EXPECT_EQ(filesAtAlert.size(), 1u);
     ASSERT_EQ(pdfFiles().size(), 2u);
+    // Both sheets of the run, front before back when sorted by name.
+    const std::string front = pdfFiles()[0].string(), back = pdfFiles()[1].string();
+    EXPECT_TRUE(front.ends_with("_001_MV1.pdf")) << front;
+    EXPECT_TRUE(back.ends_with("_002_MV1.pdf")) << back;
+    EXPECT_EQ(front.substr(0, 19), back.substr(0, 19));
+    EXPECT_NE(answers.alerts()[1].text.find(front + ", " + back), std::string::npos) << answers.alerts()[1].text;
     for (const std::filesystem::path& file : pdfFiles()) {
         std::ifstream in(dir() / "Druckausgabe" / file, std::ios::binary);
         std::string head(4, '\0');

@@ -45,6 +45,10 @@ TEST_F(UiTest, StartWithoutDefaultFileAsksBeforeTheMainWindowAndCancelStartsEmpt
     EXPECT_TRUE(checked(MainWindow, 351));
     click(MainWindow, ui::SaveButton);  // any action reads the window back
     EXPECT_EQ(doc().layoutNumberText(), "1");
+    // The cancelled selector left no name, so saving proposes the mask.
+    ASSERT_EQ(answers.fileRequests().size(), 2u);
+    EXPECT_EQ(answers.fileRequests()[1].proposal, "*.kal");
+    EXPECT_EQ(answers.fileRequests()[1].purpose, document::FilePurpose::Save);
 }
 
 TEST_F(UiTest, StartWithoutDefaultFileLoadsTheChosenFile)
@@ -58,6 +62,40 @@ TEST_F(UiTest, StartWithoutDefaultFileLoadsTheChosenFile)
 
     EXPECT_EQ(text(MainWindow, 215), "Gewaehlt");
     EXPECT_EQ(session().fileState.documentFileName, (dir() / "kalender" / "mein.kal").string());
+}
+
+// "morvanta DATEI.kal", as a file manager starts it for a double-clicked calendar: that
+// file takes the place of "default.kal", which is not read then.
+TEST_F(UiTest, FileGivenAtStartIsShownLikeTheDefaultFile)
+{
+    writeLines("default.kal", kalLines({}));
+    std::filesystem::create_directory("anderswo");
+    KalContent content;
+    content.headline = "Aus der Dateiverwaltung";
+    content.layout = "2";
+    writeLines("anderswo/doppelklick.kal", kalLines(content));
+    const std::filesystem::path file = dir() / "anderswo" / "doppelklick.kal";
+    ASSERT_TRUE(start(document::Edition::Planner, file));
+
+    EXPECT_TRUE(answers.fileRequests().empty());
+    EXPECT_TRUE(answers.alerts().empty());
+    EXPECT_EQ(text(MainWindow, 215), "Aus der Dateiverwaltung");
+    EXPECT_TRUE(checked(MainWindow, 352));
+    EXPECT_EQ(session().fileState.documentFileName, file.string());
+    click(MainWindow, ui::SaveButton);  // saving proposes that file's name
+    ASSERT_EQ(answers.fileRequests().size(), 1u);
+    EXPECT_EQ(answers.fileRequests()[0].proposal, "doppelklick.kal");
+}
+
+TEST_F(UiTest, MissingFileGivenAtStartIsReportedAndTheSelectorOffered)
+{
+    ASSERT_TRUE(start(document::Edition::Calendar, dir() / "gibtsnicht.kal"));
+
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("gibtsnicht.kal"), std::string::npos) << answers.alerts()[0].text;
+    ASSERT_EQ(answers.fileRequests().size(), 1u);
+    EXPECT_EQ(answers.fileRequests()[0].pattern, "*.kal");
+    EXPECT_TRUE(toolkit().windowExists(MainWindow));
 }
 
 TEST_F(UiTest, WrongExtensionAtStartCanEndTheProgramBeforeAnyWindow)

@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,84 @@ TEST(WindowToolkitTest, FileSelectorAcceptsANameThatDoesNotExistYet)
     });
     const std::string chosen = toolkit.selectFile(dir.path().toStdString() + "/*.kal", "neu.kal");
     EXPECT_EQ(chosen, dir.path().toStdString() + "/neu.kal");
+}
+
+// What the user sees of the selector when saving after a start without a file: the
+// proposed mask in the name field and German captions; accepting the mask filters by it.
+TEST(WindowToolkitTest, FileSelectorForSavingProposesTheMaskInGerman)
+{
+    QTemporaryDir dir;
+    WindowToolkit toolkit;
+    QString nameField, acceptCaption, rejectCaption, lookIn, filterAfterMask;
+    bool openAfterMask = false;
+    whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        nameField = name->text();
+        acceptCaption = dialog->labelText(QFileDialog::Accept);
+        rejectCaption = dialog->labelText(QFileDialog::Reject);
+        lookIn = dialog->labelText(QFileDialog::LookIn);
+        static_cast<QDialog*>(dialog)->accept();  // "*.kal" still in the name field
+        openAfterMask = dialog->isVisible();
+        filterAfterMask = dialog->selectedNameFilter();
+        name->setText(QStringLiteral("neu.kal"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::string chosen = toolkit.selectFile(dir.path().toStdString() + "/*.kal", "*.kal",
+                                                  document::FilePurpose::Save);
+
+    EXPECT_EQ(nameField, "*.kal");
+    EXPECT_EQ(acceptCaption, "Speichern");
+    EXPECT_EQ(rejectCaption, "Abbrechen");
+    EXPECT_EQ(lookIn, "Suchen in:");
+    EXPECT_TRUE(openAfterMask);
+    EXPECT_EQ(filterAfterMask, "*.kal");
+    EXPECT_EQ(chosen, dir.path().toStdString() + "/neu.kal");
+}
+
+TEST(WindowToolkitTest, FileSelectorForOpeningSaysOeffnen)
+{
+    QTemporaryDir dir;
+    WindowToolkit toolkit;
+    QString acceptCaption;
+    whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        acceptCaption = dialog->labelText(QFileDialog::Accept);
+        dialog->reject();
+    });
+    EXPECT_EQ(toolkit.selectFile(dir.path().toStdString() + "/*.kal", ""), "");
+    EXPECT_EQ(acceptCaption, "Öffnen");
+}
+
+// A modeless dialog owned by the main window stays in front of it: the window manager
+// learns this from the dialog's transient parent. Closing the owner takes the dialog along.
+TEST(WindowToolkitTest, OwnedDialogStaysInFrontOfItsOwnerAndGoesWithIt)
+{
+    WindowToolkit toolkit;
+    const ui::WindowId owner{ui::WindowClass::Dialog, 1};
+    const ui::WindowId owned{ui::WindowClass::Dialog, 3};
+    const ui::WindowId free{ui::WindowClass::Dialog, 5};
+    toolkit.openDialogWindow(owner.number, 10, 10, 200, 100, "Haupt", ui::frame::Caption, 16, "times new roman");
+    toolkit.endDialogWindow();
+    toolkit.showWindow(owner);
+    toolkit.openDialogWindow(owned.number, 20, 20, 100, 80, "Dialog", ui::frame::Caption, 16,
+                             "times new roman", owner);
+    toolkit.endDialogWindow();
+    toolkit.showWindow(owned);
+    toolkit.openDialogWindow(free.number, 30, 30, 100, 80, "Frei", ui::frame::Caption, 16, "times new roman");
+    toolkit.endDialogWindow();
+    toolkit.showWindow(free);
+
+    QWidget* dialog = toolkit.windowHandle(owned);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_FALSE(dialog->isModal());
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), toolkit.windowHandle(owner)->windowHandle());
+    EXPECT_EQ(toolkit.windowHandle(free)->windowHandle()->transientParent(), nullptr);
+
+    toolkit.closeWindow(owner);
+    EXPECT_FALSE(toolkit.windowExists(owned));
+    EXPECT_TRUE(toolkit.windowExists(free));
 }
 
 TEST(WindowToolkitTest, AbsentControlsDoNothingAndReadEmpty)

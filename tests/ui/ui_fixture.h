@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,8 @@ protected:
 
     // Starts the program with the answers scripted so far; the printer is the built-in
     // PDF printer writing into "Druckausgabe" here unless the test sets its own.
-    bool start(document::Edition edition = document::Edition::Calendar)
+    bool start(document::Edition edition = document::Edition::Calendar,
+               const std::optional<std::filesystem::path>& calendarFile = std::nullopt)
     {
         m_application = std::make_unique<ui::Application>(edition);
         session().toolkit.setDialogHook(&answers);
@@ -103,7 +105,7 @@ protected:
             setup.printer = std::make_unique<output::qt::PdfFolderPrinter>("Druckausgabe");
             return setup;
         };
-        return m_application->start();
+        return m_application->start(calendarFile);
     }
 
     ui::Application& application() { return *m_application; }

@@ -1,5 +1,7 @@
 // The tests need one QApplication; they run on the offscreen platform unless told
 // otherwise, so no display is needed.
+#include "ui/application.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
     standardHandler = qInstallMessageHandler(quietOffscreen);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program's own German for Qt's dialogs; the tests see what the user sees.
+    ui::installGermanTranslations();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
