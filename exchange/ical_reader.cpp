@@ -99,7 +99,7 @@ std::size_t nextUnfolded(std::string_view text, std::size_t i)
 }
 
 // The text without a backslash that stands before a character beyond ASCII. Such a
-// backslash escapes nothing; libical drops it together with the character's first byte,
+// backslash escapes nothing; libical replaces it and the character's first byte by a blank,
 // which leaves broken UTF-8 in the summary. An escaped backslash ("\\") stays.
 std::string withoutStrayBackslashes(std::string_view text)
 {
