@@ -83,11 +83,47 @@ void collectEvents(icalcomponent* component, std::vector<DatedEntry>& out)
         collectEvents(child, out);
 }
 
+// Where the character after position `i` begins once folded lines are joined: past
+// any line break followed by a blank or tab.
+std::size_t nextUnfolded(std::string_view text, std::size_t i)
+{
+    ++i;
+    for (;;) {
+        const std::size_t afterBreak = text.substr(i).starts_with("\r\n") ? i + 2
+            : text.substr(i).starts_with("\n")                          ? i + 1
+                                                                         : i;
+        if (afterBreak == i || afterBreak >= text.size() || (text[afterBreak] != ' ' && text[afterBreak] != '\t'))
+            return i;
+        i = afterBreak + 1;
+    }
+}
+
+// The text without a backslash that stands before a character beyond ASCII. Such a
+// backslash escapes nothing; libical replaces it and the character's first byte by a blank,
+// which leaves broken UTF-8 in the summary. An escaped backslash ("\\") stays.
+std::string withoutStrayBackslashes(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            const std::size_t next = nextUnfolded(text, i);
+            if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80) continue;
+            if (next < text.size() && text[next] == '\\') {
+                result += text.substr(i, next - i);  // the escaped backslash, fold and all
+                i = next;
+            }
+        }
+        result += text[i];
+    }
+    return result;
+}
+
 }  // namespace
 
 std::vector<DatedEntry> readICalendarEntries(std::string_view text)
 {
-    const std::string copy(text);
+    const std::string copy = withoutStrayBackslashes(text);
     std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(copy.c_str()));
     std::vector<DatedEntry> entries;
     if (root) collectEvents(root.get(), entries);

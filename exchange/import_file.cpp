@@ -18,10 +18,12 @@ namespace {
 // Where `word` first occurs in `text`, compared without regard to case; npos when not.
 std::size_t positionNoCase(std::string_view text, std::string_view word)
 {
-    const auto found = std::ranges::search(text, word, [](char a, char b) {
+    // std::search rather than its ranges form, which clang cannot compile against
+    // libstdc++ 12 (and the fuzzing build uses clang).
+    const auto found = std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
         return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
     });
-    return found.empty() ? std::string_view::npos : static_cast<std::size_t>(found.begin() - text.begin());
+    return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
 }
 
 std::string quoted(const std::filesystem::path& path) { return "„" + path.string() + "“"; }
