@@ -342,8 +342,16 @@ TEST_F(ProgramRun, PictureCalendarPrintsOneDocumentPerPage)
 {
     const Outcome printed = run(Morvanta + " --print --pdf-dir ausgabe '" + PictureExample + "'");
     ASSERT_EQ(printed.status, 0) << printed.err;
-    for (int page = 1; page <= 13; ++page)
-        EXPECT_EQ(pdfPages((m_dir / ("ausgabe/MV" + std::to_string(page) + ".pdf")).string()), 1) << page;
+    // Thirteen files "<time>_001_MV1.pdf" to "<time>_013_MV13.pdf", one page each.
+    std::vector<std::string> files;
+    for (const fs::directory_entry& file : fs::directory_iterator(m_dir / "ausgabe"))
+        files.push_back(file.path().filename().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 13u);
+    for (std::size_t page = 1; page <= files.size(); ++page) {
+        EXPECT_TRUE(files[page - 1].ends_with("_MV" + std::to_string(page) + ".pdf")) << files[page - 1];
+        EXPECT_EQ(pdfPages((m_dir / "ausgabe" / files[page - 1]).string()), 1) << page;
+    }
 }
 
 TEST_F(ProgramRun, MissingPictureIsReportedAndThePageStillPrinted)

@@ -142,7 +142,6 @@ TEST_F(PictureLayoutsTest, PageOrderOfPrintRunsWithOneAndTwoCopies)
         {4, "2", plan({"cover"}, 2, MonthPages)},   // the second copy has no cover
         {5, "1", plan({"cover"}, 1, StripSheets)},  // cover sheet and six sheets of two
         {5, "2", plan({"cover"}, 2, StripSheets)},
-        {4, "0", {}},
     };
     for (const auto& c : cases) {
         printer.output.calls.clear();
@@ -150,6 +149,15 @@ TEST_F(PictureLayoutsTest, PageOrderOfPrintRunsWithOneAndTwoCopies)
         EXPECT_EQ(pagePlan(print(c.layout)), c.expected) << "layout " << c.layout << ", copies " << c.copies;
     }
     EXPECT_TRUE(log.alerts.empty());
+
+    // No copies print nothing, and the run says so.
+    printer.output.calls.clear();
+    doc.pageCountText = "0";
+    useLayout(4);
+    output::PrintRun run(doc, window, &printer, &log);
+    run.rendererMemory = &store;
+    EXPECT_FALSE(layouts::runPrintCommand(run));
+    EXPECT_TRUE(pagesOf(printer.output.calls).empty());
 }
 
 TEST_F(PictureLayoutsTest, MonthlyCalendarPrintsOneSpoolerDocumentPerPage)

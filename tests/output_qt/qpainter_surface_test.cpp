@@ -193,16 +193,16 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand) {
         const char* text;
     };
     const Text texts[] = {
-        {300, 400, 0, output::Black, "Mittwoch"},     {4000, 6500, 0, output::Black, "Jänner"},
-        {120, 6900, 0, output::Black, "Wf 12"},       {3333, 333, 0, output::Red, "Ostermontag"},
-        {4700, 3000, 1800, output::Black, "Montag"},  {2500, 3100, 1800, output::Black, "17"},
-        {800, 5000, 2700, output::Blue, "KW 52"},     {820, 1000, 2700, output::Blue, "Dezember"},
-        {4500, 100, 0, output::Black, "Überschrift"},
+        {150, 200, 0, output::Black, "Mittwoch"},     {2000, 3250, 0, output::Black, "Jänner"},
+        {60, 3450, 0, output::Black, "Wf 12"},        {1667, 167, 0, output::Red, "Ostermontag"},
+        {2350, 1500, 1800, output::Black, "Montag"},  {1250, 1550, 1800, output::Black, "17"},
+        {400, 2500, 2700, output::Blue, "KW 52"},     {410, 500, 2700, output::Blue, "Dezember"},
+        {2250, 50, 0, output::Black, "Überschrift"},
     };
     for (bool apart : {true, false}) {
         for (const Text& t : texts) {
             pdf.setColor(t.colour);
-            pdf.setFont(serif(118, t.rotation));
+            pdf.setFont(serif(59, t.rotation));
             pdf.drawText(t.x, t.y, t.text);
             if (apart) pdf.drawLine(10, 10, 20, 10);
         }
