@@ -16,7 +16,7 @@ namespace output::qt {
 class CheckingSurface : public DrawingSurface {
 public:
     // Measures like a printer with these capabilities (the built-in PDF printer's A4
-    // page at 600 dots per inch unless told otherwise).
+    // page at 300 dots per inch unless told otherwise).
     explicit CheckingSurface(DeviceCaps caps);
     ~CheckingSurface() override;
 
