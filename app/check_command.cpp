@@ -43,6 +43,9 @@ int checkCommand(const Options& options, document::CalendarDocument& doc, std::o
     std::vector<output::CheckFinding> findings = alerts.findings();
     for (output::CheckFinding& finding : output::findTextProblems(surface.texts(), surface.deviceCaps()))
         findings.push_back(std::move(finding));
+    for (output::CheckFinding& finding :
+         output::findTextsPastTrim(surface.texts(), surface.trimAreas(), surface.deviceCaps()))
+        findings.push_back(std::move(finding));
     std::ranges::stable_sort(findings, {}, &output::CheckFinding::page);
     for (const output::CheckFinding& finding : findings) out << output::describeFinding(finding) << '\n';
     if (findings.empty()) {

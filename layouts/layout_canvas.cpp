@@ -41,6 +41,11 @@ void LayoutCanvas::filledBox(double x1, double y1, double x2, double y2) const
     surface.fillBox(x(x1), y(y1), x(x2), y(y2));
 }
 
+void LayoutCanvas::trimArea(double x1, double y1, double x2, double y2) const
+{
+    surface.markTrimArea(x(x1), y(y1), x(x2), y(y2));
+}
+
 void LayoutCanvas::font(Face face, double height, int weight, output::Rotation rotation) const
 {
     const std::string& faceName = face == Face::Headline ? doc.headlineFontFace : doc.textFontFace;

@@ -48,6 +48,8 @@ struct LayoutCanvas {
     // Outline (box) or filled (filledBox) rectangle between two layout corners.
     void box(double x1, double y1, double x2, double y2) const;
     void filledBox(double x1, double y1, double x2, double y2) const;
+    // The rectangle between two layout corners that the printed piece is cut to.
+    void trimArea(double x1, double y1, double x2, double y2) const;
 
     // The document's headline or text face with a character cell `height` layout units
     // high, weight 400, 700 or 800, escapement and orientation both `rotation`.

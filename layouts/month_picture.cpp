@@ -159,7 +159,7 @@ PictureRect fitPictureInBox(double width, double height, const PictureBox& box,
         h = maxH;
         w = (w / 100) * p;
     }
-    const int d = static_cast<int>(maxW - w);
+    const int d = output::deviceUnits(maxW - w);
     PictureRect rect;
     rect.x = d / 2 + box.left * geometry.scaleX + geometry.offsetX;
     rect.y = box.centreY * geometry.scaleY - h / 2 + geometry.offsetY;
@@ -176,8 +176,8 @@ void drawPictureInBox(output::PrintRun& run, MonthPicture& store, const PictureB
         const PictureRect rect = fitPictureInBox(store.width, store.height, box, run.geometry);
         const output::PictureData data{store.path, store.format, store.bytes};
         const output::PictureOutcome outcome =
-            run.surface().drawPicture(data, static_cast<int>(rect.x), static_cast<int>(rect.y),
-                                      static_cast<int>(rect.width), static_cast<int>(rect.height));
+            run.surface().drawPicture(data, output::deviceUnits(rect.x), output::deviceUnits(rect.y),
+                                      output::deviceUnits(rect.width), output::deviceUnits(rect.height));
         if (outcome != output::PictureOutcome::Drawn) run.alert(ExclamationIcon, alertFor(outcome, store.path));
     }
     if (run.printing) forgetPicture(store);

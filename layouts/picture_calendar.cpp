@@ -91,8 +91,8 @@ void drawFoot(const LayoutCanvas& c)
     c.font(Face::Text, 20, output::Normal);
     c.surface.setColor(output::Black);
     const std::string& bottom = c.doc.bottomText();
-    const int left = static_cast<int>(1900 * c.run.geometry.scaleX + c.run.geometry.offsetX
-                                      - c.surface.textWidth(bottom));
+    const int left = output::deviceUnits(1900 * c.run.geometry.scaleX + c.run.geometry.offsetX
+                                         - c.surface.textWidth(bottom));
     c.surface.drawText(left, c.y(2600), bottom);
     if (c.doc.biorhythm()) legendFrom(c, left, 2625);
 }

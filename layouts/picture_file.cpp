@@ -48,7 +48,9 @@ PictureFacts measured(std::int64_t width, std::int64_t height)
 {
     if (width <= 0 || height <= 0) return damaged();
     PictureFacts facts;
-    if (width * height > MaxPicturePixels) {
+    // width * height > MaxPicturePixels, without the product (it overflows for sizes
+    // near 2^32 from a PNG header).
+    if (width > MaxPicturePixels / height) {
         facts.problem = PictureProblem::TooLarge;
         return facts;
     }

@@ -8,7 +8,8 @@ namespace layouts::picture_pages {
 
 namespace {
 
-int truncated(double value) { return static_cast<int>(value); }  // toward zero
+// Toward zero, held to the device range like every converted coordinate.
+int truncated(double value) { return output::deviceUnits(value); }
 
 double exactX(const LayoutCanvas& c, double x) { return x * c.run.geometry.scaleX + c.run.geometry.offsetX; }
 

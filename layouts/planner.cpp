@@ -162,7 +162,7 @@ void drawBiorhythmBars(const LayoutCanvas& c, int day, int month, int block)
         {1150, output::Red}, {1170, output::Green}, {1190, output::Blue}, {1210, output::Magenta}}};
     const std::array<int, 4> levels = c.run.biorhythm(day, month);
     // The outline is 0.7 mm wide on the target, whatever its resolution.
-    c.surface.setPen(static_cast<int>(7 * c.run.geometry.scaleX));
+    c.surface.setPen(output::deviceUnits(7 * c.run.geometry.scaleX));
     c.surface.setFill(output::SolidFill);
     for (std::size_t i = 0; i < Bars.size(); ++i) {
         c.colour(Bars[i].colour);

@@ -53,6 +53,7 @@ void drawCardFrame(const LayoutCanvas& c)
     c.line(1430, 200, 1420, 200);
     c.line(510, 690, 520, 690);
     c.line(1430, 690, 1420, 690);
+    c.trimArea(510, 200, 1430, 690);
 }
 
 void drawWeekdayInitials(const LayoutCanvas& c)

@@ -33,7 +33,7 @@ void textFont(const LayoutCanvas& c, double height, int weight)
 void textCentredOn(const LayoutCanvas& c, double x, double middle, std::string_view text)
 {
     const double anchor = c.y(middle) - c.surface.textWidth(text) * 0.5;
-    c.surface.drawText(c.x(x), static_cast<int>(anchor), text);
+    c.surface.drawText(c.x(x), output::deviceUnits(anchor), text);
 }
 
 int firstMonthOf(const output::PrintRun& run) { return run.halfYear == 2 ? 7 : 1; }

@@ -95,6 +95,9 @@ public:
     // outlive the call.
     virtual PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
                                        int height) = 0;
+    // The rectangle a printed piece is cut to (a pocket card), corners included. Nothing
+    // is drawn; the check before printing holds the texts placed inside it to it.
+    virtual void markTrimArea(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
 
     // One colour for text and pen; the pen keeps its width.
     virtual void setColor(Rgb color) = 0;

@@ -64,16 +64,14 @@ struct EdgeRunOver {
     bool sideways;     // left or right edge: measured horizontally
 };
 
-// Every edge of the page a box runs past, in the order left, right, top, bottom.
-std::vector<EdgeRunOver> edgesRunOver(const PixelBox& box, const DeviceCaps& caps)
+// Every edge of `limits` a box runs past, in the order left, right, top, bottom.
+std::vector<EdgeRunOver> edgesRunOver(const PixelBox& box, const PixelBox& limits)
 {
-    const int width = static_cast<int>(caps.horzRes);
-    const int height = static_cast<int>(caps.vertRes);
     std::vector<EdgeRunOver> edges;
-    if (box.left < 0) edges.push_back({"linken", -box.left, true});
-    if (box.right > width) edges.push_back({"rechten", box.right - width, true});
-    if (box.top < 0) edges.push_back({"oberen", -box.top, false});
-    if (box.bottom > height) edges.push_back({"unteren", box.bottom - height, false});
+    if (box.left < limits.left) edges.push_back({"linken", limits.left - box.left, true});
+    if (box.right > limits.right) edges.push_back({"rechten", box.right - limits.right, true});
+    if (box.top < limits.top) edges.push_back({"oberen", limits.top - box.top, false});
+    if (box.bottom > limits.bottom) edges.push_back({"unteren", box.bottom - limits.bottom, false});
     return edges;
 }
 
@@ -86,20 +84,49 @@ std::string millimetreText(double mm)
     return text;
 }
 
-void findOffPage(const std::vector<const PlacedText*>& page, const DeviceCaps& caps, std::vector<CheckFinding>& out)
+// One finding per edge of `limits` that the text runs past; `edgeName` is "Seitenrand"
+// or "Schnittrand".
+void findRunOver(const PlacedText& text, const PixelBox& limits, const char* edgeName, const DeviceCaps& caps,
+                 std::vector<CheckFinding>& out)
 {
-    for (const PlacedText* text : page) {
-        for (const EdgeRunOver& over : edgesRunOver(text->box, caps)) {
-            const double mm = over.sideways ? millimetres(over.pixels, caps.horzSizeMm, caps.horzRes)
-                                            : millimetres(over.pixels, caps.vertSizeMm, caps.vertRes);
-            out.push_back(findingAt(text->page, text->box.left, text->box.top, caps,
-                                    quoted(text->text) + " ragt " + millimetreText(mm) + " mm über den "
-                                        + over.edge + " Seitenrand hinaus"));
-        }
+    for (const EdgeRunOver& over : edgesRunOver(text.box, limits)) {
+        const double mm = over.sideways ? millimetres(over.pixels, caps.horzSizeMm, caps.horzRes)
+                                        : millimetres(over.pixels, caps.vertSizeMm, caps.vertRes);
+        out.push_back(findingAt(text.page, text.box.left, text.box.top, caps,
+                                quoted(text.text) + " ragt " + millimetreText(mm) + " mm über den " + over.edge
+                                    + " " + edgeName + " hinaus"));
     }
 }
 
+void findOffPage(const std::vector<const PlacedText*>& page, const DeviceCaps& caps, std::vector<CheckFinding>& out)
+{
+    const PixelBox sheet{0, 0, static_cast<int>(caps.horzRes), static_cast<int>(caps.vertRes)};
+    for (const PlacedText* text : page) findRunOver(*text, sheet, "Seitenrand", caps, out);
+}
+
+bool holdsMiddleOf(const PixelBox& area, const PixelBox& box)
+{
+    const int x = box.left + (box.right - box.left) / 2;
+    const int y = box.top + (box.bottom - box.top) / 2;
+    return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+}
+
 }  // namespace
+
+std::vector<CheckFinding> findTextsPastTrim(const std::vector<PlacedText>& texts,
+                                            const std::vector<TrimArea>& areas, const DeviceCaps& caps)
+{
+    std::vector<CheckFinding> findings;
+    for (const PlacedText& text : texts) {
+        if (text.box.empty()) continue;
+        for (const TrimArea& area : areas) {
+            if (area.page != text.page || !holdsMiddleOf(area.box, text.box)) continue;
+            findRunOver(text, area.box, "Schnittrand", caps, findings);
+            break;
+        }
+    }
+    return findings;
+}
 
 std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts, const DeviceCaps& caps)
 {

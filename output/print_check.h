@@ -29,6 +29,12 @@ struct PlacedText {
     PixelBox box;
 };
 
+// The rectangle a printed piece is cut to, on its page.
+struct TrimArea {
+    int page = 1;
+    PixelBox box;
+};
+
 // Something the user should see before printing. The position is in millimetres from
 // the page's top-left corner; a finding without a place (a picture that cannot be read)
 // has none.
@@ -43,6 +49,11 @@ struct CheckFinding {
 // at the same place with the same letters do not count), then every text that runs past
 // an edge of the page (0 .. horzRes, 0 .. vertRes). In page order, then in drawing order.
 std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts, const DeviceCaps& caps);
+
+// Every text whose middle lies inside a trim area of its page but which runs out of that
+// area: after cutting, part of it is gone.
+std::vector<CheckFinding> findTextsPastTrim(const std::vector<PlacedText>& texts,
+                                            const std::vector<TrimArea>& areas, const DeviceCaps& caps);
 
 // "Seite 2, x 105,0 mm, y 20,6 mm: „Geburtstag Karl“ überlappt „Maifeiertag“".
 std::string describeFinding(const CheckFinding& finding);

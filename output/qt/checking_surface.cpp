@@ -98,6 +98,11 @@ std::unique_ptr<DrawingSurface> CheckingPrinter::openPrinter()
     return std::make_unique<SharedSurface>(m_surface);
 }
 
+void CheckingSurface::markTrimArea(int x1, int y1, int x2, int y2)
+{
+    m_trimAreas.push_back({m_page, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}});
+}
+
 PictureOutcome CheckingSurface::drawPicture(const PictureData& picture, int, int, int width,
                                             int height)
 {

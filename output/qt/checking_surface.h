@@ -33,6 +33,7 @@ public:
     // is found; nothing is drawn.
     PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
                                int height) override;
+    void markTrimArea(int x1, int y1, int x2, int y2) override;
     void setColor(Rgb) override {}
     void setPen(int, int) override {}
     void setFont(const FontDescription& font) override;
@@ -47,6 +48,7 @@ public:
     // The page the next text goes to, from 1.
     int currentPage() const { return m_page; }
     const std::vector<PlacedText>& texts() const { return m_texts; }
+    const std::vector<TrimArea>& trimAreas() const { return m_trimAreas; }
 
 private:
     DeviceCaps m_caps;
@@ -55,6 +57,7 @@ private:
     double m_escapement = 0;  // degrees counter-clockwise
     int m_page = 1;
     std::vector<PlacedText> m_texts;
+    std::vector<TrimArea> m_trimAreas;
 };
 
 // "The default printer" of the check: every spooler document goes to one checking

@@ -135,6 +135,10 @@ TEST_F(ProgramRun, CheckFindsOverlapsAndTextsOffThePage)
          {"Seite 1, x ", "„Wanderung mit dem Verein zum Gipfelkreuz…“ überlappt „3“"}},
         {"a headline wider than the page", std::string(12, ' ') + std::string(60, 'W'), "", "2", 1,
          {"mm über den rechten Seitenrand hinaus"}},
+        {"a headline wider than the pocket card it is cut to",
+         "Familienkalender der Familie Mustermann aus Musterstadt am Mustersee 2027", "", "3", 1,
+         {"mm über den linken Schnittrand hinaus", "mm über den rechten Schnittrand hinaus"}},
+        {"a pocket card whose texts fit", "Familienkalender 2027", "", "3", 0, {"Keine Probleme gefunden"}},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.why);

@@ -149,6 +149,10 @@ TEST_F(MonthPictureTest, RefusedFilesAlertNamingTheFileAndLoadNothing)
     const BmpSpec noWidth = bmp(2, 2, 24, [](BmpSpec& s) { s.declaredWidth = 0; });
     std::vector<std::byte> oddDepthBytes = bmpBytes(bmp(2, 2));
     oddDepthBytes[28] = std::byte{7};
+    // A PNG header that claims 4294967295 pixels each way: the product overflowed once.
+    std::vector<std::byte> hugePng(33, std::byte{0xFF});
+    const unsigned char pngStart[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (std::size_t i = 0; i < sizeof pngStart; ++i) hugePng[i] = std::byte{pngStart[i]};
     const struct {
         const char* name;
         std::vector<std::byte> bytes;
@@ -164,6 +168,7 @@ TEST_F(MonthPictureTest, RefusedFilesAlertNamingTheFileAndLoadNothing)
         {"nowidth.bmp", bmpBytes(noWidth), damaged},
         {"depth7.bmp", oddDepthBytes, damaged},
         {"huge.bmp", bmpBytes(enormous), tooLarge},              // refused before any pixel
+        {"huge.png", hugePng, tooLarge},
         {"notpng.png", bmpBytes(BmpSpec{}), damaged},            // a BMP named .png
         {"notjpeg.jpg", {std::byte{0xFF}, std::byte{0xD8}, std::byte{0xFF}, std::byte{0xD9}}, damaged},
     };
