@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <variant>
 
 namespace app {
 
@@ -47,9 +49,13 @@ private:
     std::string m_line;
 };
 
-std::optional<output::qt::PrinterChoice> chosenPrinter(const Options& options)
+// The option has been checked when the command line was read; only KAL_PRINTER can
+// still name no printer.
+std::variant<output::qt::PrinterChoice, std::string> chosenPrinter(const Options& options)
 {
-    if (options.printer) return output::qt::printerChoiceFromText(*options.printer);
+    if (options.printer) {
+        if (const auto choice = output::qt::printerChoiceFromText(*options.printer)) return *choice;
+    }
     return output::qt::printerChoiceFromEnvironment();
 }
 
@@ -78,13 +84,12 @@ template <typename Print>
 int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc, Print print)
 {
     const auto choice = chosenPrinter(options);
-    if (!choice) {
-        const char* setting = std::getenv(output::qt::PrinterChoiceVariable);
-        std::cerr << output::qt::unknownPrinterChoiceMessage(setting ? setting : "") << '\n';
+    if (const auto* problem = std::get_if<std::string>(&choice)) {
+        std::cerr << *problem << '\n';
         return ExitUsage;
     }
     const auto printer = output::qt::makeDefaultPrinter(
-        *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
+        std::get<output::qt::PrinterChoice>(choice), options.pdfDir.value_or(output::qt::DefaultPdfFolder));
     StandardErrorObserver observer;
     output::DiscardingSurface window;
     output::PrintRun run(doc, window, printer.get(), &observer);

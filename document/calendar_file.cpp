@@ -323,7 +323,7 @@ LoadResult loadCalendarFileAsking(CalendarDocument& doc, CalendarFileState& stat
         state.documentFileName = dialogs.selectFile(std::string(CalendarFilePattern), "");
         if (state.documentFileName.empty()) return {LoadOutcome::Cancelled, std::nullopt, alertChoice};
         if (endsWithKal(state.documentFileName)) break;
-        alertChoice = dialogs.alertBox(1, std::string(ExtensionAlertText), 1,
+        alertChoice = dialogs.alertBox(AlertIcon::Exclamation, std::string(ExtensionAlertText), 1,
                                        std::string(ExtensionAlertButtons));
         if (alertChoice == 2) return {LoadOutcome::QuitRequested, std::nullopt, alertChoice};
     }

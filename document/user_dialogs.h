@@ -8,6 +8,9 @@ namespace document {
 // What the chosen file is for: the selector names its accept button after it.
 enum class FilePurpose { Open, Save };
 
+// The symbol an alert shows beside its text.
+enum class AlertIcon { None, Exclamation, Question, Stop, Information };
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
@@ -17,9 +20,9 @@ public:
     virtual std::string selectFile(const std::string& pattern, const std::string& proposal,
                                    FilePurpose purpose = FilePurpose::Open) = 0;
 
-    // A modal alert: `icon` number, text lines separated by "|", the default button
+    // A modal alert: its icon, text lines separated by "|", the default button
     // (1-based) and button captions separated by "|". Returns the chosen button (1-based).
-    virtual int alertBox(int icon, const std::string& text, int defaultButton,
+    virtual int alertBox(AlertIcon icon, const std::string& text, int defaultButton,
                          const std::string& buttons) = 0;
 };
 

@@ -2,20 +2,21 @@
 
 #include "output/qt/printer_choice.h"
 
-#include <cstdlib>
+#include <string>
+#include <utility>
+#include <variant>
 
 namespace ui {
 
 Session::PrinterSetup makeDefaultPrinterSetup()
 {
     Session::PrinterSetup setup;
-    const std::optional<output::qt::PrinterChoice> choice = output::qt::printerChoiceFromEnvironment();
-    if (!choice) {
-        const char* value = std::getenv(output::qt::PrinterChoiceVariable);
-        setup.problem = output::qt::unknownPrinterChoiceMessage(value ? value : "");
+    auto choice = output::qt::printerChoiceFromEnvironment();
+    if (auto* problem = std::get_if<std::string>(&choice)) {
+        setup.problem = std::move(*problem);
         return setup;
     }
-    setup.printer = output::qt::makeDefaultPrinter(*choice);
+    setup.printer = output::qt::makeDefaultPrinter(std::get<output::qt::PrinterChoice>(choice));
     return setup;
 }
 

@@ -11,8 +11,10 @@
 
 namespace ui {
 
+using document::AlertIcon;
+
 struct AlertRequest {
-    int icon = 0;             // 0 none, 1 exclamation, 2 question, 3 stop, 4 information
+    AlertIcon icon = AlertIcon::None;
     std::string text;         // lines separated by "|"
     int defaultButton = 1;    // 1-based
     std::string buttons;      // captions separated by "|", blanks kept

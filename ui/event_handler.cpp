@@ -87,7 +87,7 @@ void handleEvent(Session& session, const EventRecord& record)
 
 void endDialog(Session& session)
 {
-    session.alertChoice = session.toolkit.alertBox(1, EndQuestion, 1, EndButtons);
+    session.alertChoice = session.toolkit.alertBox(AlertIcon::Exclamation, EndQuestion, 1, EndButtons);
     if (session.alertChoice == EndProgramChoice) {
         endProgram(session);
         return;
@@ -99,7 +99,7 @@ void endDialog(Session& session)
     case SaveStatus::Saved: endProgram(session); break;
     case SaveStatus::Cancelled:
         session.alertChoice = session.toolkit.alertBox(
-            1, std::string("Die Daten wurden nicht gespeichert.|") + NotSavedNote, 1, " Ok ");
+            AlertIcon::Exclamation, std::string("Die Daten wurden nicht gespeichert.|") + NotSavedNote, 1, " Ok ");
         break;
     case SaveStatus::Failed: break;
     }

@@ -21,14 +21,14 @@ void reportProblem(Session& session, const document::FileProblem& problem, const
 {
     std::string text = alertLines(document::describeProblem(problem));
     if (!note.empty()) text += "|" + note;
-    session.alertChoice = session.toolkit.alertBox(3, text, 1, " Ok ");
+    session.alertChoice = session.toolkit.alertBox(AlertIcon::Stop, text, 1, " Ok ");
 }
 
 // Asks whether to write although some characters will change. True for yes.
 bool agreeToUnsavable(Session& session, const std::vector<document::UnsavableCharacter>& characters)
 {
     session.alertChoice =
-        session.toolkit.alertBox(1, alertLines(document::describeUnsavable(characters)), 2, " Ja | Nein ");
+        session.toolkit.alertBox(AlertIcon::Exclamation, alertLines(document::describeUnsavable(characters)), 2, " Ja | Nein ");
     return session.alertChoice == 1;
 }
 
@@ -55,7 +55,7 @@ void reportLoad(Session& session, const document::LoadResult& result)
     std::string text;
     for (const document::FileProblem& notice : result.notices)
         text += (text.empty() ? "" : "|") + alertLines(document::describeProblem(notice));
-    session.alertChoice = session.toolkit.alertBox(1, text, 1, " Ok ");
+    session.alertChoice = session.toolkit.alertBox(AlertIcon::Exclamation, text, 1, " Ok ");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void importBirthdays(Session& session)
     if (path.empty()) return;
     auto read = exchange::readImportFile(path);
     if (auto* problem = std::get_if<std::string>(&read)) {
-        session.alertChoice = session.toolkit.alertBox(3, *problem, 1, " Ok ");
+        session.alertChoice = session.toolkit.alertBox(AlertIcon::Stop, *problem, 1, " Ok ");
         return;
     }
     std::string text = session.document.dayInfoText();
@@ -38,7 +38,7 @@ void importBirthdays(Session& session)
     session.document.setSlot(document::DayInfoTextSlot, text);
     writeDocumentToWindow(session);
     session.alertChoice = session.toolkit.alertBox(
-        4, alertLines(exchange::describeImport(report, AlertListLimit)), 1, " Ok ");
+        AlertIcon::Information, alertLines(exchange::describeImport(report, AlertListLimit)), 1, " Ok ");
 }
 
 }  // namespace ui

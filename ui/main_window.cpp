@@ -22,7 +22,7 @@ constexpr int LastLayoutChoice = 10;
 constexpr std::array<std::string_view, 12> MonthLabels = {
     "Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
 
-void addLayoutChoices(WindowToolkit& toolkit, bool plannerEdition)
+void addLayoutChoices(WindowToolkit& toolkit, document::Edition edition)
 {
     const auto choice = [&toolkit](const char* text, int layout, int x, int y) {
         toolkit.addControl(text, FirstLayoutChoiceId + layout, ControlClass::Button,
@@ -32,7 +32,7 @@ void addLayoutChoices(WindowToolkit& toolkit, bool plannerEdition)
     choice("Tischhalbjahreskalender A5 - klappbar", 2, 10, 70);
     choice("Taschenkalender ohne Tagesinfos", 3, 10, 100);
     choice("Monatskalender mit Bildern 12 Seiten", 4, 10, 130);
-    if (!plannerEdition) return;
+    if (edition != document::Edition::Planner) return;
     choice("Terminplaner - Woche/Seite", 8, 340, 40);
     choice("Terminplaner - 4 Tage/Seite", 9, 340, 70);
     choice("Terminplaner - 1 Tag/Seite", 10, 340, 100);
@@ -62,7 +62,7 @@ void addPicturePaths(WindowToolkit& toolkit)
     for (int m = 1; m <= 12; ++m) {
         const int x = m <= 6 ? 365 : 520;
         const int y = 220 + 30 * ((m - 1) % 6);
-        toolkit.addControl("Text", FirstSlotEditId + m, ControlClass::Edit, LineEditStyle, x, y,
+        toolkit.addControl("Text", picturePathEdit(m), ControlClass::Edit, LineEditStyle, x, y,
                            100, 20);
     }
 }
@@ -78,18 +78,18 @@ void buildMainWindow(Session& session)
                              frame::Caption, 18, std::string(document::DefaultFontFace));
     toolkit.addControl("BMP-Bildpfade für Monatskalender:", StaticId, ControlClass::Static, 0, 330,
                        190, 360, 20);
-    addLayoutChoices(toolkit, session.document.plannerEdition());
+    addLayoutChoices(toolkit, session.document.edition());
     addButtons(toolkit);
     toolkit.addControl("Kalenderjahr:", StaticId, ControlClass::Static, 0, 10, 10, 100, 20);
     addPicturePaths(toolkit);
-    toolkit.addControl("Text", 215, ControlClass::Edit, LineEditStyle, 340, 10, 240, 20);
+    toolkit.addControl("Text", HeadlineEdit, ControlClass::Edit, LineEditStyle, 340, 10, 240, 20);
     toolkit.addControl("Text unten", StaticId, ControlClass::Static, 0, 10, 190, 90, 20);
-    toolkit.addControl("Text", 216, ControlClass::Edit, LineEditStyle, 110, 190, 200, 20);
+    toolkit.addControl("Text", BottomTextEdit, ControlClass::Edit, LineEditStyle, 110, 190, 200, 20);
     toolkit.addControl("Überschrift:", StaticId, ControlClass::Static, 0, 240, 10, 90, 20);
     toolkit.addControl("Tagesinfo: tag. monat info  (Strg Return)", StaticId, ControlClass::Static,
                        0, 10, 220, 310, 25);
-    toolkit.addControl("Text", 214, ControlClass::Edit, DayInfoEditStyle, 10, 250, 310, 140);
-    toolkit.addControl("Text", 213, ControlClass::Edit, YearEditStyle, 120, 10, 40, 20);
+    toolkit.addControl("Text", DayInfoEdit, ControlClass::Edit, DayInfoEditStyle, 10, 250, 310, 140);
+    toolkit.addControl("Text", CalendarYearEdit, ControlClass::Edit, YearEditStyle, 120, 10, 40, 20);
     toolkit.endDialogWindow();
     toolkit.addContextMenuEntry(MainWindow, FirstSlotEditId + document::DayInfoTextSlot,
                                 "Geburtstage importieren …", ImportBirthdaysCommand);

@@ -11,6 +11,14 @@ struct Session;
 // 350 + k stands for layout number k.
 inline constexpr int FirstSlotEditId = 200;
 inline constexpr int FirstLayoutChoiceId = 350;
+// The edits of the four text slots (13..16).
+inline constexpr int CalendarYearEdit = 213;
+inline constexpr int DayInfoEdit = 214;
+inline constexpr int HeadlineEdit = 215;
+inline constexpr int BottomTextEdit = 216;
+// The edit of month `month` (1..12)'s picture path and the choice of layout `layout`.
+constexpr int picturePathEdit(int month) { return FirstSlotEditId + month; }
+constexpr int layoutChoice(int layout) { return FirstLayoutChoiceId + layout; }
 enum MainButton : int {
     LoadButton = 301,
     SaveButton = 302,

@@ -83,19 +83,19 @@ void scrollPreview(Session& session, const EventRecord& record)
 void previewDocument(Session& session)
 {
     readDocumentFromWindow(session);
-    const int zoom = session.toolkit.alertBox(2, ZoomQuestion, 2, "100%|200%|300%");
+    const int zoom = session.toolkit.alertBox(AlertIcon::Question, ZoomQuestion, 2, "100%|200%|300%");
     session.alertChoice = zoom;
     session.previewZoom = std::clamp(zoom, 1, 3);
     openPreviewWindow(session);
     const std::string problem = drawPreviewWindow(session);
     if (!problem.empty())
-        session.alertChoice = session.toolkit.alertBox(1, "Die Vorschau bleibt leer.|" + problem, 1, " Ok ");
+        session.alertChoice = session.toolkit.alertBox(AlertIcon::Exclamation, "Die Vorschau bleibt leer.|" + problem, 1, " Ok ");
 }
 
 std::string drawPreviewWindow(Session& session)
 {
     WindowToolkit& toolkit = session.toolkit;
-    QImage* image = toolkit.backingImage(PreviewWindow, true);
+    QImage* image = toolkit.backingImage(PreviewWindow);
     if (!image) return {};
     std::string problem;
     {

@@ -17,22 +17,6 @@ constexpr int StaticId = -1;
 constexpr std::uint32_t EditStyle = style::TabStop | style::EditAutoHScroll;
 constexpr std::uint32_t CheckBoxStyle = style::TabStop | style::AutoCheckBox;
 
-enum Control : int {
-    HorizontalLabel = 107,
-    VerticalLabel = 108,
-    CopiesEdit = 201,
-    BirthDayEdit = 202,
-    BirthMonthEdit = 203,
-    BirthYearEdit = 204,
-    CustomWidthEdit = 205,
-    CustomHeightEdit = 206,
-    ColourBox = 351,
-    HolidayBox = 352,
-    BiorhythmBox = 353,
-    StandardFormatChoice = 361,
-    CustomFormatChoice = 362,
-};
-
 void addPlannerFormatControls(WindowToolkit& toolkit)
 {
     toolkit.addControl("Format DIN A4", StandardFormatChoice, ControlClass::Button,
@@ -40,17 +24,17 @@ void addPlannerFormatControls(WindowToolkit& toolkit)
     toolkit.addControl("eigenes Format", CustomFormatChoice, ControlClass::Button,
                        style::AutoRadioButton, 20, 120, 125, 25);
     toolkit.addControl("", CustomWidthEdit, ControlClass::Edit, EditStyle, 150, 120, 30, 20);
-    toolkit.addControl("*", 114, ControlClass::Static, 0, 190, 120, 12, 20);
+    toolkit.addControl("*", FormatTimesLabel, ControlClass::Static, 0, 190, 120, 12, 20);
     toolkit.addControl("", CustomHeightEdit, ControlClass::Edit, EditStyle, 210, 120, 30, 20);
-    toolkit.addControl("mm", 115, ControlClass::Static, 0, 250, 120, 50, 20);
+    toolkit.addControl("mm", FormatUnitLabel, ControlClass::Static, 0, 250, 120, 50, 20);
 }
 
-void addControls(WindowToolkit& toolkit, bool plannerEdition)
+void addControls(WindowToolkit& toolkit, document::Edition edition)
 {
     toolkit.addControl("", HorizontalAlignmentBar, ControlClass::ScrollBar, 0, 250, 20, 100, 20);
-    toolkit.addControl("Horizontale Ausrichtung", 101, ControlClass::Static, 0, 80, 20, 170, 30);
-    toolkit.addControl("Vertikale Ausrichtung", 102, ControlClass::Static, 0, 180, 50, 170, 30);
-    if (plannerEdition) addPlannerFormatControls(toolkit);
+    toolkit.addControl("Horizontale Ausrichtung", HorizontalCaption, ControlClass::Static, 0, 80, 20, 170, 30);
+    toolkit.addControl("Vertikale Ausrichtung", VerticalCaption, ControlClass::Static, 0, 180, 50, 170, 30);
+    if (edition == document::Edition::Planner) addPlannerFormatControls(toolkit);
     toolkit.addControl("", VerticalAlignmentBar, ControlClass::ScrollBar, style::ScrollBarVertical,
                        330, 40, 20, 90);
     toolkit.addControl("10 mm", HorizontalLabel, ControlClass::Static, 0, 365, 20, 50, 20);
@@ -62,18 +46,18 @@ void addControls(WindowToolkit& toolkit, bool plannerEdition)
     button("Abbruch", PrintCancelButton, 160);
     button("Ok", PrintOkButton, 300);
     toolkit.addControl("", StatusLineId, ControlClass::Static, 0, 20, 150, 220, 30);
-    toolkit.addControl("Seitenanzahl", 109, ControlClass::Static, 0, 20, 190, 80, 30);
+    toolkit.addControl("Seitenanzahl", CopiesCaption, ControlClass::Static, 0, 20, 190, 80, 30);
     toolkit.addControl("", CopiesEdit, ControlClass::Edit, EditStyle, 100, 190, 60, 20);
     toolkit.addControl("Farbdruck", ColourBox, ControlClass::Button, CheckBoxStyle, 290, 160, 180, 20);
-    toolkit.addControl("Feiertage drucken", HolidayBox, ControlClass::Button, CheckBoxStyle, 290, 190,
+    toolkit.addControl("Feiertage drucken", HolidayPrintBox, ControlClass::Button, CheckBoxStyle, 290, 190,
                        180, 20);
     toolkit.addControl("Biorhythmus einbinden", BiorhythmBox, ControlClass::Button, CheckBoxStyle,
                        290, 220, 180, 20);
-    toolkit.addControl("Geburtstag", 110, ControlClass::Static, 0, 20, 220, 70, 30);
+    toolkit.addControl("Geburtstag", BirthdayCaption, ControlClass::Static, 0, 20, 220, 70, 30);
     toolkit.addControl("", BirthDayEdit, ControlClass::Edit, EditStyle, 100, 220, 20, 20);
-    toolkit.addControl("Monat", 111, ControlClass::Static, 0, 130, 220, 40, 30);
+    toolkit.addControl("Monat", BirthMonthCaption, ControlClass::Static, 0, 130, 220, 40, 30);
     toolkit.addControl("", BirthMonthEdit, ControlClass::Edit, EditStyle, 180, 220, 20, 20);
-    toolkit.addControl("Jahr", 112, ControlClass::Static, 0, 210, 220, 35, 30);
+    toolkit.addControl("Jahr", BirthYearCaption, ControlClass::Static, 0, 210, 220, 35, 30);
     toolkit.addControl("", BirthYearEdit, ControlClass::Edit, EditStyle, 242, 220, 35, 20);
 }
 
@@ -101,7 +85,7 @@ void openPrintDialog(Session& session)
                              session.screenHeight / 2 - 157, 449, 315, "Druckereinstellung",
                              frame::Caption, DialogFontHeight, std::string(document::DefaultFontFace),
                              MainWindow);
-    addControls(toolkit, doc.plannerEdition());
+    addControls(toolkit, doc.edition());
     toolkit.endDialogWindow();
     toolkit.showWindow(PrintDialogWindow);
     toolkit.setBackground(PrintDialogWindow, QColor(192, 192, 192));
@@ -122,7 +106,7 @@ void fillPrintDialog(WindowToolkit& toolkit, const document::CalendarDocument& d
     toolkit.writeControlText(w, VerticalLabel, offsetLabel(doc.verticalAlignment));
     toolkit.writeControlText(w, CopiesEdit, doc.pageCountText);
     toolkit.setCheck(w, ColourBox, doc.colourPrint());
-    toolkit.setCheck(w, HolidayBox, doc.holidayPrint());
+    toolkit.setCheck(w, HolidayPrintBox, doc.holidayPrint());
     toolkit.setCheck(w, BiorhythmBox, doc.biorhythm());
     toolkit.writeControlText(w, BirthDayEdit, doc.slot(document::BirthdayDaySlot));
     toolkit.writeControlText(w, BirthMonthEdit, doc.slot(document::BirthdayMonthSlot));
@@ -141,7 +125,7 @@ void readPrintDialog(WindowToolkit& toolkit, document::CalendarDocument& doc)
     if (!toolkit.windowExists(w)) return;
     doc.pageCountText = toolkit.readControlText(w, CopiesEdit);
     doc.colourPrintSwitch = switchText(toolkit.isChecked(w, ColourBox));
-    doc.holidayPrintSwitch = switchText(toolkit.isChecked(w, HolidayBox));
+    doc.holidayPrintSwitch = switchText(toolkit.isChecked(w, HolidayPrintBox));
     doc.setSlot(document::BiorhythmSwitchSlot, switchText(toolkit.isChecked(w, BiorhythmBox)));
     doc.setSlot(document::BirthdayDaySlot, toolkit.readControlText(w, BirthDayEdit));
     doc.setSlot(document::BirthdayMonthSlot, toolkit.readControlText(w, BirthMonthEdit));

@@ -12,7 +12,31 @@ struct Session;
 class WindowToolkit;
 
 enum PrintDialogButton : int { TestCornerButton = 301, PrintCancelButton = 302, PrintOkButton = 303 };
-enum PrintDialogControl : int { HorizontalAlignmentBar = 401, VerticalAlignmentBar = 402 };
+enum PrintDialogControl : int {
+    HorizontalCaption = 101,
+    VerticalCaption = 102,
+    HorizontalLabel = 107,   // the alignment in millimetres
+    VerticalLabel = 108,
+    CopiesCaption = 109,
+    BirthdayCaption = 110,
+    BirthMonthCaption = 111,
+    BirthYearCaption = 112,
+    FormatTimesLabel = 114,  // the "*" and "mm" between and after the paper format edits
+    FormatUnitLabel = 115,
+    CopiesEdit = 201,
+    BirthDayEdit = 202,
+    BirthMonthEdit = 203,
+    BirthYearEdit = 204,
+    CustomWidthEdit = 205,
+    CustomHeightEdit = 206,
+    ColourBox = 351,
+    HolidayPrintBox = 352,
+    BiorhythmBox = 353,
+    StandardFormatChoice = 361,
+    CustomFormatChoice = 362,
+    HorizontalAlignmentBar = 401,
+    VerticalAlignmentBar = 402,
+};
 
 // Builds and shows the dialog (an open one is closed first), fills it from the
 // document and sets both scroll bars to 1..50 at the current alignments.

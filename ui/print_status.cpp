@@ -30,7 +30,7 @@ void PrintStatus::jobOpened()
     }
     toolkit.openPlainWindow(StatusWindow.number, 10, 10, m_session.screenWidth - 20, 70, 0);
     toolkit.showWindow(StatusWindow);
-    if (QImage* image = toolkit.backingImage(StatusWindow, true)) {
+    if (QImage* image = toolkit.backingImage(StatusWindow)) {
         QPainter painter(image);
         painter.setPen(Qt::black);
         painter.drawText(QRect(0, 20, image->width(), 30), Qt::AlignCenter,
@@ -58,7 +58,10 @@ void PrintStatus::busy(bool on)
 
 void PrintStatus::alert(int icon, const std::string& text)
 {
-    m_session.alertChoice = m_session.toolkit.alertBox(icon, text, 1, "Ok");
+    // The print run numbers its icons 0 none to 4 information, in the enum's order.
+    const bool known = icon >= int(AlertIcon::None) && icon <= int(AlertIcon::Information);
+    const AlertIcon shown = known ? static_cast<AlertIcon>(icon) : AlertIcon::None;
+    m_session.alertChoice = m_session.toolkit.alertBox(shown, text, 1, "Ok");
 }
 
 }  // namespace ui

@@ -11,7 +11,6 @@ namespace ui {
 
 namespace {
 
-constexpr int FirstHolidayBox = 350;
 constexpr std::uint32_t CheckBoxStyle = style::TabStop | style::AutoCheckBox;
 constexpr std::uint32_t EditStyle = style::TabStop | style::EditAutoHScroll;
 
@@ -23,8 +22,8 @@ struct OwnHolidayControls {
     int firstLine;
 };
 constexpr std::array<OwnHolidayControls, 2> OwnHolidays = {{
-    {391, {201, 202, 203}, document::OwnHolidayLines[0]},
-    {395, {204, 205, 206}, document::OwnHolidayLines[1]},
+    {FirstOwnBox, {FirstOwnNameEdit, FirstOwnDayEdit, FirstOwnMonthEdit}, document::OwnHolidayLines[0]},
+    {SecondOwnBox, {SecondOwnNameEdit, SecondOwnDayEdit, SecondOwnMonthEdit}, document::OwnHolidayLines[1]},
 }};
 
 struct HolidayBox {
@@ -55,8 +54,11 @@ constexpr std::array<HolidayBox, 19> HolidayBoxes = {{
     {"Weihnachten", 370, 130, 160},
 }};
 
+// Where a row's "am: Tag" and "Monat" labels go: after both edits, or each before its edit.
+enum class LabelPlacement { AfterEdits, BeforeEachEdit };
+
 void addOwnHolidayRow(WindowToolkit& toolkit, const OwnHolidayControls& own, int dayLabelId,
-                      int monthLabelId, int y, bool labelsFirst)
+                      int monthLabelId, int y, LabelPlacement placement)
 {
     const auto edit = [&toolkit, y](int id, int x, int width) {
         toolkit.addControl("Text", id, ControlClass::Edit, EditStyle, x, y, width, 20);
@@ -67,7 +69,7 @@ void addOwnHolidayRow(WindowToolkit& toolkit, const OwnHolidayControls& own, int
     };
     toolkit.addControl("", own.box, ControlClass::Button, CheckBoxStyle, 10, y, 20, 20);
     edit(own.edits[0], 40, 170);
-    if (labelsFirst) {
+    if (placement == LabelPlacement::AfterEdits) {
         edit(own.edits[1], 320, 40);
         edit(own.edits[2], 470, 40);
         labels();
@@ -92,11 +94,11 @@ void openSettingsDialog(Session& session)
                              std::string(document::DefaultFontFace), MainWindow);
     for (std::size_t i = 0; i < HolidayBoxes.size(); ++i) {
         const HolidayBox& box = HolidayBoxes[i];
-        toolkit.addControl(std::string(box.caption), FirstHolidayBox + int(i) + 1, ControlClass::Button,
+        toolkit.addControl(std::string(box.caption), holidayBox(int(i) + 1), ControlClass::Button,
                            CheckBoxStyle, box.x, box.y, box.width, 25);
     }
-    addOwnHolidayRow(toolkit, OwnHolidays[0], 123, 124, 230, true);
-    addOwnHolidayRow(toolkit, OwnHolidays[1], 127, 129, 270, false);
+    addOwnHolidayRow(toolkit, OwnHolidays[0], FirstOwnDayLabel, FirstOwnMonthLabel, 230, LabelPlacement::AfterEdits);
+    addOwnHolidayRow(toolkit, OwnHolidays[1], SecondOwnDayLabel, SecondOwnMonthLabel, 270, LabelPlacement::BeforeEachEdit);
     toolkit.addControl("Ok", SettingsOkButton, ControlClass::Button, style::PushButton, 410, 390, 104, 30);
     toolkit.addControl("Abbruch", SettingsCancelButton, ControlClass::Button, style::PushButton, 10, 390,
                        104, 30);
@@ -110,7 +112,7 @@ void fillSettingsDialog(WindowToolkit& toolkit, const document::CalendarDocument
 {
     const WindowId w = SettingsDialogWindow;
     for (int n = 1; n <= document::HolidaySwitchCount; ++n)
-        toolkit.setCheck(w, FirstHolidayBox + n, doc.parameterLine(n) != "nein");
+        toolkit.setCheck(w, holidayBox(n), doc.parameterLine(n) != "nein");
     for (const OwnHolidayControls& own : OwnHolidays) {
         toolkit.setCheck(w, own.box, doc.parameterLine(own.firstLine) == "ja");
         for (int i = 0; i < 3; ++i)
@@ -122,7 +124,7 @@ void readSettingsDialog(WindowToolkit& toolkit, document::CalendarDocument& doc)
 {
     const WindowId w = SettingsDialogWindow;
     for (int n = 1; n <= document::HolidaySwitchCount; ++n)
-        doc.setParameterLine(n, yesNo(toolkit.isChecked(w, FirstHolidayBox + n)));
+        doc.setParameterLine(n, yesNo(toolkit.isChecked(w, holidayBox(n))));
     for (const OwnHolidayControls& own : OwnHolidays) {
         doc.setParameterLine(own.firstLine, yesNo(toolkit.isChecked(w, own.box)));
         for (int i = 0; i < 3; ++i)

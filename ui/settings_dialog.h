@@ -9,6 +9,23 @@ struct Session;
 class WindowToolkit;
 
 enum SettingsButton : int { SettingsOkButton = 301, SettingsCancelButton = 302 };
+// The two own holidays: a box, the edits for name, day and month, and their labels.
+enum OwnHolidayControl : int {
+    FirstOwnBox = 391,
+    FirstOwnNameEdit = 201,
+    FirstOwnDayEdit = 202,
+    FirstOwnMonthEdit = 203,
+    FirstOwnDayLabel = 123,
+    FirstOwnMonthLabel = 124,
+    SecondOwnBox = 395,
+    SecondOwnNameEdit = 204,
+    SecondOwnDayEdit = 205,
+    SecondOwnMonthEdit = 206,
+    SecondOwnDayLabel = 127,
+    SecondOwnMonthLabel = 129,
+};
+// The box of built-in holiday switch `n` (1..19).
+constexpr int holidayBox(int n) { return 350 + n; }
 
 // Builds and shows the dialog (an open one is closed first) and fills it.
 void openSettingsDialog(Session& session);

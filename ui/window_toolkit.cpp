@@ -107,15 +107,16 @@ QWidget* makeStatic(ToolkitWindow* window, const QString& text)
     return label;
 }
 
-QMessageBox::Icon iconFor(int icon)
+QMessageBox::Icon iconFor(AlertIcon icon)
 {
     switch (icon) {
-    case 1: return QMessageBox::Warning;
-    case 2: return QMessageBox::Question;
-    case 3: return QMessageBox::Critical;
-    case 4: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case AlertIcon::Exclamation: return QMessageBox::Warning;
+    case AlertIcon::Question: return QMessageBox::Question;
+    case AlertIcon::Stop: return QMessageBox::Critical;
+    case AlertIcon::Information: return QMessageBox::Information;
+    case AlertIcon::None: break;
     }
+    return QMessageBox::NoIcon;
 }
 
 // The size a window has until its frame is known. A fixed size is fixed from the start:
@@ -458,18 +459,21 @@ int WindowToolkit::windowScrollPosition(WindowId window, Orientation orientation
     return bar ? bar->value() : 0;
 }
 
-QImage* WindowToolkit::backingImage(WindowId window, bool clear)
+QImage* WindowToolkit::backingImage(WindowId window)
 {
     auto* plain = dynamic_cast<PlainWindow*>(find(window));
     if (!plain) return nullptr;
     QImage& image = plain->canvas()->image;
     const QSize size = plain->canvas()->size().expandedTo(QSize(1, 1));
-    if (image.size() != size) {
-        image = QImage(size, QImage::Format_RGB32);
-        clear = true;
-    }
-    if (clear) image.fill(Qt::white);
+    if (image.size() != size) image = QImage(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
     return &image;
+}
+
+const QImage* WindowToolkit::drawnImage(WindowId window) const
+{
+    auto* plain = dynamic_cast<PlainWindow*>(find(window));
+    return plain ? &plain->canvas()->image : nullptr;
 }
 
 void WindowToolkit::presentBackingImage(WindowId window)
@@ -483,7 +487,7 @@ void WindowToolkit::repaintNow()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-int WindowToolkit::alertBox(int icon, const std::string& text, int defaultButton,
+int WindowToolkit::alertBox(AlertIcon icon, const std::string& text, int defaultButton,
                             const std::string& buttons)
 {
     const AlertRequest request{icon, text, defaultButton, buttons};

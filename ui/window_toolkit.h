@@ -117,18 +117,21 @@ public:
     int windowScrollPosition(WindowId window, Orientation bar) const;
 
     // The image behind a plain window's client area, resized to the client area and
-    // cleared to white when its size differs (or `clear` is set); a paint only copies it.
+    // cleared to white, ready for a new drawing; a paint only copies it.
     // nullptr when the window does not exist.
-    QImage* backingImage(WindowId window, bool clear);
+    QImage* backingImage(WindowId window);
+    // What has last been drawn into a plain window's backing image, left as it is;
+    // nullptr when the window does not exist.
+    const QImage* drawnImage(WindowId window) const;
     // Shows what has been drawn into the backing image.
     void presentBackingImage(WindowId window);
     // Paints every window whose contents changed, at once (during long runs).
     void repaintNow();
 
     // Modal alert, centred on the screen: text lines and button captions separated by
-    // "|" (blanks in captions kept), text cut to 1000 characters. Icons: 0 none,
-    // 1 exclamation, 2 question, 3 stop, 4 information. Returns the button, from 1.
-    int alertBox(int icon, const std::string& text, int defaultButton,
+    // "|" (blanks in captions kept), text cut to 1000 characters. Returns the button,
+    // from 1.
+    int alertBox(AlertIcon icon, const std::string& text, int defaultButton,
                  const std::string& buttons) override;
     // The file selector titled "Fileselect": the pattern's folder as start folder, its
     // mask as the only filter, `proposal` as the proposed name (a proposed mask such as

@@ -21,6 +21,11 @@ std::string normalised(std::string_view text) {
     return lower;
 }
 
+std::string unknownPrinterChoiceMessage(std::string_view text) {
+    return "Die Druckerwahl \u201E" + std::string(text) +
+           "\u201C ist unbekannt; erlaubt sind \u201Esystem\u201C, \u201Epdf\u201C und \u201Eauto\u201C.";
+}
+
 }  // namespace
 
 std::optional<PrinterChoice> printerChoiceFromText(std::string_view text) {
@@ -31,14 +36,11 @@ std::optional<PrinterChoice> printerChoiceFromText(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<PrinterChoice> printerChoiceFromEnvironment() {
+std::variant<PrinterChoice, std::string> printerChoiceFromEnvironment() {
     const char* value = std::getenv(PrinterChoiceVariable);
-    return printerChoiceFromText(value == nullptr ? "" : value);
-}
-
-std::string unknownPrinterChoiceMessage(std::string_view text) {
-    return "Die Druckerwahl \u201E" + std::string(text) +
-           "\u201C ist unbekannt; erlaubt sind \u201Esystem\u201C, \u201Epdf\u201C und \u201Eauto\u201C.";
+    const std::string_view text = value == nullptr ? "" : value;
+    if (const std::optional<PrinterChoice> choice = printerChoiceFromText(text)) return *choice;
+    return unknownPrinterChoiceMessage(text);
 }
 
 std::unique_ptr<Printer> makeDefaultPrinter(PrinterChoice choice, std::filesystem::path pdfFolder) {

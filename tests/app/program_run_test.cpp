@@ -209,6 +209,16 @@ TEST_F(ProgramRun, SystemPrinterWithoutPrintServiceFailsPlainly)
     EXPECT_NE(printed.err.find("drucker"), std::string::npos) << printed.err;
 }
 
+TEST_F(ProgramRun, UnknownPrinterChoiceIsNamedUnlessAnOptionChooses)
+{
+    const Outcome refused = run(Morvanta + " --test-corner", "KAL_PRINTER=Laserdrucker");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("\u201ELaserdrucker\u201C ist unbekannt"), std::string::npos) << refused.err;
+    // The option is read instead of the variable, which then does not matter.
+    const Outcome printed = run(Morvanta + " --test-corner --printer pdf", "KAL_PRINTER=Laserdrucker");
+    EXPECT_EQ(printed.status, 0) << printed.err;
+}
+
 TEST_F(ProgramRun, HelpExplainsTheOptions)
 {
     const Outcome help = run(Morvanta + " --help");

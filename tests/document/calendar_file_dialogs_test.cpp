@@ -68,7 +68,7 @@ TEST_F(LoadAndSaveTest, AWrongExtensionShowsTheAlertAndTheSelectorAgain) {
     EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
     EXPECT_EQ(result.alertChoice, 1);
     ASSERT_EQ(dialogs.alertCalls.size(), 1u);
-    EXPECT_EQ(dialogs.alertCalls[0].icon, 1);
+    EXPECT_EQ(dialogs.alertCalls[0].icon, document::AlertIcon::Exclamation);
     EXPECT_EQ(dialogs.alertCalls[0].text, "Sie müssen eine Datei eröffnen, die mit|der Endung .kal versehen ist.");
     EXPECT_EQ(dialogs.alertCalls[0].defaultButton, 1);
     EXPECT_EQ(dialogs.alertCalls[0].buttons, " wird gemacht | Programm beenden");

@@ -63,7 +63,7 @@ public:
         std::string pattern, proposal;
         document::FilePurpose purpose;
     };
-    struct AlertCall { int icon; std::string text; int defaultButton; std::string buttons; };
+    struct AlertCall { document::AlertIcon icon; std::string text; int defaultButton; std::string buttons; };
     std::vector<SelectorCall> selectorCalls;
     std::vector<AlertCall> alertCalls;
 
@@ -75,7 +75,7 @@ public:
         fileAnswers.pop_front();
         return answer;
     }
-    int alertBox(int icon, const std::string& text, int defaultButton, const std::string& buttons) override {
+    int alertBox(document::AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override {
         alertCalls.push_back({icon, text, defaultButton, buttons});
         if (alertAnswers.empty()) return 1;
         int answer = alertAnswers.front();

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -47,13 +49,16 @@ protected:
 };
 
 TEST_F(PrinterChoiceEnvironmentTest, VariableSetsTheChoice) {
+    using Result = std::variant<PrinterChoice, std::string>;
     ::unsetenv(output::qt::PrinterChoiceVariable);
-    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), PrinterChoice::Automatic);
+    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), Result(PrinterChoice::Automatic));
     ::setenv(output::qt::PrinterChoiceVariable, "system", 1);
-    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), PrinterChoice::System);
+    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), Result(PrinterChoice::System));
     ::setenv(output::qt::PrinterChoiceVariable, "Laserdrucker", 1);
-    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), std::nullopt);
-    const std::string message = output::qt::unknownPrinterChoiceMessage("Laserdrucker");
+    const Result unknown = output::qt::printerChoiceFromEnvironment();
+    ASSERT_TRUE(std::holds_alternative<std::string>(unknown));
+    // The message quotes the value as it was set, and says what is allowed.
+    const std::string& message = std::get<std::string>(unknown);
     EXPECT_NE(message.find("Laserdrucker"), std::string::npos);
     EXPECT_NE(message.find("system"), std::string::npos);
 }

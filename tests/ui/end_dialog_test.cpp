@@ -19,7 +19,7 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(start());
         answers.forget();
-        type(MainWindow, 215, "getippt");
+        type(MainWindow, ui::HeadlineEdit, "getippt");
     }
     std::string path(const char* name) const { return (dir() / name).string(); }
 };
@@ -32,7 +32,7 @@ TEST_F(EndDialogTest, EndEndsTheProgram)
     ASSERT_EQ(answers.alerts().size(), 1u);
     EXPECT_EQ(answers.alerts()[0].text, "Programm beenden?");
     EXPECT_EQ(answers.alerts()[0].buttons, " Ende | Abbruch|Daten speichern");
-    EXPECT_EQ(answers.alerts()[0].icon, 1);
+    EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Exclamation);
     EXPECT_TRUE(session().ended);
     EXPECT_FALSE(toolkit().windowExists(MainWindow));
     EXPECT_TRUE(answers.fileRequests().empty());
@@ -54,7 +54,7 @@ TEST_F(EndDialogTest, CancelGoesBack)
     answers.answerNextAlert(ui::EndCancelChoice);
     click(MainWindow, ui::EndButton);
     EXPECT_FALSE(session().ended);
-    EXPECT_EQ(text(MainWindow, 215), "getippt");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");
 }
 
 TEST_F(EndDialogTest, SaveWritesTheTypedDataAndEnds)
@@ -74,7 +74,7 @@ TEST_F(EndDialogTest, CancelledSaveSaysSoAndStaysOpen)
 
     EXPECT_FALSE(session().ended);
     EXPECT_TRUE(toolkit().windowExists(MainWindow));
-    EXPECT_EQ(text(MainWindow, 215), "getippt");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");
     ASSERT_EQ(answers.alerts().size(), 2u);
     EXPECT_EQ(answers.alerts()[1].text, "Die Daten wurden nicht gespeichert.|Das Programm bleibt geöffnet.");
 }
@@ -89,7 +89,7 @@ TEST_F(EndDialogTest, FailedSaveSaysWhyAndStaysOpen)
     ASSERT_EQ(answers.alerts().size(), 2u);
     EXPECT_NE(answers.alerts()[1].text.find("kann nicht geschrieben werden"), std::string::npos);
     EXPECT_NE(answers.alerts()[1].text.find("|Das Programm bleibt geöffnet."), std::string::npos);
-    EXPECT_EQ(text(MainWindow, 215), "getippt");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");
 }
 
 TEST_F(EndDialogTest, CloseRequestOfTheMainWindowAsksTheEndQuestion)

@@ -22,9 +22,9 @@ protected:
 
 TEST_F(FileButtonsTest, SaveWritesWhatIsTypedAndLoadBringsItBack)
 {
-    type(MainWindow, 213, "2025");
-    type(MainWindow, 215, QString::fromUtf8("Geburtstage Müller"));
-    click(MainWindow, 352);
+    type(MainWindow, ui::CalendarYearEdit, "2025");
+    type(MainWindow, ui::HeadlineEdit, QString::fromUtf8("Geburtstage Müller"));
+    click(MainWindow, ui::layoutChoice(2));
     answers.answerNextFileSelect(path("jahr.kal"));
     click(MainWindow, ui::SaveButton);
 
@@ -38,13 +38,13 @@ TEST_F(FileButtonsTest, SaveWritesWhatIsTypedAndLoadBringsItBack)
     EXPECT_EQ(lines[32], "Geburtstage M\xFCller");     // line 33: slot 15, Windows-1252
     EXPECT_EQ(lines[38], "2");                         // line 39: slot 20, the layout
 
-    type(MainWindow, 215, "anders");
-    click(MainWindow, 351);
+    type(MainWindow, ui::HeadlineEdit, "anders");
+    click(MainWindow, ui::layoutChoice(1));
     answers.answerNextFileSelect(path("jahr.kal"));
     click(MainWindow, ui::LoadButton);
-    EXPECT_EQ(text(MainWindow, 215), "Geburtstage Müller");
-    EXPECT_TRUE(checked(MainWindow, 352));
-    EXPECT_FALSE(checked(MainWindow, 351));
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Geburtstage Müller");
+    EXPECT_TRUE(checked(MainWindow, ui::layoutChoice(2)));
+    EXPECT_FALSE(checked(MainWindow, ui::layoutChoice(1)));
     EXPECT_TRUE(answers.alerts().empty());
 
     // The next save proposes the name last used.
@@ -55,10 +55,10 @@ TEST_F(FileButtonsTest, SaveWritesWhatIsTypedAndLoadBringsItBack)
 
 TEST_F(FileButtonsTest, CancelledLoadKeepsWhatIsTyped)
 {
-    type(MainWindow, 215, "getippt");
+    type(MainWindow, ui::HeadlineEdit, "getippt");
     answers.answerNextFileSelect("");
     click(MainWindow, ui::LoadButton);
-    EXPECT_EQ(text(MainWindow, 215), "getippt");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");
     EXPECT_TRUE(answers.alerts().empty());
 }
 
@@ -74,15 +74,15 @@ TEST_P(LoadProblemTest, ReportedAndNothingTypedIsLost)
 {
     const LoadProblemCase& c = GetParam();
     if (!c.lines.empty()) writeLines("problem.kal", c.lines);
-    type(MainWindow, 215, "getippt");
-    type(MainWindow, 214, "1.5. Mai");
+    type(MainWindow, ui::HeadlineEdit, "getippt");
+    type(MainWindow, ui::DayInfoEdit, "1.5. Mai");
     answers.answerNextFileSelect(path("problem.kal"));
     click(MainWindow, ui::LoadButton);
 
     ASSERT_EQ(answers.alerts().size(), 1u);
     EXPECT_NE(answers.alerts()[0].text.find(c.messagePart), std::string::npos) << answers.alerts()[0].text;
-    EXPECT_EQ(text(MainWindow, 215), "getippt");
-    EXPECT_EQ(text(MainWindow, 214), "1.5. Mai");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");
+    EXPECT_EQ(text(MainWindow, ui::DayInfoEdit), "1.5. Mai");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +105,7 @@ TEST_F(FileButtonsTest, NoticesOfALoadAreShown)
     answers.answerNextFileSelect(path("utf8.kal"));
     click(MainWindow, ui::LoadButton);
 
-    EXPECT_EQ(text(MainWindow, 215), "Muttertag für Jürgen");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Muttertag für Jürgen");
     ASSERT_EQ(answers.alerts().size(), 1u);
     EXPECT_NE(answers.alerts()[0].text.find("UTF-8"), std::string::npos) << answers.alerts()[0].text;
     EXPECT_NE(answers.alerts()[0].text.find("auf 1 gesetzt"), std::string::npos) << answers.alerts()[0].text;
@@ -119,7 +119,7 @@ TEST_F(FileButtonsTest, WrongExtensionOnLoadAsksAgainOrEndsTheProgram)
     answers.answerNextFileSelect(path("gut.kal"));
     click(MainWindow, ui::LoadButton);
     EXPECT_EQ(answers.fileRequests().size(), 2u);
-    EXPECT_EQ(text(MainWindow, 215), "Familie");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Familie");
 
     answers.answerNextFileSelect(path("liste.txt"));
     answers.answerNextAlert(2);  // " Programm beenden"
@@ -131,20 +131,20 @@ TEST_F(FileButtonsTest, WrongExtensionOnLoadAsksAgainOrEndsTheProgram)
 TEST_F(FileButtonsTest, FailedSaveIsReportedAndKeepsTheTextAndTheOldFile)
 {
     writeLines("alt.kal", {"alter Inhalt"});
-    type(MainWindow, 215, "neu");
+    type(MainWindow, ui::HeadlineEdit, "neu");
     answers.answerNextFileSelect(path("fehlt/neu.kal"));
     click(MainWindow, ui::SaveButton);
 
     ASSERT_EQ(answers.alerts().size(), 1u);
     EXPECT_NE(answers.alerts()[0].text.find("kann nicht geschrieben werden"), std::string::npos)
         << answers.alerts()[0].text;
-    EXPECT_EQ(text(MainWindow, 215), "neu");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "neu");
     EXPECT_FALSE(session().ended);
 }
 
 TEST_F(FileButtonsTest, UnsavableCharactersAreNamedAndWrittenOnlyWhenTheUserAgrees)
 {
-    type(MainWindow, 215, QString::fromUtf8("Haken ✓"));
+    type(MainWindow, ui::HeadlineEdit, QString::fromUtf8("Haken ✓"));
     answers.answerNextAlert(2);  // " Nein "
     click(MainWindow, ui::SaveButton);
     ASSERT_EQ(answers.alerts().size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(FileButtonsTest, UnsavableCharactersAreNamedAndWrittenOnlyWhenTheUserAgre
     answers.answerNextFileSelect(path("haken.kal"));
     click(MainWindow, ui::SaveButton);
     EXPECT_EQ(readLines("haken.kal").at(32), "Haken ?");
-    EXPECT_EQ(text(MainWindow, 215), "Haken ✓");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Haken ✓");
 }
 
 }  // namespace

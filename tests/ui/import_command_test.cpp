@@ -11,7 +11,7 @@ namespace ui_test {
 namespace {
 
 using ui::MainWindow;
-constexpr int DayInfoEdit = 214;
+using ui::DayInfoEdit;
 
 class ImportCommandTest : public UiTest {
 protected:
@@ -47,14 +47,14 @@ TEST_F(ImportCommandTest, AddsTheLinesToTheFieldAndSaysWhatItDid)
            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nBDAY:--12-24\r\nEND:VCARD\r\n"
            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ohne\r\nBDAY:unbekannt\r\nEND:VCARD\r\n";
     type(MainWindow, DayInfoEdit, "3.4. Geburtstag Karl (1950)");
-    type(MainWindow, 215, "getippt");
+    type(MainWindow, ui::HeadlineEdit, "getippt");
     answers.answerNextFileSelect(path("adressen.vcf"));
     chooseImport();
 
     ASSERT_EQ(answers.fileRequests().size(), 1u);
     EXPECT_EQ(answers.fileRequests()[0].pattern, "*.vcf *.ics");
     EXPECT_EQ(text(MainWindow, DayInfoEdit), "3.4. Geburtstag Karl (1950)\r\n24.12. Geburtstag Anna");
-    EXPECT_EQ(text(MainWindow, 215), "getippt");  // the rest of the window is kept
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");  // the rest of the window is kept
     EXPECT_EQ(alertTexts(), std::vector<std::string>{
                                 "1 Tagesinfo hinzugefügt, 1 war schon vorhanden, 1 Eintrag übersprungen.|"
                                 "Übersprungen:|  Geburtstag Ohne: „unbekannt“ ist kein Datum mit Tag und Monat"});

@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include "ui/main_window.h"
+#include "ui/print_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,15 +29,22 @@ TEST_P(EditionTest, PlannerControlsOnlyInThePlannerEdition)
     const EditionCase& c = GetParam();
     ASSERT_TRUE(start(c.edition));
     EXPECT_EQ(toolkit().windowHandle(MainWindow)->windowTitle(), c.title);
-    for (int id : {358, 359, 360})
+    for (int id : {ui::layoutChoice(8), ui::layoutChoice(9), ui::layoutChoice(10)})
         EXPECT_EQ(control(MainWindow, id) != nullptr, c.plannerChoices) << id;
-    for (int id : {351, 352, 353, 354, 301, 302, 303, 305, 306, 307})
+    for (int id : {ui::layoutChoice(1), ui::layoutChoice(2), ui::layoutChoice(3), ui::layoutChoice(4),
+                   int(ui::LoadButton), int(ui::SaveButton), int(ui::PrintButton), int(ui::EndButton),
+                   int(ui::PreviewButton), int(ui::OptionsButton)})
         EXPECT_NE(control(MainWindow, id), nullptr) << id;
 
     click(MainWindow, ui::PrintButton);
-    for (int id : {361, 362, 205, 206, 114, 115})
+    for (int id : {ui::StandardFormatChoice, ui::CustomFormatChoice, ui::CustomWidthEdit,
+                   ui::CustomHeightEdit, ui::FormatTimesLabel, ui::FormatUnitLabel})
         EXPECT_EQ(control(ui::PrintDialogWindow, id) != nullptr, c.plannerChoices) << id;
-    for (int id : {401, 402, 107, 108, 113, 201, 202, 203, 204, 301, 302, 303, 351, 352, 353})
+    for (int id : {int(ui::HorizontalAlignmentBar), int(ui::VerticalAlignmentBar), int(ui::HorizontalLabel),
+                   int(ui::VerticalLabel), ui::StatusLineId, int(ui::CopiesEdit), int(ui::BirthDayEdit),
+                   int(ui::BirthMonthEdit), int(ui::BirthYearEdit), int(ui::TestCornerButton),
+                   int(ui::PrintCancelButton), int(ui::PrintOkButton), int(ui::ColourBox),
+                   int(ui::HolidayPrintBox), int(ui::BiorhythmBox)})
         EXPECT_NE(control(ui::PrintDialogWindow, id), nullptr) << id;
 }
 
@@ -55,19 +63,19 @@ TEST_F(UiTest, ControlsSitWhereTheTableSays)
         const char* caption;
     };
     const Placed table[] = {
-        {351, {10, 40, 300, 25}, "Wandhalbjahreskalender A4 - 2 Seiten"},
-        {354, {10, 130, 300, 25}, "Monatskalender mit Bildern 12 Seiten"},
-        {360, {340, 100, 300, 25}, "Terminplaner - 1 Tag/Seite"},
-        {301, {10, 410, 87, 30}, "Laden"},
-        {305, {550, 410, 70, 30}, "Ende"},
-        {306, {370, 410, 87, 30}, "Anzeige"},
-        {206, {365, 370, 100, 20}, nullptr},   // June
-        {207, {520, 220, 100, 20}, nullptr},   // July
-        {212, {520, 370, 100, 20}, nullptr},   // December
-        {215, {340, 10, 240, 20}, nullptr},
-        {216, {110, 190, 200, 20}, nullptr},
-        {214, {10, 250, 310, 140}, nullptr},
-        {213, {120, 10, 40, 20}, nullptr},
+        {ui::layoutChoice(1), {10, 40, 300, 25}, "Wandhalbjahreskalender A4 - 2 Seiten"},
+        {ui::layoutChoice(4), {10, 130, 300, 25}, "Monatskalender mit Bildern 12 Seiten"},
+        {ui::layoutChoice(10), {340, 100, 300, 25}, "Terminplaner - 1 Tag/Seite"},
+        {ui::LoadButton, {10, 410, 87, 30}, "Laden"},
+        {ui::EndButton, {550, 410, 70, 30}, "Ende"},
+        {ui::PreviewButton, {370, 410, 87, 30}, "Anzeige"},
+        {ui::picturePathEdit(6), {365, 370, 100, 20}, nullptr},
+        {ui::picturePathEdit(7), {520, 220, 100, 20}, nullptr},
+        {ui::picturePathEdit(12), {520, 370, 100, 20}, nullptr},
+        {ui::HeadlineEdit, {340, 10, 240, 20}, nullptr},
+        {ui::BottomTextEdit, {110, 190, 200, 20}, nullptr},
+        {ui::DayInfoEdit, {10, 250, 310, 140}, nullptr},
+        {ui::CalendarYearEdit, {120, 10, 40, 20}, nullptr},
     };
     for (const Placed& p : table) {
         QWidget* widget = control(MainWindow, p.id);
@@ -92,7 +100,7 @@ TEST_F(UiTest, TabMovesThroughTheEditsOnlyInCreationOrder)
     std::vector<int> order;
     QWidget* window = toolkit().windowHandle(MainWindow);
     QWidget* first = window->focusWidget();
-    ASSERT_EQ(first, control(MainWindow, 201));
+    ASSERT_EQ(first, control(MainWindow, ui::picturePathEdit(1)));
     QWidget* current = first;
     for (int step = 0; step < 16; ++step) {
         order.push_back(current->objectName().mid(7).toInt());
@@ -100,8 +108,9 @@ TEST_F(UiTest, TabMovesThroughTheEditsOnlyInCreationOrder)
         current = window->focusWidget();
         ASSERT_NE(current, nullptr);
     }
-    const std::vector<int> expected = {201, 202, 203, 204, 205, 206, 207, 208, 209, 210,
-                                       211, 212, 215, 216, 214, 213};
+    std::vector<int> expected;
+    for (int month = 1; month <= 12; ++month) expected.push_back(ui::picturePathEdit(month));
+    expected.insert(expected.end(), {ui::HeadlineEdit, ui::BottomTextEdit, ui::DayInfoEdit, ui::CalendarYearEdit});
     EXPECT_EQ(order, expected);
     EXPECT_EQ(current, first);  // and round again
 }
@@ -109,7 +118,7 @@ TEST_F(UiTest, TabMovesThroughTheEditsOnlyInCreationOrder)
 TEST_F(UiTest, OnlyCtrlReturnBreaksALineInTheDayInfoField)
 {
     ASSERT_TRUE(start());
-    auto* edit = qobject_cast<QPlainTextEdit*>(control(MainWindow, 214));
+    auto* edit = qobject_cast<QPlainTextEdit*>(control(MainWindow, ui::DayInfoEdit));
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
     QTest::keyClicks(edit, "6.1. Drei");
@@ -119,13 +128,13 @@ TEST_F(UiTest, OnlyCtrlReturnBreaksALineInTheDayInfoField)
     QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClicks(edit, "24.12. Abend");
 
-    EXPECT_EQ(text(MainWindow, 214), "6.1. Drei Koenige\r\n24.12. Abend");
+    EXPECT_EQ(text(MainWindow, ui::DayInfoEdit), "6.1. Drei Koenige\r\n24.12. Abend");
 }
 
 struct LayoutCase {
     const char* name;
     const char* layoutText;
-    int checkedChoice;  // 0: none
+    int checkedLayout;  // 0: no choice set
 };
 
 class LayoutChoiceTest : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -138,29 +147,29 @@ TEST_P(LayoutChoiceTest, LayoutNumberThroughTheWindow)
     ASSERT_TRUE(start());
     doc().setSlot(document::LayoutNumberTextSlot, c.layoutText);
     ui::writeDocumentToWindow(session());
-    for (int id = 351; id <= 360; ++id)
-        EXPECT_EQ(checked(MainWindow, id), id == c.checkedChoice) << id;
+    for (int layout = 1; layout <= 10; ++layout)
+        EXPECT_EQ(checked(MainWindow, ui::layoutChoice(layout)), layout == c.checkedLayout) << layout;
     ui::readDocumentFromWindow(session());
-    const std::string expected = c.checkedChoice ? std::to_string(c.checkedChoice - 350) : c.layoutText;
+    const std::string expected = c.checkedLayout ? std::to_string(c.checkedLayout) : c.layoutText;
     EXPECT_EQ(doc().layoutNumberText(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LayoutChoiceTest,
-    ::testing::Values(LayoutCase{"wall", "1", 351},
-                      LayoutCase{"picture", "4", 354},
+    ::testing::Values(LayoutCase{"wall", "1", 1},
+                      LayoutCase{"picture", "4", 4},
                       LayoutCase{"stripNoChoice", "5", 0},     // reached only through a file
                       LayoutCase{"plannerInCalendarEdition", "8", 0},
                       LayoutCase{"fraction", "4.5", 0},        // prints layout 4, sets no choice
-                      LayoutCase{"empty", "", 351}),            // the first layout is chosen
+                      LayoutCase{"empty", "", 1}),              // the first layout is chosen
     [](const ::testing::TestParamInfo<LayoutCase>& row) { return row.param.name; });
 
 TEST_F(UiTest, ChoosingALayoutClearsTheOthers)
 {
     ASSERT_TRUE(start());
-    click(MainWindow, 353);
-    EXPECT_TRUE(checked(MainWindow, 353));
-    EXPECT_FALSE(checked(MainWindow, 351));
+    click(MainWindow, ui::layoutChoice(3));
+    EXPECT_TRUE(checked(MainWindow, ui::layoutChoice(3)));
+    EXPECT_FALSE(checked(MainWindow, ui::layoutChoice(1)));
     ui::readDocumentFromWindow(session());
     EXPECT_EQ(doc().layoutNumberText(), "3");
 }

@@ -89,13 +89,13 @@ TEST_F(PictureFieldsTest, PreviewOfThePictureCalendarShowsJanuarysPicture)
     red.height = 20;
     red.pixel = [](int, int) { return 0xFF0000u; };
     testing_support::writeBytes(dir() / "januar.bmp", testing_support::bmpBytes(red));
-    type(MainWindow, 213, "2026");
+    type(MainWindow, ui::CalendarYearEdit, "2026");
     type(MainWindow, ui::FirstSlotEditId + 1, "januar.bmp");
     type(MainWindow, ui::FirstSlotEditId + 2, "fehlt");  // the preview draws January only
-    click(MainWindow, 354);
+    click(MainWindow, ui::layoutChoice(4));
     answers.answerNextAlert(1);
     click(MainWindow, ui::PreviewButton);
-    const QImage page = *toolkit().backingImage(PreviewWindow, false);
+    const QImage page = *toolkit().drawnImage(PreviewWindow);
     int red_pixels = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) red_pixels += page.pixel(x, y) == qRgb(255, 0, 0);
@@ -105,15 +105,15 @@ TEST_F(PictureFieldsTest, PreviewOfThePictureCalendarShowsJanuarysPicture)
 
 TEST_F(PictureFieldsTest, MissingPictureIsAnAlertWithOk)
 {
-    type(MainWindow, 213, "2026");
+    type(MainWindow, ui::CalendarYearEdit, "2026");
     type(MainWindow, ui::FirstSlotEditId + 1, "Januar");
-    click(MainWindow, 354);
+    click(MainWindow, ui::layoutChoice(4));
     answers.answerNextAlert(1);
     click(MainWindow, ui::PreviewButton);
     ASSERT_EQ(answers.alerts().size(), 2u);
     EXPECT_EQ(answers.alerts()[1].text, "Januar.BMP konnte nicht gefunden werden!");
     EXPECT_EQ(answers.alerts()[1].buttons, "Ok");
-    EXPECT_EQ(answers.alerts()[1].icon, 1);
+    EXPECT_EQ(answers.alerts()[1].icon, ui::AlertIcon::Exclamation);
 }
 
 }  // namespace

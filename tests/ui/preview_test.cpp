@@ -4,6 +4,8 @@
 
 #include "ui/main_window.h"
 #include "ui/preview.h"
+#include "ui/print_dialog.h"
+#include "ui/print_status.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -33,7 +35,7 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(start());
         answers.forget();
-        type(MainWindow, 213, "2024");
+        type(MainWindow, ui::CalendarYearEdit, "2024");
     }
 
     void openPreview(int zoomButton)
@@ -42,7 +44,7 @@ protected:
         click(MainWindow, ui::PreviewButton);
     }
 
-    QImage image() { return *toolkit().backingImage(PreviewWindow, false); }
+    QImage image() { return *toolkit().drawnImage(PreviewWindow); }
     QScrollBar* bar(Qt::Orientation orientation)
     {
         return toolkit().windowHandle(PreviewWindow)->findChild<QScrollBar*>(
@@ -62,7 +64,7 @@ TEST_F(PreviewTest, OpensWithTheZoomQuestionAndDrawsThePage)
     EXPECT_EQ(answers.alerts()[0].text, ui::ZoomQuestion);
     EXPECT_EQ(answers.alerts()[0].buttons, "100%|200%|300%");
     EXPECT_EQ(answers.alerts()[0].defaultButton, 2);
-    EXPECT_EQ(answers.alerts()[0].icon, 2);
+    EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Question);
 
     ASSERT_TRUE(session().previewOpen);
     QWidget* window = toolkit().windowHandle(PreviewWindow);
@@ -118,7 +120,7 @@ TEST_F(PreviewTest, ResizeRedrawsWithTheDocumentAsTyped)
 {
     openPreview(1);
     const QImage before = image();
-    type(MainWindow, 213, "2031");
+    type(MainWindow, ui::CalendarYearEdit, "2031");
     QWidget* window = toolkit().windowHandle(PreviewWindow);
     window->resize(window->width() + 40, window->height());
     application().processPendingEvents();
@@ -144,9 +146,9 @@ TEST_F(PreviewTest, CloseRequestClosesItAndAPrintRunDoesNotCloseItAgain)
     EXPECT_FALSE(toolkit().windowExists(PreviewWindow));
 
     click(MainWindow, ui::PrintButton);
-    click(ui::PrintDialogWindow, 303);
+    click(ui::PrintDialogWindow, ui::PrintOkButton);
     EXPECT_FALSE(session().previewOpen);
-    EXPECT_EQ(text(ui::PrintDialogWindow, 113), "1 Seiten gedruckt");
+    EXPECT_EQ(text(ui::PrintDialogWindow, ui::StatusLineId), "1 Seiten gedruckt");
 }
 
 TEST_F(PreviewTest, AgainWhileOpenAsksForTheZoomAndKeepsThePlace)
@@ -167,7 +169,7 @@ TEST_F(PreviewTest, AgainWhileOpenAsksForTheZoomAndKeepsThePlace)
 
 TEST_F(PreviewTest, UnusableYearLeavesItBlankAndSaysWhy)
 {
-    type(MainWindow, 213, "");
+    type(MainWindow, ui::CalendarYearEdit, "");
     openPreview(1);
     ASSERT_EQ(answers.alerts().size(), 2u);
     EXPECT_NE(answers.alerts()[1].text.find("Kalenderjahr"), std::string::npos) << answers.alerts()[1].text;

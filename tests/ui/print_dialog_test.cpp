@@ -27,7 +27,7 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(start());
         answers.forget();
-        type(MainWindow, 213, "2024");
+        type(MainWindow, ui::CalendarYearEdit, "2024");
     }
 
     void openDialog() { click(MainWindow, ui::PrintButton); }
@@ -66,8 +66,8 @@ TEST_F(PrintDialogTest, BothDialogsStayInFrontOfTheMainWindowAndModeless)
         EXPECT_EQ(dialog->windowHandle()->transientParent(), main) << window.number;
         EXPECT_EQ(dialog->windowModality(), Qt::NonModal) << window.number;
     }
-    type(MainWindow, 215, "Neu");
-    EXPECT_EQ(text(MainWindow, 215), "Neu");
+    type(MainWindow, ui::HeadlineEdit, "Neu");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Neu");
 }
 
 TEST_F(PrintDialogTest, FilledFromTheDocument)
@@ -85,18 +85,18 @@ TEST_F(PrintDialogTest, FilledFromTheDocument)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Druckereinstellung");
     EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_EQ(text(PrintDialogWindow, 201), "3");
-    EXPECT_TRUE(checked(PrintDialogWindow, 351));
-    EXPECT_FALSE(checked(PrintDialogWindow, 352));
-    EXPECT_TRUE(checked(PrintDialogWindow, 353));
-    EXPECT_EQ(text(PrintDialogWindow, 202), "7");
-    EXPECT_EQ(text(PrintDialogWindow, 107), "-3 mm");
-    EXPECT_EQ(text(PrintDialogWindow, 108), "25 mm");
-    EXPECT_EQ(bar(401)->minimum(), 1);
-    EXPECT_EQ(bar(401)->maximum(), 50);
-    EXPECT_EQ(bar(401)->value(), 22);
-    EXPECT_EQ(bar(402)->value(), 50);
-    EXPECT_EQ(bar(402)->orientation(), Qt::Vertical);
+    EXPECT_EQ(text(PrintDialogWindow, ui::CopiesEdit), "3");
+    EXPECT_TRUE(checked(PrintDialogWindow, ui::ColourBox));
+    EXPECT_FALSE(checked(PrintDialogWindow, ui::HolidayPrintBox));
+    EXPECT_TRUE(checked(PrintDialogWindow, ui::BiorhythmBox));
+    EXPECT_EQ(text(PrintDialogWindow, ui::BirthDayEdit), "7");
+    EXPECT_EQ(text(PrintDialogWindow, ui::HorizontalLabel), "-3 mm");
+    EXPECT_EQ(text(PrintDialogWindow, ui::VerticalLabel), "25 mm");
+    EXPECT_EQ(bar(ui::HorizontalAlignmentBar)->minimum(), 1);
+    EXPECT_EQ(bar(ui::HorizontalAlignmentBar)->maximum(), 50);
+    EXPECT_EQ(bar(ui::HorizontalAlignmentBar)->value(), 22);
+    EXPECT_EQ(bar(ui::VerticalAlignmentBar)->value(), 50);
+    EXPECT_EQ(bar(ui::VerticalAlignmentBar)->orientation(), Qt::Vertical);
 }
 
 struct StepCase {
@@ -116,14 +116,14 @@ TEST_P(AlignmentStepTest, StepsInMillimetresAndClamps)
     doc().horizontalAlignment = c.start;
     doc().verticalAlignment = c.start;
     openDialog();
-    for (int id : {401, 402}) {
+    for (int id : {ui::HorizontalAlignmentBar, ui::VerticalAlignmentBar}) {
         for (int i = 0; i < c.repeat; ++i) scroll(id, c.action);
         EXPECT_EQ(bar(id)->value(), c.expected) << id;
     }
     EXPECT_EQ(doc().horizontalAlignment, c.expected);
     EXPECT_EQ(doc().verticalAlignment, c.expected);
-    EXPECT_EQ(text(PrintDialogWindow, 107), c.label);
-    EXPECT_EQ(text(PrintDialogWindow, 108), c.label);
+    EXPECT_EQ(text(PrintDialogWindow, ui::HorizontalLabel), c.label);
+    EXPECT_EQ(text(PrintDialogWindow, ui::VerticalLabel), c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,23 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintDialogTest, ThumbReleasedAtAPositionTakesItAndKeepsTypedText)
 {
     openDialog();
-    type(PrintDialogWindow, 201, "4");
-    QScrollBar* horizontal = bar(401);
+    type(PrintDialogWindow, ui::CopiesEdit, "4");
+    QScrollBar* horizontal = bar(ui::HorizontalAlignmentBar);
     horizontal->setSliderDown(true);
     horizontal->setSliderPosition(22);
     horizontal->setSliderDown(false);  // released: the thumb's position counts
     application().processPendingEvents();
 
     EXPECT_EQ(doc().horizontalAlignment, 22);
-    EXPECT_EQ(text(PrintDialogWindow, 107), "-3 mm");
-    EXPECT_EQ(text(PrintDialogWindow, 201), "4");  // typed text is read before the refill
+    EXPECT_EQ(text(PrintDialogWindow, ui::HorizontalLabel), "-3 mm");
+    EXPECT_EQ(text(PrintDialogWindow, ui::CopiesEdit), "4");  // typed text is read before the refill
     EXPECT_EQ(doc().pageCountText, "4");
 }
 
 TEST_F(PrintDialogTest, MouseClickIntoThePageAreaStepsTen)
 {
     openDialog();
-    QScrollBar* horizontal = bar(401);
+    QScrollBar* horizontal = bar(ui::HorizontalAlignmentBar);
     QTest::mouseClick(horizontal, Qt::LeftButton, {}, QPoint(horizontal->width() - 25, 10));
     application().processPendingEvents();
     EXPECT_EQ(doc().horizontalAlignment, 35);
@@ -170,10 +170,10 @@ TEST_F(PrintDialogTest, CancelKeepsTheDialogValuesAndCloses)
 {
     doc().holidayPrintSwitch = "an";
     openDialog();
-    click(PrintDialogWindow, 352);  // untick "Feiertage drucken"
-    click(PrintDialogWindow, 351);  // tick "Farbdruck"
-    type(PrintDialogWindow, 201, "2");
-    type(PrintDialogWindow, 204, "1970");
+    click(PrintDialogWindow, ui::HolidayPrintBox);  // untick "Feiertage drucken"
+    click(PrintDialogWindow, ui::ColourBox);  // tick "Farbdruck"
+    type(PrintDialogWindow, ui::CopiesEdit, "2");
+    type(PrintDialogWindow, ui::BirthYearEdit, "1970");
     click(PrintDialogWindow, ui::PrintCancelButton);
 
     EXPECT_FALSE(toolkit().windowExists(PrintDialogWindow));
@@ -184,23 +184,23 @@ TEST_F(PrintDialogTest, CancelKeepsTheDialogValuesAndCloses)
     EXPECT_EQ(doc().pageFormatChoice(), "an");  // the calendar edition stores the standard format
 
     openDialog();
-    EXPECT_FALSE(checked(PrintDialogWindow, 352));
-    EXPECT_EQ(text(PrintDialogWindow, 201), "2");
+    EXPECT_FALSE(checked(PrintDialogWindow, ui::HolidayPrintBox));
+    EXPECT_EQ(text(PrintDialogWindow, ui::CopiesEdit), "2");
 }
 
 TEST_F(PrintDialogTest, DruckenAgainBuildsTheDialogAnewKeepingWhatWasTyped)
 {
     openDialog();
-    type(PrintDialogWindow, 202, "17");
+    type(PrintDialogWindow, ui::BirthDayEdit, "17");
     openDialog();
-    EXPECT_EQ(text(PrintDialogWindow, 202), "17");
+    EXPECT_EQ(text(PrintDialogWindow, ui::BirthDayEdit), "17");
     EXPECT_EQ(doc().slot(document::BirthdayDaySlot), "17");
 }
 
 TEST_F(PrintDialogTest, CloseRequestActsLikeCancel)
 {
     openDialog();
-    type(PrintDialogWindow, 201, "5");
+    type(PrintDialogWindow, ui::CopiesEdit, "5");
     toolkit().windowHandle(PrintDialogWindow)->close();
     application().processPendingEvents();
     EXPECT_FALSE(toolkit().windowExists(PrintDialogWindow));
@@ -220,7 +220,7 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
     ASSERT_EQ(answers.alerts().size(), 2u) << ::testing::PrintToString(alertTexts());
     EXPECT_EQ(answers.alerts()[0].text, ui::SecondSideText);
     EXPECT_EQ(answers.alerts()[0].buttons, " Ok ");
-    EXPECT_EQ(answers.alerts()[0].icon, 1);
+    EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Exclamation);
     EXPECT_EQ(filesAtAlert.size(), 1u);
     ASSERT_EQ(pdfFiles().size(), 2u);
     // Both sheets of the run, front before back when sorted by name.
@@ -245,12 +245,12 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
 
 TEST_F(PrintDialogTest, OtherLayoutsPrintOnceWithoutTheSecondSideAlert)
 {
-    click(MainWindow, 352);  // the desk calendar
+    click(MainWindow, ui::layoutChoice(2));  // the desk calendar
     openDialog();
     click(PrintDialogWindow, ui::PrintOkButton);
 
     ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
-    EXPECT_EQ(answers.alerts()[0].icon, 4);
+    EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Information);
     EXPECT_EQ(pdfFiles().size(), 1u);
 }
 
@@ -258,15 +258,15 @@ TEST_F(PrintDialogTest, OtherLayoutsPrintOnceWithoutTheSecondSideAlert)
 // "0 Seiten gedruckt" and the PDF printer wrote an empty file.
 TEST_F(PrintDialogTest, NoCopiesIsAFailureInTheStatusLine)
 {
-    click(MainWindow, 352);  // the desk calendar
+    click(MainWindow, ui::layoutChoice(2));  // the desk calendar
     openDialog();
-    type(PrintDialogWindow, 201, "0");
+    type(PrintDialogWindow, ui::CopiesEdit, "0");
     click(PrintDialogWindow, ui::PrintOkButton);
 
     const std::string status = text(PrintDialogWindow, ui::StatusLineId);
     EXPECT_NE(status.find("es wurde nichts gedruckt"), std::string::npos) << status;
     ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
-    EXPECT_EQ(answers.alerts()[0].icon, 3);
+    EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Stop);
     EXPECT_NE(answers.alerts()[0].text.find(status), std::string::npos) << answers.alerts()[0].text;
     EXPECT_TRUE(pdfFiles().empty());
 }
@@ -318,7 +318,7 @@ TEST_F(PrintDialogTest, OpenPreviewIsClosedBeforeTheLastRun)
 TEST_F(PrintDialogTest, EmptyPageCountPrintsNothing)
 {
     openDialog();
-    type(PrintDialogWindow, 201, "");
+    type(PrintDialogWindow, ui::CopiesEdit, "");
     click(PrintDialogWindow, ui::PrintOkButton);
     EXPECT_TRUE(pdfFiles().empty());
 }
@@ -335,13 +335,13 @@ class PrintFailureTest : public PrintDialogTest, public ::testing::WithParamInte
 TEST_P(PrintFailureTest, ReportedWithItsReason)
 {
     const FailureCase& c = GetParam();
-    type(MainWindow, 213, c.year);
+    type(MainWindow, ui::CalendarYearEdit, c.year);
     if (c.printerSetting) usePrinterSetting(c.printerSetting);
     openDialog();
     click(PrintDialogWindow, ui::PrintOkButton);
 
     ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
-    EXPECT_EQ(answers.alerts()[0].icon, 3);
+    EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Stop);
     EXPECT_NE(answers.alerts()[0].text.find("nicht gedruckt"), std::string::npos);
     EXPECT_NE(answers.alerts()[0].text.find(c.reasonPart), std::string::npos) << answers.alerts()[0].text;
     EXPECT_TRUE(pdfFiles().empty());
@@ -359,7 +359,7 @@ TEST_F(PrintDialogTest, UnwritablePdfFolderIsReported)
     openDialog();
     click(PrintDialogWindow, ui::PrintOkButton);
     ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
-    EXPECT_EQ(answers.alerts()[0].icon, 3);
+    EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Stop);
     EXPECT_EQ(answers.alerts()[0].text.find("Der Kalender wurde nicht gedruckt.|"), 0u);
 }
 
@@ -376,22 +376,22 @@ class PlannerPrintDialogTest : public UiTest {};
 TEST_F(PlannerPrintDialogTest, PaperFormatChoiceAndSizesThroughTheDialog)
 {
     ASSERT_TRUE(start(document::Edition::Planner));
-    click(MainWindow, 358);
+    click(MainWindow, ui::layoutChoice(8));
     click(MainWindow, ui::PrintButton);
-    EXPECT_EQ(text(PrintDialogWindow, 361), "Format DIN A5");
-    EXPECT_TRUE(checked(PrintDialogWindow, 361));
-    click(PrintDialogWindow, 362);
-    type(PrintDialogWindow, 205, "100");
-    type(PrintDialogWindow, 206, "140");
+    EXPECT_EQ(text(PrintDialogWindow, ui::StandardFormatChoice), "Format DIN A5");
+    EXPECT_TRUE(checked(PrintDialogWindow, ui::StandardFormatChoice));
+    click(PrintDialogWindow, ui::CustomFormatChoice);
+    type(PrintDialogWindow, ui::CustomWidthEdit, "100");
+    type(PrintDialogWindow, ui::CustomHeightEdit, "140");
     click(PrintDialogWindow, ui::PrintCancelButton);
     EXPECT_EQ(doc().pageFormatChoice(), "eigen");
     EXPECT_EQ(doc().slot(document::CustomPageWidthSlot), "100");
     EXPECT_EQ(doc().slot(document::CustomPageHeightSlot), "140");
 
-    click(MainWindow, 351);
+    click(MainWindow, ui::layoutChoice(1));
     click(MainWindow, ui::PrintButton);
-    EXPECT_EQ(text(PrintDialogWindow, 361), "Format DIN A4");
-    EXPECT_TRUE(checked(PrintDialogWindow, 362));
+    EXPECT_EQ(text(PrintDialogWindow, ui::StandardFormatChoice), "Format DIN A4");
+    EXPECT_TRUE(checked(PrintDialogWindow, ui::CustomFormatChoice));
 }
 
 TEST_F(PrintDialogTest, CalendarEditionKeepsACustomSizeLoadedFromAFile)

@@ -30,22 +30,22 @@ TEST_F(SettingsDialogTest, TitleColourCaptionsAndPlaces)
     QWidget* dialog = toolkit().windowHandle(SettingsDialogWindow);
     EXPECT_EQ(dialog->windowTitle(), "Einstellungen");
     EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(192, 192, 0));
-    EXPECT_EQ(text(SettingsDialogWindow, 352), "Hl. drei Könige");
-    EXPECT_EQ(text(SettingsDialogWindow, 359), "Pfingssonntag");
-    EXPECT_EQ(text(SettingsDialogWindow, 369), "Weihnachten");
-    EXPECT_EQ(control(SettingsDialogWindow, 358)->geometry(), QRect(180, 10, 170, 25));
-    EXPECT_EQ(control(SettingsDialogWindow, 206)->geometry(), QRect(470, 270, 40, 20));
+    EXPECT_EQ(text(SettingsDialogWindow, ui::holidayBox(2)), "Hl. drei Könige");
+    EXPECT_EQ(text(SettingsDialogWindow, ui::holidayBox(9)), "Pfingssonntag");
+    EXPECT_EQ(text(SettingsDialogWindow, ui::holidayBox(19)), "Weihnachten");
+    EXPECT_EQ(control(SettingsDialogWindow, ui::holidayBox(8))->geometry(), QRect(180, 10, 170, 25));
+    EXPECT_EQ(control(SettingsDialogWindow, ui::SecondOwnMonthEdit)->geometry(), QRect(470, 270, 40, 20));
     EXPECT_EQ(control(SettingsDialogWindow, ui::SettingsOkButton)->geometry(), QRect(410, 390, 104, 30));
 }
 
 TEST_F(SettingsDialogTest, OkWritesTheParameterFile)
 {
-    click(SettingsDialogWindow, 353);  // Karfreitag off
-    click(SettingsDialogWindow, 391);  // own holiday 1 on
-    type(SettingsDialogWindow, 201, QString::fromUtf8("Jubiläum"));
-    type(SettingsDialogWindow, 202, "12");
-    type(SettingsDialogWindow, 203, "7");
-    type(SettingsDialogWindow, 204, "Ohne Haken");  // own holiday 2 stays off
+    click(SettingsDialogWindow, ui::holidayBox(3));  // Karfreitag off
+    click(SettingsDialogWindow, ui::FirstOwnBox);  // own holiday 1 on
+    type(SettingsDialogWindow, ui::FirstOwnNameEdit, QString::fromUtf8("Jubiläum"));
+    type(SettingsDialogWindow, ui::FirstOwnDayEdit, "12");
+    type(SettingsDialogWindow, ui::FirstOwnMonthEdit, "7");
+    type(SettingsDialogWindow, ui::SecondOwnNameEdit, "Ohne Haken");  // own holiday 2 stays off
     click(SettingsDialogWindow, ui::SettingsOkButton);
 
     EXPECT_FALSE(toolkit().windowExists(SettingsDialogWindow));
@@ -66,8 +66,8 @@ TEST_F(SettingsDialogTest, OkWritesTheParameterFile)
 
 TEST_F(SettingsDialogTest, CancelLeavesDocumentAndFile)
 {
-    click(SettingsDialogWindow, 351);
-    type(SettingsDialogWindow, 201, "Neu");
+    click(SettingsDialogWindow, ui::holidayBox(1));
+    type(SettingsDialogWindow, ui::FirstOwnNameEdit, "Neu");
     click(SettingsDialogWindow, ui::SettingsCancelButton);
 
     EXPECT_FALSE(toolkit().windowExists(SettingsDialogWindow));
@@ -76,20 +76,20 @@ TEST_F(SettingsDialogTest, CancelLeavesDocumentAndFile)
     EXPECT_EQ(doc().parameterLine(42), "");
 
     click(MainWindow, ui::OptionsButton);
-    EXPECT_TRUE(checked(SettingsDialogWindow, 351));
-    EXPECT_EQ(text(SettingsDialogWindow, 201), "");
+    EXPECT_TRUE(checked(SettingsDialogWindow, ui::holidayBox(1)));
+    EXPECT_EQ(text(SettingsDialogWindow, ui::FirstOwnNameEdit), "");
 }
 
 TEST_F(SettingsDialogTest, UnsavableNameIsAskedAboutAndDeclinedKeepsTheDialog)
 {
-    type(SettingsDialogWindow, 201, QString::fromUtf8("Fest ★"));
+    type(SettingsDialogWindow, ui::FirstOwnNameEdit, QString::fromUtf8("Fest ★"));
     answers.answerNextAlert(2);  // " Nein "
     click(SettingsDialogWindow, ui::SettingsOkButton);
 
     ASSERT_EQ(answers.alerts().size(), 1u);
     EXPECT_NE(answers.alerts()[0].text.find("★"), std::string::npos);
     EXPECT_TRUE(toolkit().windowExists(SettingsDialogWindow));
-    EXPECT_EQ(text(SettingsDialogWindow, 201), "Fest ★");
+    EXPECT_EQ(text(SettingsDialogWindow, ui::FirstOwnNameEdit), "Fest ★");
     EXPECT_FALSE(std::filesystem::exists("kalender.par"));
     EXPECT_EQ(doc().parameterLine(42), "");
 }
@@ -97,7 +97,7 @@ TEST_F(SettingsDialogTest, UnsavableNameIsAskedAboutAndDeclinedKeepsTheDialog)
 TEST_F(SettingsDialogTest, FailedWriteIsReportedAndTheSettingsHoldForTheSession)
 {
     std::filesystem::create_directory("kalender.par");  // a folder where the file should go
-    click(SettingsDialogWindow, 351);
+    click(SettingsDialogWindow, ui::holidayBox(1));
     click(SettingsDialogWindow, ui::SettingsOkButton);
 
     ASSERT_EQ(answers.alerts().size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(SettingsDialogTest, FailedWriteIsReportedAndTheSettingsHoldForTheSession)
 
 TEST_F(SettingsDialogTest, CloseRequestActsLikeCancel)
 {
-    click(SettingsDialogWindow, 351);
+    click(SettingsDialogWindow, ui::holidayBox(1));
     toolkit().windowHandle(SettingsDialogWindow)->close();
     application().processPendingEvents();
     EXPECT_FALSE(toolkit().windowExists(SettingsDialogWindow));

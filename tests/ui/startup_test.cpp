@@ -21,12 +21,12 @@ TEST_F(UiTest, StartWithDefaultFileShowsItWithoutAskingForAFile)
 
     EXPECT_TRUE(answers.fileRequests().empty());
     EXPECT_TRUE(answers.alerts().empty());
-    EXPECT_EQ(text(MainWindow, 213), "2024");
-    EXPECT_EQ(text(MainWindow, 215), "Familie");
-    EXPECT_EQ(text(MainWindow, 216), "unten");
-    EXPECT_EQ(text(MainWindow, 214), "24.12. Heiligabend\r\n1.1. Neujahr");
-    EXPECT_TRUE(checked(MainWindow, 353));
-    EXPECT_FALSE(checked(MainWindow, 351));
+    EXPECT_EQ(text(MainWindow, ui::CalendarYearEdit), "2024");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Familie");
+    EXPECT_EQ(text(MainWindow, ui::BottomTextEdit), "unten");
+    EXPECT_EQ(text(MainWindow, ui::DayInfoEdit), "24.12. Heiligabend\r\n1.1. Neujahr");
+    EXPECT_TRUE(checked(MainWindow, ui::layoutChoice(3)));
+    EXPECT_FALSE(checked(MainWindow, ui::layoutChoice(1)));
     EXPECT_TRUE(toolkit().windowHandle(MainWindow)->isVisible());
 }
 
@@ -42,7 +42,7 @@ TEST_F(UiTest, StartWithoutDefaultFileAsksBeforeTheMainWindowAndCancelStartsEmpt
     EXPECT_EQ(answers.fileRequests()[0].pattern, "*.kal");
     EXPECT_FALSE(mainWindowExisted);
     for (int id = 201; id <= 216; ++id) EXPECT_EQ(text(MainWindow, id), "") << id;
-    EXPECT_TRUE(checked(MainWindow, 351));
+    EXPECT_TRUE(checked(MainWindow, ui::layoutChoice(1)));
     click(MainWindow, ui::SaveButton);  // any action reads the window back
     EXPECT_EQ(doc().layoutNumberText(), "1");
     // The cancelled selector left no name, so saving proposes the mask.
@@ -60,7 +60,7 @@ TEST_F(UiTest, StartWithoutDefaultFileLoadsTheChosenFile)
     answers.answerNextFileSelect((dir() / "kalender" / "mein.kal").string());
     ASSERT_TRUE(start());
 
-    EXPECT_EQ(text(MainWindow, 215), "Gewaehlt");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Gewaehlt");
     EXPECT_EQ(session().fileState.documentFileName, (dir() / "kalender" / "mein.kal").string());
 }
 
@@ -79,8 +79,8 @@ TEST_F(UiTest, FileGivenAtStartIsShownLikeTheDefaultFile)
 
     EXPECT_TRUE(answers.fileRequests().empty());
     EXPECT_TRUE(answers.alerts().empty());
-    EXPECT_EQ(text(MainWindow, 215), "Aus der Dateiverwaltung");
-    EXPECT_TRUE(checked(MainWindow, 352));
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Aus der Dateiverwaltung");
+    EXPECT_TRUE(checked(MainWindow, ui::layoutChoice(2)));
     EXPECT_EQ(session().fileState.documentFileName, file.string());
     click(MainWindow, ui::SaveButton);  // saving proposes that file's name
     ASSERT_EQ(answers.fileRequests().size(), 1u);
@@ -120,7 +120,7 @@ TEST_F(UiTest, DamagedDefaultFileIsReportedAndTheProgramStartsEmpty)
 
     ASSERT_EQ(answers.alerts().size(), 1u);
     EXPECT_NE(answers.alerts()[0].text.find("unvollständig"), std::string::npos) << answers.alerts()[0].text;
-    EXPECT_EQ(text(MainWindow, 215), "");
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "");
     EXPECT_TRUE(toolkit().windowExists(MainWindow));
 }
 
@@ -130,8 +130,8 @@ TEST_F(UiTest, StartWithoutParameterFileHasEveryHolidayOnAndBothOwnHolidaysOff)
     click(MainWindow, ui::OptionsButton);
 
     for (int box = 351; box <= 369; ++box) EXPECT_TRUE(checked(ui::SettingsDialogWindow, box)) << box;
-    EXPECT_FALSE(checked(ui::SettingsDialogWindow, 391));
-    EXPECT_FALSE(checked(ui::SettingsDialogWindow, 395));
+    EXPECT_FALSE(checked(ui::SettingsDialogWindow, ui::FirstOwnBox));
+    EXPECT_FALSE(checked(ui::SettingsDialogWindow, ui::SecondOwnBox));
     EXPECT_FALSE(std::filesystem::exists("kalender.par"));
 }
 
@@ -149,12 +149,12 @@ TEST_F(UiTest, StartWithParameterFileTakesItsSettings)
     ASSERT_TRUE(start());
     click(MainWindow, ui::OptionsButton);
 
-    EXPECT_FALSE(checked(ui::SettingsDialogWindow, 353));
-    EXPECT_TRUE(checked(ui::SettingsDialogWindow, 355));
-    EXPECT_TRUE(checked(ui::SettingsDialogWindow, 391));
-    EXPECT_EQ(text(ui::SettingsDialogWindow, 201), "Jubilaeum");
-    EXPECT_EQ(text(ui::SettingsDialogWindow, 202), "12");
-    EXPECT_EQ(text(ui::SettingsDialogWindow, 203), "7");
+    EXPECT_FALSE(checked(ui::SettingsDialogWindow, ui::holidayBox(3)));
+    EXPECT_TRUE(checked(ui::SettingsDialogWindow, ui::holidayBox(5)));
+    EXPECT_TRUE(checked(ui::SettingsDialogWindow, ui::FirstOwnBox));
+    EXPECT_EQ(text(ui::SettingsDialogWindow, ui::FirstOwnNameEdit), "Jubilaeum");
+    EXPECT_EQ(text(ui::SettingsDialogWindow, ui::FirstOwnDayEdit), "12");
+    EXPECT_EQ(text(ui::SettingsDialogWindow, ui::FirstOwnMonthEdit), "7");
     EXPECT_TRUE(answers.alerts().empty());
 }
 
@@ -176,10 +176,10 @@ TEST_F(UiTest, MainWindowIsCentredWithTitleFontAndBackground)
     EXPECT_EQ(window->frameGeometry().topLeft(),
               QPoint(session().screenWidth / 2 - 319, session().screenHeight / 2 - 239));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_LE(QFontMetrics(control(MainWindow, 215)->font()).height(), 18);
-    EXPECT_EQ(control(MainWindow, 215)->font().family(), "times new roman");
+    EXPECT_LE(QFontMetrics(control(MainWindow, ui::HeadlineEdit)->font()).height(), 18);
+    EXPECT_EQ(control(MainWindow, ui::HeadlineEdit)->font().family(), "times new roman");
     // The focus starts in the first Tab stop: the picture path of January.
-    EXPECT_EQ(window->focusWidget(), control(MainWindow, 201));
+    EXPECT_EQ(window->focusWidget(), control(MainWindow, ui::picturePathEdit(1)));
 }
 
 }  // namespace

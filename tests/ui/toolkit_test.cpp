@@ -48,7 +48,7 @@ TEST(WindowToolkitTest, AlertBoxShowsLinesAndButtonsAndReturnsTheChosenOne)
         for (QAbstractButton* button : box->buttons())
             if (button->text() == " Abbruch") button->click();
     });
-    const int chosen = toolkit.alertBox(1, "Programm beenden?|Zweite Zeile", 1, " Ende | Abbruch|Daten speichern");
+    const int chosen = toolkit.alertBox(document::AlertIcon::Exclamation, "Programm beenden?|Zweite Zeile", 1, " Ende | Abbruch|Daten speichern");
 
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(shownText, "Programm beenden?\nZweite Zeile");
@@ -61,7 +61,7 @@ TEST(WindowToolkitTest, AlertBoxDefaultButtonAnswersReturn)
 {
     WindowToolkit toolkit;
     whenModalShows<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-    EXPECT_EQ(toolkit.alertBox(2, "Welche Auflösung ?", 2, "100%|200%|300%"), 2);
+    EXPECT_EQ(toolkit.alertBox(document::AlertIcon::Question, "Welche Auflösung ?", 2, "100%|200%|300%"), 2);
 }
 
 TEST(WindowToolkitTest, FileSelectorIsTitledAndFilteredByThePattern)
@@ -186,7 +186,8 @@ TEST(WindowToolkitTest, AbsentControlsDoNothingAndReadEmpty)
     EXPECT_FALSE(toolkit.isChecked(nowhere, 355));
     EXPECT_EQ(toolkit.scrollPosition(nowhere, 401), 0);
     EXPECT_EQ(toolkit.controlHandle(nowhere, 201), nullptr);
-    EXPECT_EQ(toolkit.backingImage(ui::PreviewWindow, true), nullptr);
+    EXPECT_EQ(toolkit.backingImage(ui::PreviewWindow), nullptr);
+    EXPECT_EQ(toolkit.drawnImage(ui::PreviewWindow), nullptr);
 }
 
 TEST(WindowToolkitTest, ScrollBarActionsBecomeRecordsOfTheirKind)
