@@ -12,8 +12,7 @@ namespace output {
 
 namespace {
 
-// Pages per spooler document: long runs go to the printer in jobs of this size, so that
-// a print queue is never handed one huge job.
+// Pages per spooler document of DocumentCut::EveryTwentyFivePages.
 constexpr int PagesPerDocument = 25;
 
 const char* const NoPrinterMessage = "Es ist kein Drucker eingerichtet.";
@@ -85,9 +84,9 @@ void PrintRun::newPage()
     if (!printing) return;
     ++pageCount;
     // The count runs one page ahead of the drawing, so the first document holds 24
-    // pages and every later one 25; the picture calendar sends each page on its own.
+    // pages and every later one 25.
     const bool cut = pageCount % PagesPerDocument == 0
-        || (document.layoutKindOf() == document::PictureCalendar && pageCount > 1);
+        || (m_cut == DocumentCut::EveryPage && pageCount > 1);
     if (cut) {
         closeJob();
         openJob();
@@ -245,6 +244,7 @@ bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
         return false;
     }
     if (refuseEmptyRun(run, renderer)) return false;
+    run.m_cut = renderer.cut;
     run.pageCount = 0;
     run.newPage();
     run.birthday = run.document.birthday();
@@ -257,7 +257,7 @@ bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
         run.monthFrom = 1;
         run.monthTo = 12;
     }
-    if (renderer) renderer(run);
+    if (renderer) renderer.render(run);
     if (run.printing) finishPrinting(run);
     else run.setBusy(false);
     return run.error().empty();

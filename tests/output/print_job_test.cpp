@@ -81,11 +81,10 @@ TEST(PrintJob, SixtyPagesAreCutIntoThreeSpoolerDocuments)
     EXPECT_TRUE(b.window.calls.empty());
 }
 
-TEST(PrintJob, PictureCalendarSendsEveryPageAsItsOwnDocument)
+TEST(PrintJob, ARendererThatCutsEveryPageSendsEachPageAsItsOwnDocument)
 {
     Bench b;
-    b.doc.setSlot(document::LayoutNumberTextSlot, "4");
-    ASSERT_TRUE(output::runPrintJob(b.run, renderPages<12>));
+    ASSERT_TRUE(output::runPrintJob(b.run, {renderPages<12>, output::DocumentCut::EveryPage}));
 
     ASSERT_EQ(b.printer.documents.size(), 13u);
     for (int i = 0; i < 12; ++i) {
