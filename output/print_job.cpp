@@ -158,17 +158,17 @@ std::string PrintRun::dayInfo(int day, int month) const
 
 std::string PrintRun::holiday(int day, int month) const
 {
-    return core::holidayName(day, month, feasts, selection);
+    return core::holidayName(day, month, m_values.feasts, m_values.selection);
 }
 
 std::string PrintRun::observance(int day, int month) const
 {
-    return core::observanceName(day, month, feasts);
+    return core::observanceName(day, month, m_values.feasts);
 }
 
 std::array<int, 4> PrintRun::biorhythm(int day, int month) const
 {
-    return core::biorhythmLevels(day, month, year, birthday);
+    return core::biorhythmLevels(day, month, m_values.year, m_values.birthday);
 }
 
 void PrintRun::resetOutcome()
@@ -190,13 +190,11 @@ void startPrinting(PrintRun& run)
 {
     run.openJob();
     applyCustomFormat(run.geometry, run.document);
-    run.copies = copiesFrom(run.document.pageCountText);
     if (copiesCut(run.document.pageCountText)) run.setStatus(cutCopiesNotice());
 }
 
 void startPreview(PrintRun& run)
 {
-    run.copies = 1;
     run.geometry = previewGeometry(run.surface().deviceCaps(), run.previewZoom);
     applyPreviewScroll(run.geometry, run.scrollH, run.scrollV);
     run.setBusy(true);
@@ -247,12 +245,13 @@ bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
     run.m_cut = renderer.cut;
     run.pageCount = 0;
     run.newPage();
-    run.birthday = run.document.birthday();
-    run.selection = run.document.holidaySelection();
+    run.m_values.birthday = run.document.birthday();
+    run.m_values.selection = run.document.holidaySelection();
+    run.m_values.copies = run.printing ? copiesFrom(run.document.pageCountText) : 1;
     if (run.printing) startPrinting(run);
     else startPreview(run);
-    run.year = *year;
-    run.feasts = core::computeYear(*year);
+    run.m_values.year = *year;
+    run.m_values.feasts = core::computeYear(*year);
     if (!run.printing) {
         run.monthFrom = 1;
         run.monthTo = 12;

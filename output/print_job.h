@@ -74,24 +74,34 @@ public:
     PrintRun& operator=(const PrintRun&) = delete;
 
     document::CalendarDocument& document;
+
+    // Set by whoever starts the run (the print command, the preview, a test).
     bool printing = false;
-    int copies = 1;
-    int pageCount = 0;
-    int monthFrom = 0;
-    int monthTo = 0;
-    int weekCounter = 0;
-    int halfYear = 1;
-    double progress = 0;  // percentage a renderer last reported
-    int year = 0;         // the calendar year of the run
+    int halfYear = 1;  // the side of the two-sided wall calendar
     int previewZoom = 1;
     int scrollH = 0;
     int scrollV = 0;
-    PageGeometry geometry;
-    core::MovableFeasts feasts;
-    core::HolidaySelection selection;
-    core::Birthday birthday;
     // Kept across runs when the caller gives one; nullptr: a renderer keeps nothing.
     RendererMemory* rendererMemory = nullptr;
+
+    // Advanced while the run goes on, by the print job and the renderers.
+    int pageCount = 0;
+    int weekCounter = 0;
+    int monthFrom = 0;
+    int monthTo = 0;
+    double progress = 0;  // percentage a renderer last reported
+
+    // Set by the print job for the target of the moment: the preview's, or the printer's
+    // of each spooler document.
+    PageGeometry geometry;
+
+    // What runPrintJob works out from the document when the run begins; renderers read
+    // it and cannot change it.
+    int copies() const { return m_values.copies; }
+    int year() const { return m_values.year; }  // the calendar year of the run
+    const core::MovableFeasts& feasts() const { return m_values.feasts; }
+    const core::HolidaySelection& selection() const { return m_values.selection; }
+    const core::Birthday& birthday() const { return m_values.birthday; }
 
     // The current target: the printer device while a spooler document is open,
     // otherwise the window (preview). The reference stays valid for the whole life of
@@ -137,6 +147,16 @@ private:
     friend bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
     DrawingSurface& target();
     class CurrentTarget;
+    // Written by runPrintJob alone.
+    struct RunValues {
+        int copies = 1;
+        int year = 0;
+        core::MovableFeasts feasts;
+        core::HolidaySelection selection;
+        core::Birthday birthday;
+    };
+
+    RunValues m_values;
 
     DrawingSurface& m_window;
     Printer* m_printer;
