@@ -30,12 +30,7 @@ int fileLineOfSlot(int slot) {
 }
 
 FileProblem problemAt(FileProblemKind kind, const fs::path& path, int line) {
-    FileProblem p;
-    p.kind = kind;
-    p.file = FileKind::CalendarFile;
-    p.path = path.string();
-    p.line = line;
-    return p;
+    return problemAtLine(kind, FileKind::CalendarFile, path.string(), line);
 }
 
 // A text of the file as raw bytes with the line it starts on; decoded once the whole
@@ -260,14 +255,8 @@ SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
                              const CalendarFileState& state, UnsavablePolicy policy) {
     if (policy == UnsavablePolicy::Refuse) {
         std::vector<UnsavableCharacter> unsavable = findUnsavableCharacters(doc, state);
-        if (!unsavable.empty()) {
-            FileProblem problem;
-            problem.kind = FileProblemKind::UnsavableCharacters;
-            problem.path = path.string();
-            for (const UnsavableCharacter& c : unsavable)
-                if (problem.detail.find(c.character) == std::string::npos) problem.detail += c.character;
-            return {SaveOutcome::Refused, problem, std::move(unsavable)};
-        }
+        if (!unsavable.empty())
+            return refusedSave(FileKind::CalendarFile, path.string(), std::move(unsavable));
     }
     std::string bytes;
     for (const FileLine& line : calendarFileTexts(doc, state)) {

@@ -8,6 +8,31 @@
 #include <string_view>
 
 namespace document {
+
+FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path,
+                      int systemError) {
+    FileProblem p;
+    p.kind = kind;
+    p.file = file;
+    p.path = std::string(path);
+    p.systemError = systemError;
+    return p;
+}
+
+FileProblem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line) {
+    FileProblem p = problemOf(kind, file, path);
+    p.line = line;
+    return p;
+}
+
+SaveResult refusedSave(FileKind file, std::string_view path,
+                       std::vector<UnsavableCharacter> unsavable) {
+    FileProblem problem = problemOf(FileProblemKind::UnsavableCharacters, file, path);
+    for (const UnsavableCharacter& c : unsavable)
+        if (problem.detail.find(c.character) == std::string::npos) problem.detail += c.character;
+    return {SaveOutcome::Refused, std::move(problem), std::move(unsavable)};
+}
+
 namespace {
 
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
@@ -51,12 +76,10 @@ std::string characterName(std::string_view character) {
 // The characters of a UTF-8 text, each named, separated by commas.
 std::string characterList(std::string_view characters) {
     std::string list;
-    for (std::size_t pos = 0; pos < characters.size();) {
-        Utf8Character c = utf8CharacterAt(characters, pos);
+    forEachUtf8Character(characters, [&](const Utf8Character&, std::string_view character) {
         if (!list.empty()) list += ", ";
-        list += characterName(characters.substr(pos, c.length));
-        pos += c.length;
-    }
+        list += characterName(character);
+    });
     return list;
 }
 

@@ -3,6 +3,7 @@
 // them into German sentences for the user (the windows and the command line alike).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace document {
@@ -39,6 +40,13 @@ struct FileProblem {
     int systemError = 0;  // errno of the failed system call, 0 when none
     std::string detail;   // the characters concerned for UnsavableCharacters, else empty
 };
+
+// A problem with the file at `path`; `systemError` is the errno of the failed call, 0
+// when none.
+FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path,
+                      int systemError = 0);
+// A problem that concerns line `line` (1-based) of the file at `path`.
+FileProblem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line);
 
 // Files of more than this many bytes are refused unread (a calendar file is a few KB).
 inline constexpr long long MaxTextFileBytes = 64LL * 1024 * 1024;
@@ -102,6 +110,11 @@ struct SaveResult {
     std::optional<FileProblem> problem;          // set for Refused and Failed
     std::vector<UnsavableCharacter> unsavable;   // set for Refused
 };
+
+// The result of a save refused because of `unsavable` (not empty): the problem's
+// `detail` names each character once, in the order of the list.
+SaveResult refusedSave(FileKind file, std::string_view path,
+                       std::vector<UnsavableCharacter> unsavable);
 
 // One or two German sentences for the user: what happened to which file (and line) and
 // what that means for the document. Contains no "|", so it can be passed to an alert

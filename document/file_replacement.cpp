@@ -17,15 +17,6 @@ namespace {
 // Symbolic links followed before a chain counts as a loop (the kernel's own limit).
 constexpr int MaxLinkSteps = 40;
 
-FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path, int error = 0) {
-    FileProblem p;
-    p.kind = kind;
-    p.file = file;
-    p.path = std::string(path);
-    p.systemError = error;
-    return p;
-}
-
 // The process's umask, read without changing it (umask() would, for a moment, for every
 // thread); 022 where the kernel does not say.
 mode_t currentUmask() {

@@ -22,26 +22,19 @@ LoadResult readParameterFile(CalendarDocument& doc, const fs::path& path) {
         if (auto* problem = std::get_if<FileProblem>(&read)) return {LoadOutcome::Failed, *problem};
         if (std::get<LineSource::Status>(read) == LineSource::Status::End) break;
         std::optional<std::string> text = decodeLine(raw);
-        if (!text) {
-            FileProblem problem;
-            problem.kind = FileProblemKind::NotText;
-            problem.file = FileKind::ParameterFile;
-            problem.path = path.string();
-            problem.line = static_cast<int>(present) + 1;
-            return {LoadOutcome::Failed, problem};
-        }
+        if (!text)
+            return {LoadOutcome::Failed,
+                    problemAtLine(FileProblemKind::NotText, FileKind::ParameterFile, path.string(),
+                                  static_cast<int>(present) + 1)};
         texts[present++] = std::move(*text);
     }
     for (int n = 1; n <= ParameterLineCount; ++n)
         doc.setParameterLine(n, std::move(texts[static_cast<std::size_t>(n - 1)]));
     if (present == ParameterLineCount) return {};
     // A short file keeps what it has; the lines it lacks are empty, as in a missing file.
-    FileProblem problem;
-    problem.kind = FileProblemKind::EndsEarly;
-    problem.file = FileKind::ParameterFile;
-    problem.path = path.string();
-    problem.line = static_cast<int>(present) + 1;
-    return {LoadOutcome::LoadedIncomplete, problem};
+    return {LoadOutcome::LoadedIncomplete,
+            problemAtLine(FileProblemKind::EndsEarly, FileKind::ParameterFile, path.string(),
+                          static_cast<int>(present) + 1)};
 }
 
 std::vector<UnsavableCharacter> findUnsavableParameterCharacters(const CalendarDocument& doc) {
@@ -55,15 +48,8 @@ SaveResult writeParameterFile(const CalendarDocument& doc, const fs::path& path,
                               UnsavablePolicy policy) {
     if (policy == UnsavablePolicy::Refuse) {
         std::vector<UnsavableCharacter> unsavable = findUnsavableParameterCharacters(doc);
-        if (!unsavable.empty()) {
-            FileProblem problem;
-            problem.kind = FileProblemKind::UnsavableCharacters;
-            problem.file = FileKind::ParameterFile;
-            problem.path = path.string();
-            for (const UnsavableCharacter& c : unsavable)
-                if (problem.detail.find(c.character) == std::string::npos) problem.detail += c.character;
-            return {SaveOutcome::Refused, problem, std::move(unsavable)};
-        }
+        if (!unsavable.empty())
+            return refusedSave(FileKind::ParameterFile, path.string(), std::move(unsavable));
     }
     std::string bytes;
     for (int n = 1; n <= ParameterLineCount; ++n)

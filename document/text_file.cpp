@@ -11,15 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileProblem problemOf(FileProblemKind kind, FileKind file, const fs::path& path, int error = 0) {
-    FileProblem p;
-    p.kind = kind;
-    p.file = file;
-    p.path = path.string();
-    p.systemError = error;
-    return p;
-}
-
 // Bytes read from the file at a time.
 constexpr std::size_t ReadChunkBytes = 64 * 1024;
 
@@ -29,16 +20,19 @@ std::variant<LineSource, FileProblem> LineSource::open(const fs::path& path, Fil
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found)
-        return problemOf(FileProblemKind::NotFound, file, path);
-    if (ec) return problemOf(FileProblemKind::CannotRead, file, path, ec.value());
+        return problemOf(FileProblemKind::NotFound, file, path.string());
+    if (ec) return problemOf(FileProblemKind::CannotRead, file, path.string(), ec.value());
     // Folders and devices are refused before opening: a pipe would block the program.
     if (status.type() != fs::file_type::regular)
-        return problemOf(FileProblemKind::NotAFile, file, path);
+        return problemOf(FileProblemKind::NotAFile, file, path.string());
     std::uintmax_t size = fs::file_size(path, ec);
     if (!ec && size > static_cast<std::uintmax_t>(MaxTextFileBytes))
-        return problemOf(FileProblemKind::TooLarge, file, path);
+        return problemOf(FileProblemKind::TooLarge, file, path.string());
     std::unique_ptr<std::FILE, Closer> stream(std::fopen(path.c_str(), "rb"));
-    if (!stream) return problemOf(FileProblemKind::CannotRead, file, path, errno);
+    if (!stream) {
+        const int error = errno;
+        return problemOf(FileProblemKind::CannotRead, file, path.string(), error);
+    }
     return LineSource(std::move(stream), file, path);
 }
 
@@ -59,8 +53,10 @@ std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line
     bool sawAnything = false;
     for (;;) {
         if (m_begin == m_end && !fill()) {
-            if (std::ferror(m_stream.get()))
-                return problemOf(FileProblemKind::CannotRead, m_file, m_path, errno ? errno : EIO);
+            if (std::ferror(m_stream.get())) {
+                const int error = errno ? errno : EIO;
+                return problemOf(FileProblemKind::CannotRead, m_file, m_path.string(), error);
+            }
             if (!sawAnything) return Status::End;
             break;  // a last line without line feed
         }
@@ -72,9 +68,8 @@ std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line
         // Counted before appending, so no line can make the memory grow past the limit.
         m_handedOut += take;
         if (m_handedOut > MaxTextBytes) {
-            FileProblem problem = problemOf(FileProblemKind::TooMuchText, m_file, m_path);
-            problem.line = m_linesRead + 1;
-            return problem;
+            return problemAtLine(FileProblemKind::TooMuchText, m_file, m_path.string(),
+                                 m_linesRead + 1);
         }
         line.append(start, take);
         m_begin += take;
@@ -114,48 +109,43 @@ void addOnce(std::vector<UnsavableCharacter>& out, std::size_t firstOfText, Unsa
 void collectUnsavable(std::string_view text, LineKind kind, FileKind file, int fileLine,
                       std::vector<UnsavableCharacter>& out) {
     const std::size_t firstOfText = out.size();
-    for (std::size_t pos = 0; pos < text.size();) {
-        Utf8Character c = utf8CharacterAt(text, pos);
-        std::string_view bytes = text.substr(pos, c.length);
-        pos += c.length;
-        if (c.codePoint == '\r') continue;  // a block turns it into "|", a line keeps it
+    forEachUtf8Character(text, [&](const Utf8Character& c, std::string_view bytes) {
+        if (c.codePoint == '\r') return;  // a block turns it into "|", a line keeps it
         if (c.codePoint == '\n') {
             if (kind == LineKind::Single)
                 addOnce(out, firstOfText, {file, fileLine, "\n", UnsavableReason::LineBreakInLine});
-            continue;
+            return;
         }
         if (kind == LineKind::Block && (c.codePoint == '|' || c.codePoint == '~')) {
             addOnce(out, firstOfText,
                     {file, fileLine, std::string(bytes), UnsavableReason::BecomesLineBreak});
-            continue;
+            return;
         }
         if (!storable(c))
             addOnce(out, firstOfText,
                     {file, fileLine, c.valid ? std::string(bytes) : "\uFFFD",
                      UnsavableReason::NotInCharacterSet});
-    }
+    });
 }
 
 std::string encodeLine(std::string_view text, LineKind kind) {
     std::string bytes;
     bytes.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        Utf8Character c = utf8CharacterAt(text, pos);
-        pos += c.length;
+    forEachUtf8Character(text, [&](const Utf8Character& c, std::string_view) {
         if (kind == LineKind::Block && c.codePoint == '\r') {
             bytes += '|';
         } else if (kind == LineKind::Block && c.codePoint == '\n') {
             bytes += '~';
-        } else if (c.codePoint == '\r' && pos < text.size() && text[pos] == '\n') {
-            continue;  // the line feed that follows becomes the blank
         } else if (c.codePoint == '\n') {
+            // A carriage return right before it goes with it: both become one blank.
+            if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
             bytes += ' ';
         } else if (c.codePoint == '\r' || storable(c)) {
             bytes += static_cast<char>(*windows1252ByteOf(c.codePoint));
         } else {
             bytes += '?';
         }
-    }
+    });
     return bytes;
 }
 

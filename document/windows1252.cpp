@@ -89,12 +89,10 @@ Utf8Character utf8CharacterAt(std::string_view text, std::size_t position) {
 std::string windows1252FromUtf8(std::string_view text, char replacement) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        Utf8Character ch = utf8CharacterAt(text, pos);
-        pos += ch.length;
+    forEachUtf8Character(text, [&](const Utf8Character& ch, std::string_view) {
         std::optional<unsigned char> byte = ch.valid ? windows1252ByteOf(ch.codePoint) : std::nullopt;
         out += byte ? static_cast<char>(*byte) : replacement;
-    }
+    });
     return out;
 }
 

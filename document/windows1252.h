@@ -29,6 +29,17 @@ struct Utf8Character {
 // Reads the character at `position` (< text.size()).
 Utf8Character utf8CharacterAt(std::string_view text, std::size_t position);
 
+// Calls `visit(character, bytes)` for each character of UTF-8 text in order; `bytes` is
+// the part of `text` the character takes (one byte for an invalid one).
+template <class Visit>
+void forEachUtf8Character(std::string_view text, Visit&& visit) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Character c = utf8CharacterAt(text, pos);
+        visit(c, text.substr(pos, c.length));
+        pos += c.length;
+    }
+}
+
 // Whether a byte may appear in a line of our text files: every byte except the control
 // characters below 0x20 other than tab, form feed and carriage return (line feed ends a
 // line). Files with NUL bytes or other control characters are not calendar texts.

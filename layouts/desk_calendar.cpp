@@ -207,7 +207,7 @@ void drawWeekNumber(const LayoutCanvas& c, Half half, const DayPlaces& at)
 
 void drawDay(const LayoutCanvas& c, Half half, int column, int day, int month)
 {
-    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
+    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year());
     if (!weekday.valid) return;  // a day the month does not have
     if (c.doc.biorhythm()) drawBiorhythmBars(c, half, column, day, month);
     c.surface.setColor(output::Black);
@@ -300,7 +300,7 @@ void drawSheet(output::PrintRun& run)
 void renderDeskCalendar(output::PrintRun& run)
 {
     run.setBusy(true);
-    for (int copy = 1; copy <= run.copies; ++copy) drawSheet(run);
+    for (int copy = 1; copy <= run.copies(); ++copy) drawSheet(run);
     run.setBusy(false);
 }
 

@@ -10,7 +10,9 @@ output::LayoutRenderer rendererFor(int layoutKind)
     case document::WallCalendar: return drawWallCalendarHalf;
     case document::DeskCalendar: return renderDeskCalendar;
     case document::PocketCalendar: return renderPocketCalendar;
-    case document::PictureCalendar: return renderMonthPictureCalendar;
+    // Each page of the month picture calendar goes to the spooler as a document of its own.
+    case document::PictureCalendar:
+        return {renderMonthPictureCalendar, output::DocumentCut::EveryPage};
     case document::PictureStripCalendar: return renderPictureStripCalendar;
     case document::WeekPlanner:
     case document::FourDayPlanner:

@@ -17,7 +17,8 @@ void renderPictureStripCalendar(output::PrintRun& run);
 // Layouts 8, 9 and 10: the A5 planner with cover, month pages, day pages and register.
 void renderPlanner(output::PrintRun& run);
 
-// The renderer of a layout number; nullptr for numbers without one.
+// The renderer of a layout number with the way its pages go to the spooler; one without
+// a function for numbers that have none.
 output::LayoutRenderer rendererFor(int layoutKind);
 
 }  // namespace layouts

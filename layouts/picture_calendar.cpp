@@ -57,7 +57,7 @@ void drawDayText(const LayoutCanvas& c, const DayTexts& texts)
 // One day of the grid; the origin stands on the day's cell and moves on by a column.
 void gridStep(const LayoutCanvas& c, int day, int month, Origin saved)
 {
-    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
+    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year());
     if (day == 1) moveOrigin(c, (weekday.number == core::Sunday ? 6 : weekday.number - 1) * ColumnStep, 0);
     if (weekday.valid) {
         if (weekday.is(core::Monday)) openWeekRow(c, saved);
@@ -139,7 +139,7 @@ void renderMonthPictureCalendar(output::PrintRun& run)
     MonthPicture& picture = monthPictureOf(run, runOnly);
     const LayoutCanvas c(run);
     run.setBusy(true);
-    for (int copy = 1; copy <= run.copies; ++copy) drawCopy(c, picture);
+    for (int copy = 1; copy <= run.copies(); ++copy) drawCopy(c, picture);
     run.setBusy(false);
 }
 

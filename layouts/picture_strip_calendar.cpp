@@ -21,7 +21,7 @@ constexpr double LineStep = 55;
 
 void drawDayLine(const LayoutCanvas& c, int day, int month)
 {
-    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
+    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year());
     if (!weekday.valid) return;
     const double y = day * LineStep;
     if (weekday.is(core::Monday)) {
@@ -96,7 +96,7 @@ void renderPictureStripCalendar(output::PrintRun& run)
     MonthPicture& picture = monthPictureOf(run, runOnly);
     const LayoutCanvas c(run);
     run.setBusy(true);
-    for (int copy = 1; copy <= run.copies; ++copy) drawCopy(c, picture);
+    for (int copy = 1; copy <= run.copies(); ++copy) drawCopy(c, picture);
     run.setBusy(false);
 }
 

@@ -244,7 +244,7 @@ void drawDayPages(const LayoutCanvas& c, PlannerKind kind, int month)
     bool mondayAfterFirstDaySeen = false;
     for (int day = 1; day <= 31; ++day) {
         ++slot;
-        const core::WeekdayResult weekday = core::weekdayOf(day, month, run.year);
+        const core::WeekdayResult weekday = core::weekdayOf(day, month, run.year());
         core::WeekdayResult shown = weekday;
         if (weekday.is(core::Monday)) ++run.weekCounter;
         if (!run.printing) {
@@ -307,7 +307,7 @@ void renderPlanner(output::PrintRun& run)
     const std::optional<PlannerKind> kind = plannerKindOf(run.document.layoutKindOf());
     if (!kind) return;
     const LayoutCanvas c(run);
-    for (int copy = 1; copy <= run.copies; ++copy) renderCopy(c, *kind);
+    for (int copy = 1; copy <= run.copies(); ++copy) renderCopy(c, *kind);
 }
 
 }  // namespace layouts

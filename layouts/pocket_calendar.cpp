@@ -92,7 +92,7 @@ void drawMonth(const LayoutCanvas& c, int month)
     const double monthOriginX = g.offsetX;
     g.offsetX += DayColumnIndent * g.scaleX;
     for (int day = 1; day <= 31; ++day) {
-        const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
+        const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year());
         if (!weekday.valid) continue;
         drawDayNumber(c, day, month, weekday);
         if (weekday.is(core::Sunday)) g.offsetX += WeekColumnPitch * g.scaleX;
@@ -138,7 +138,7 @@ void renderPocketCalendar(output::PrintRun& run)
     // Each copy starts from the origin of the run; the shifts of the last copy remain.
     const double startX = run.geometry.offsetX;
     const double startY = run.geometry.offsetY;
-    for (int copy = 1; copy <= run.copies; ++copy) {
+    for (int copy = 1; copy <= run.copies(); ++copy) {
         run.geometry.offsetX = startX;
         run.geometry.offsetY = startY;
         drawSheet(run);

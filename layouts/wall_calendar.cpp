@@ -117,7 +117,7 @@ void drawWeekMark(const LayoutCanvas& c, int row, int day, const core::WeekdayRe
 
 void drawDay(const LayoutCanvas& c, int row, int month, int day)
 {
-    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year);
+    const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year());
     if (!weekday.valid) return;
     const DayTexts texts = c.dayTexts(day, month);
     if (c.doc.biorhythm()) drawBiorhythmBars(c, row, day, month);
@@ -182,7 +182,7 @@ void drawWallCalendarHalf(output::PrintRun& run)
     run.setBusy(true);
     // The second sheet numbers its weeks on from the first; every copy shows the same.
     const int weeksBefore = run.halfYear == 2 ? run.weekCounter : 0;
-    for (int copy = 1; copy <= run.copies; ++copy) {
+    for (int copy = 1; copy <= run.copies(); ++copy) {
         run.weekCounter = weeksBefore;
         drawSheet(run);
         if (run.printing) run.endPage();

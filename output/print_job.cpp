@@ -12,8 +12,7 @@ namespace output {
 
 namespace {
 
-// Pages per spooler document: long runs go to the printer in jobs of this size, so that
-// a print queue is never handed one huge job.
+// Pages per spooler document of DocumentCut::EveryTwentyFivePages.
 constexpr int PagesPerDocument = 25;
 
 const char* const NoPrinterMessage = "Es ist kein Drucker eingerichtet.";
@@ -85,9 +84,9 @@ void PrintRun::newPage()
     if (!printing) return;
     ++pageCount;
     // The count runs one page ahead of the drawing, so the first document holds 24
-    // pages and every later one 25; the picture calendar sends each page on its own.
+    // pages and every later one 25.
     const bool cut = pageCount % PagesPerDocument == 0
-        || (document.layoutKindOf() == document::PictureCalendar && pageCount > 1);
+        || (m_cut == DocumentCut::EveryPage && pageCount > 1);
     if (cut) {
         closeJob();
         openJob();
@@ -159,17 +158,17 @@ std::string PrintRun::dayInfo(int day, int month) const
 
 std::string PrintRun::holiday(int day, int month) const
 {
-    return core::holidayName(day, month, feasts, selection);
+    return core::holidayName(day, month, m_values.feasts, m_values.selection);
 }
 
 std::string PrintRun::observance(int day, int month) const
 {
-    return core::observanceName(day, month, feasts);
+    return core::observanceName(day, month, m_values.feasts);
 }
 
 std::array<int, 4> PrintRun::biorhythm(int day, int month) const
 {
-    return core::biorhythmLevels(day, month, year, birthday);
+    return core::biorhythmLevels(day, month, m_values.year, m_values.birthday);
 }
 
 void PrintRun::resetOutcome()
@@ -191,13 +190,11 @@ void startPrinting(PrintRun& run)
 {
     run.openJob();
     applyCustomFormat(run.geometry, run.document);
-    run.copies = copiesFrom(run.document.pageCountText);
     if (copiesCut(run.document.pageCountText)) run.setStatus(cutCopiesNotice());
 }
 
 void startPreview(PrintRun& run)
 {
-    run.copies = 1;
     run.geometry = previewGeometry(run.surface().deviceCaps(), run.previewZoom);
     applyPreviewScroll(run.geometry, run.scrollH, run.scrollV);
     run.setBusy(true);
@@ -245,19 +242,21 @@ bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
         return false;
     }
     if (refuseEmptyRun(run, renderer)) return false;
+    run.m_cut = renderer.cut;
     run.pageCount = 0;
     run.newPage();
-    run.birthday = run.document.birthday();
-    run.selection = run.document.holidaySelection();
+    run.m_values.birthday = run.document.birthday();
+    run.m_values.selection = run.document.holidaySelection();
+    run.m_values.copies = run.printing ? copiesFrom(run.document.pageCountText) : 1;
     if (run.printing) startPrinting(run);
     else startPreview(run);
-    run.year = *year;
-    run.feasts = core::computeYear(*year);
+    run.m_values.year = *year;
+    run.m_values.feasts = core::computeYear(*year);
     if (!run.printing) {
         run.monthFrom = 1;
         run.monthTo = 12;
     }
-    if (renderer) renderer(run);
+    if (renderer) renderer.render(run);
     if (run.printing) finishPrinting(run);
     else run.setBusy(false);
     return run.error().empty();

@@ -17,7 +17,25 @@ namespace output {
 class Printer;
 class PrintRun;
 
-using LayoutRenderer = void (*)(PrintRun&);
+using RenderFunction = void (*)(PrintRun&);
+
+// How the printed pages of a layout are cut into spooler documents.
+enum class DocumentCut {
+    EveryTwentyFivePages,  // long runs in jobs of 25 pages, so no queue gets one huge job
+    EveryPage,             // each page a document of its own
+};
+
+// A layout's renderer together with the way its pages go to the spooler. Without a
+// function it draws nothing, as for layout numbers that have no renderer.
+struct LayoutRenderer {
+    LayoutRenderer(RenderFunction function = nullptr,
+                   DocumentCut documentCut = DocumentCut::EveryTwentyFivePages)
+        : render(function), cut(documentCut) {}
+    explicit operator bool() const { return render != nullptr; }
+
+    RenderFunction render;
+    DocumentCut cut;
+};
 
 // Whatever shows the progress of a run: the print dialog's status line and the status
 // window in the program, standard error on the command line. Every method may be ignored.
@@ -56,32 +74,42 @@ public:
     PrintRun& operator=(const PrintRun&) = delete;
 
     document::CalendarDocument& document;
+
+    // Set by whoever starts the run (the print command, the preview, a test).
     bool printing = false;
-    int copies = 1;
-    int pageCount = 0;
-    int monthFrom = 0;
-    int monthTo = 0;
-    int weekCounter = 0;
-    int halfYear = 1;
-    double progress = 0;  // percentage a renderer last reported
-    int year = 0;         // the calendar year of the run
+    int halfYear = 1;  // the side of the two-sided wall calendar
     int previewZoom = 1;
     int scrollH = 0;
     int scrollV = 0;
-    PageGeometry geometry;
-    core::MovableFeasts feasts;
-    core::HolidaySelection selection;
-    core::Birthday birthday;
     // Kept across runs when the caller gives one; nullptr: a renderer keeps nothing.
     RendererMemory* rendererMemory = nullptr;
+
+    // Advanced while the run goes on, by the print job and the renderers.
+    int pageCount = 0;
+    int weekCounter = 0;
+    int monthFrom = 0;
+    int monthTo = 0;
+    double progress = 0;  // percentage a renderer last reported
+
+    // Set by the print job for the target of the moment: the preview's, or the printer's
+    // of each spooler document.
+    PageGeometry geometry;
+
+    // What runPrintJob works out from the document when the run begins; renderers read
+    // it and cannot change it.
+    int copies() const { return m_values.copies; }
+    int year() const { return m_values.year; }  // the calendar year of the run
+    const core::MovableFeasts& feasts() const { return m_values.feasts; }
+    const core::HolidaySelection& selection() const { return m_values.selection; }
+    const core::Birthday& birthday() const { return m_values.birthday; }
 
     // The current target: the printer device while a spooler document is open,
     // otherwise the window (preview). The reference stays valid for the whole life of
     // the run and follows the target across the cuts into new spooler documents.
     DrawingSurface& surface();
 
-    // Counts the page, cuts the run into a new spooler document every 25 pages (every
-    // page for layout 4) and reports "N. Seite wird gedruckt ". Nothing in the preview.
+    // Counts the page, cuts the run into a new spooler document as the renderer's
+    // DocumentCut says and reports "N. Seite wird gedruckt ". Nothing in the preview.
     void newPage();
     // New-frame escape followed by newPage: how a renderer ends a printed page.
     void endPage();
@@ -119,6 +147,16 @@ private:
     friend bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
     DrawingSurface& target();
     class CurrentTarget;
+    // Written by runPrintJob alone.
+    struct RunValues {
+        int copies = 1;
+        int year = 0;
+        core::MovableFeasts feasts;
+        core::HolidaySelection selection;
+        core::Birthday birthday;
+    };
+
+    RunValues m_values;
 
     DrawingSurface& m_window;
     Printer* m_printer;
@@ -129,13 +167,15 @@ private:
     std::string m_error;
     int m_documentsDelivered = 0;
     bool m_jobOpen = false;  // between openJob and closeJob, whether or not a device came
+    DocumentCut m_cut = DocumentCut::EveryTwentyFivePages;  // of the renderer that runs
 };
 
 // The most copies one print command makes; PageCountText above it is cut to this.
 inline constexpr int MaxCopies = 999;
 
 // Renders once: preview or printer as `run.printing` says, the renderer chosen by the
-// caller for the layout number (nullptr renders nothing, as unknown numbers do).
+// caller for the layout number (one without a function renders nothing, as unknown
+// numbers do), its pages cut into spooler documents as the renderer says.
 // Returns false when the run could not reach the printer, the calendar year is not
 // usable, or the run delivers no page (no copies, no renderer): run.error() says why.
 bool runPrintJob(PrintRun& run, LayoutRenderer renderer);

@@ -8,6 +8,7 @@
 #include "output/printer.h"
 #include "recording_printer.h"
 #include "support/recording_surface.h"
+#include "support/unit_device_caps.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,8 @@ using layout_testing::StatusLog;
 using testing_support::Op;
 using testing_support::Recorded;
 using testing_support::RecordingSurface;
-
-// Preview at 100 %: 15 pixels per millimetre times 1/15 gives scale 1.
-constexpr output::DeviceCaps UnitPreviewCaps{210, 297, 3150, 4455};
-// Printer: 2100 pixels across 210 mm gives scale 1.
-constexpr output::DeviceCaps UnitPrinterCaps{210, 297, 2100, 2970};
+using testing_support::UnitPreviewCaps;
+using testing_support::UnitPrinterCaps;
 
 // Hands out recording surfaces and keeps what each spooler document received.
 class FakePrinter : public output::Printer {

@@ -4,8 +4,10 @@
 
 #include "core/biorhythm.h"
 #include "document/calendar_document.h"
+#include "output/forwarding_surface.h"
 #include "output/printer.h"
 #include "support/recording_surface.h"
+#include "support/unit_device_caps.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +24,8 @@ namespace {
 using testing_support::Op;
 using testing_support::Recorded;
 using testing_support::RecordingSurface;
-
-constexpr output::DeviceCaps UnitPrinterCaps{210, 297, 2100, 2970};  // 10 px/mm: scale 1
-constexpr output::DeviceCaps UnitPreviewCaps{210, 297, 3150, 4455};  // 15 px/mm at zoom 1
+using testing_support::UnitPreviewCaps;
+using testing_support::UnitPrinterCaps;
 
 // Hands out a fresh recording surface for every spooler document, as a real printer
 // hands out a fresh device context, and keeps them all.
@@ -43,31 +44,12 @@ public:
 
 private:
     // Forwards to a surface the printer keeps, so the recording outlives the print run.
-    class Device : public output::DrawingSurface {
+    class Device : public output::ForwardingSurface {
     public:
         explicit Device(RecordingSurface& r) : m_r(r) {}
-        void drawText(int x, int y, std::string_view t) override { m_r.drawText(x, y, t); }
-        int textWidth(std::string_view t) override { return m_r.textWidth(t); }
-        void drawLine(int a, int b, int c, int d) override { m_r.drawLine(a, b, c, d); }
-        void drawBox(int a, int b, int c, int d) override { m_r.drawBox(a, b, c, d); }
-        void fillBox(int a, int b, int c, int d) override { m_r.fillBox(a, b, c, d); }
-        void drawPolygon(std::span<const output::DevicePoint> p) override { m_r.drawPolygon(p); }
-        output::PictureOutcome drawPicture(const output::PictureData& p, int x, int y, int w,
-                                           int h) override
-        {
-            return m_r.drawPicture(p, x, y, w, h);
-        }
-        void setColor(output::Rgb c) override { m_r.setColor(c); }
-        void setPen(int w, int s) override { m_r.setPen(w, s); }
-        void setFont(const output::FontDescription& f) override { m_r.setFont(f); }
-        void selectStockFont() override { m_r.selectStockFont(); }
-        void setFill(int f) override { m_r.setFill(f); }
-        output::DeviceCaps deviceCaps() const override { return m_r.deviceCaps(); }
-        void startDocument(std::string_view n) override { m_r.startDocument(n); }
-        void newFrame() override { m_r.newFrame(); }
-        void endDocument() override { m_r.endDocument(); }
 
     private:
+        output::DrawingSurface& target() const override { return m_r; }
         RecordingSurface& m_r;
     };
 };

@@ -1,10 +1,11 @@
 #pragma once
-// Layout test helpers: device capabilities that make one device unit one tenth of a
-// millimetre (in the preview and on the printer), and a printer that records every
-// spooler document it is handed into one surface, so a test reads layout coordinates.
+// Layout test helpers: a printer that records every spooler document it is handed into
+// one surface at one device unit per tenth of a millimetre, so a test reads layout
+// coordinates.
 #include "output/print_job.h"
 #include "output/printer.h"
 #include "support/recording_surface.h"
+#include "support/unit_device_caps.h"
 
 #include <memory>
 #include <string>
@@ -15,11 +16,8 @@ namespace layout_testing {
 using testing_support::Op;
 using testing_support::Recorded;
 using testing_support::RecordingSurface;
-
-// Preview scale = pixels per mm * zoom / 15: 15 pixels per mm at zoom 1 gives 1.0.
-inline constexpr output::DeviceCaps UnitPreviewCaps{210, 297, 3150, 4455};
-// Printer scale = pixels per mm / 10: 10 pixels per mm gives 1.0.
-inline constexpr output::DeviceCaps UnitPrinterCaps{210, 297, 2100, 2970};
+using testing_support::UnitPreviewCaps;
+using testing_support::UnitPrinterCaps;
 
 // Hands out scale-1 recording surfaces; whatever is drawn on them ends up, in order,
 // in `output`, whichever spooler document it belonged to.

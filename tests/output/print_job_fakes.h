@@ -77,7 +77,7 @@ template <int Pages>
 void renderPages(output::PrintRun& run)
 {
     output::DrawingSurface& surface = run.surface();
-    for (int copy = 0; copy < run.copies; ++copy) {
+    for (int copy = 0; copy < run.copies(); ++copy) {
         for (int page = 1; page <= Pages; ++page) {
             surface.drawText(run.geometry.toDeviceX(2000), 0, std::to_string(page));
             run.endPage();

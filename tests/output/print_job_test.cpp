@@ -81,11 +81,10 @@ TEST(PrintJob, SixtyPagesAreCutIntoThreeSpoolerDocuments)
     EXPECT_TRUE(b.window.calls.empty());
 }
 
-TEST(PrintJob, PictureCalendarSendsEveryPageAsItsOwnDocument)
+TEST(PrintJob, ARendererThatCutsEveryPageSendsEachPageAsItsOwnDocument)
 {
     Bench b;
-    b.doc.setSlot(document::LayoutNumberTextSlot, "4");
-    ASSERT_TRUE(output::runPrintJob(b.run, renderPages<12>));
+    ASSERT_TRUE(output::runPrintJob(b.run, {renderPages<12>, output::DocumentCut::EveryPage}));
 
     ASSERT_EQ(b.printer.documents.size(), 13u);
     for (int i = 0; i < 12; ++i) {
@@ -141,7 +140,7 @@ TEST(PrintJob, CopiesComeFromThePageCountText)
         Bench b;
         b.doc.pageCountText = c.text;
         ASSERT_TRUE(output::runPrintJob(b.run, renderPages<1>));
-        EXPECT_EQ(b.run.copies, c.copies);
+        EXPECT_EQ(b.run.copies(), c.copies);
         EXPECT_EQ(b.framesPrinted(), c.copies);
         EXPECT_EQ(b.observer.statuses.back(), c.lastStatus);
     }
@@ -225,14 +224,14 @@ TEST(PrintJob, PreviewDrawsOneCopyOfTheWholeYearIntoTheWindow)
 
     ASSERT_TRUE(output::runPrintJob(b.run, renderPages<3>));
     EXPECT_EQ(b.printer.openAttempts, 0);
-    EXPECT_EQ(b.run.copies, 1);
+    EXPECT_EQ(b.run.copies(), 1);
     EXPECT_EQ(b.run.monthFrom, 1);
     EXPECT_EQ(b.run.monthTo, 12);
     EXPECT_EQ(b.run.pageCount, 0);
-    EXPECT_EQ(b.run.year, 2024);
-    EXPECT_EQ(b.run.feasts.easterSunday, (core::CalendarDate{31, 3}));
-    EXPECT_EQ(b.run.birthday.day, 12);
-    EXPECT_EQ(b.run.birthday.year, 1980);
+    EXPECT_EQ(b.run.year(), 2024);
+    EXPECT_EQ(b.run.feasts().easterSunday, (core::CalendarDate{31, 3}));
+    EXPECT_EQ(b.run.birthday().day, 12);
+    EXPECT_EQ(b.run.birthday().year, 1980);
     EXPECT_EQ(b.run.weekCounter, 26);
     EXPECT_EQ(b.run.halfYear, 2);
     // 2000 * 4 * 2 / 15 - 30 = 1036.67
