@@ -12,7 +12,7 @@ packages=(
   poppler-utils
   libical-dev python3-icalendar
   xvfb xauth
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
 
