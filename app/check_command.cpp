@@ -41,13 +41,15 @@ int checkCommand(const Options& options, document::CalendarDocument& doc, std::o
         return ExitUsage;
     }
     std::vector<output::CheckFinding> findings = alerts.findings();
-    for (output::CheckFinding& finding : output::findTextProblems(surface.texts(), surface.deviceCaps()))
+    for (output::CheckFinding& finding :
+         output::findTextProblems(surface.texts(), surface.deviceCaps()))
         findings.push_back(std::move(finding));
     for (output::CheckFinding& finding :
          output::findTextsPastTrim(surface.texts(), surface.trimAreas(), surface.deviceCaps()))
         findings.push_back(std::move(finding));
     std::ranges::stable_sort(findings, {}, &output::CheckFinding::page);
-    for (const output::CheckFinding& finding : findings) out << output::describeFinding(finding) << '\n';
+    for (const output::CheckFinding& finding : findings)
+        out << output::describeFinding(finding) << '\n';
     if (findings.empty()) {
         out << "Keine Probleme gefunden: " << surface.currentPage() - 1 << " Seiten geprüft.\n";
         return EXIT_SUCCESS;

@@ -29,8 +29,7 @@ std::optional<std::string> readSettings(document::CalendarDocument& doc, std::os
     const document::LoadResult result = document::readParameterFile(doc);
     switch (result.outcome) {
     case document::LoadOutcome::Loaded:
-    case document::LoadOutcome::NotFound:
-        return std::nullopt;
+    case document::LoadOutcome::NotFound: return std::nullopt;
     case document::LoadOutcome::LoadedIncomplete:
         if (result.problem) warnings << document::describeProblem(*result.problem) << '\n';
         return std::nullopt;
@@ -56,8 +55,8 @@ void applyOptions(const Options& options, document::CalendarDocument& doc)
 
 }  // namespace
 
-std::variant<document::CalendarDocument, std::string> commandDocument(
-    const Options& options, document::Edition edition, std::ostream& warnings)
+std::variant<document::CalendarDocument, std::string>
+commandDocument(const Options& options, document::Edition edition, std::ostream& warnings)
 {
     document::CalendarDocument doc(edition);
     if (auto error = readCalendar(options, doc, warnings)) return *error;

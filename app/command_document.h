@@ -12,7 +12,7 @@ namespace app {
 
 // The document, or a German message saying why it could not be read. Warnings that do
 // not stop the run (a parameter file shorter than it should be) go to `warnings`.
-std::variant<document::CalendarDocument, std::string> commandDocument(
-    const Options& options, document::Edition edition, std::ostream& warnings);
+std::variant<document::CalendarDocument, std::string>
+commandDocument(const Options& options, document::Edition edition, std::ostream& warnings);
 
 }  // namespace app

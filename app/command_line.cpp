@@ -24,12 +24,17 @@ std::optional<std::string> setCommand(Options& options, Command command, const s
     return std::nullopt;
 }
 
-std::optional<std::string> setValue(Options& options, const std::string& name, const std::string& value)
+std::optional<std::string> setValue(Options& options, const std::string& name,
+                                    const std::string& value)
 {
-    if (name == "--year") options.year = value;
-    else if (name == "--layout") options.layout = value;
-    else if (name == "--copies") options.copies = value;
-    else if (name == "--pdf-dir") options.pdfDir = value;
+    if (name == "--year")
+        options.year = value;
+    else if (name == "--layout")
+        options.layout = value;
+    else if (name == "--copies")
+        options.copies = value;
+    else if (name == "--pdf-dir")
+        options.pdfDir = value;
     else if (name == "--printer") {
         if (value != "system" && value != "pdf")
             return "--printer erwartet \"system\" oder \"pdf\", nicht \"" + value + "\".";
@@ -56,9 +61,9 @@ std::optional<std::string> setValue(Options& options, const std::string& name, c
 
 bool takesValue(std::string_view name)
 {
-    return name == "--year" || name == "--layout" || name == "--copies" || name == "--pdf-dir"
-        || name == "--printer" || name == "--zoom" || name == "--export" || name == "--import"
-        || name == "--ics";
+    return name == "--year" || name == "--layout" || name == "--copies" || name == "--pdf-dir" ||
+           name == "--printer" || name == "--zoom" || name == "--export" || name == "--import" ||
+           name == "--ics";
 }
 
 }  // namespace
@@ -99,25 +104,43 @@ std::string helpText(std::string_view programName)
 {
     const std::string p(programName);
     return "Aufruf:\n"
-           "  " + p + "                      startet das Programm mit seinen Fenstern\n"
-           "  " + p + " --list [--year JAHR] [DATEI.kal]\n"
+           "  " +
+           p +
+           "                      startet das Programm mit seinen Fenstern\n"
+           "  " +
+           p +
+           " --list [--year JAHR] [DATEI.kal]\n"
            "      listet jeden Tag des Jahres mit Wochentag, Feiertag, Gedenktag, Tagesinfo\n"
            "      und, wenn der Biorhythmus eingeschaltet ist, den vier Biorhythmuswerten\n"
-           "  " + p + " --print [--year JAHR] [--layout N] [--copies N] [--printer system|pdf]\n"
+           "  " +
+           p +
+           " --print [--year JAHR] [--layout N] [--copies N] [--printer system|pdf]\n"
            "          [--pdf-dir ORDNER] [DATEI.kal]\n"
            "      druckt wie \"Ok\" im Druckdialog\n"
-           "  " + p + " --export AUSGABE.pdf [--year JAHR] [--layout N] [--copies N] [DATEI.kal]\n"
+           "  " +
+           p +
+           " --export AUSGABE.pdf [--year JAHR] [--layout N] [--copies N] [DATEI.kal]\n"
            "      schreibt den ganzen Druck in eine PDF-Datei\n"
-           "  " + p + " --export AUSGABE.png [--zoom 1|2|3] [--year JAHR] [--layout N] [DATEI.kal]\n"
+           "  " +
+           p +
+           " --export AUSGABE.png [--zoom 1|2|3] [--year JAHR] [--layout N] [DATEI.kal]\n"
            "      schreibt die Seitenvorschau (100, 200 oder 300 %) als Bild\n"
-           "  " + p + " --test-corner [--printer system|pdf] [--pdf-dir ORDNER]\n"
+           "  " +
+           p +
+           " --test-corner [--printer system|pdf] [--pdf-dir ORDNER]\n"
            "      druckt die Testecke zum Ausrichten des Druckers\n"
-           "  " + p + " --import ADRESSEN.vcf|TERMINE.ics [DATEI.kal]\n"
+           "  " +
+           p +
+           " --import ADRESSEN.vcf|TERMINE.ics [DATEI.kal]\n"
            "      übernimmt Geburtstage, Hochzeitstage und jährliche Termine als Tagesinfos\n"
            "      und speichert die Kalenderdatei\n"
-           "  " + p + " --ics AUSGABE.ics [--year JAHR] [DATEI.kal]\n"
+           "  " +
+           p +
+           " --ics AUSGABE.ics [--year JAHR] [DATEI.kal]\n"
            "      schreibt Feiertage, Gedenktage und Tagesinfos des Jahres als iCalendar-Datei\n"
-           "  " + p + " --check [--layout N] [--year JAHR] [DATEI.kal]\n"
+           "  " +
+           p +
+           " --check [--layout N] [--year JAHR] [DATEI.kal]\n"
            "      prüft den Druck ohne Drucker: überlappende oder abgeschnittene Texte,\n"
            "      fehlende Bilder; Rückgabewert 1, wenn etwas gefunden wurde\n"
            "\n"
@@ -127,11 +150,13 @@ std::string helpText(std::string_view programName)
            "\n"
            "Drucker: der Standarddrucker des Drucksystems, wenn einer eingerichtet ist, sonst der\n"
            "eingebaute PDF-Drucker, der jedes Druckdokument als PDF-Datei in den Ordner\n"
-           "\"Druckausgabe\" (oder --pdf-dir ORDNER) schreibt. --printer oder die Umgebungsvariable\n"
+           "\"Druckausgabe\" (oder --pdf-dir ORDNER) schreibt. --printer oder die "
+           "Umgebungsvariable\n"
            "KAL_PRINTER (\"system\" oder \"pdf\") wählen ihn ausdrücklich.\n"
            "\n"
            "--layout: 1 Wandhalbjahreskalender, 2 Tischhalbjahreskalender, 3 Taschenkalender,\n"
-           "8 Terminplaner Woche/Seite, 9 Terminplaner 4 Tage/Seite, 10 Terminplaner 1 Tag/Seite.\n";
+           "8 Terminplaner Woche/Seite, 9 Terminplaner 4 Tage/Seite, 10 Terminplaner 1 "
+           "Tag/Seite.\n";
 }
 
 }  // namespace app

@@ -14,15 +14,15 @@ enum class Command { Window, List, Print, Export, TestCorner, Help, Import, Ics,
 
 struct Options {
     Command command = Command::Window;
-    std::optional<std::string> year;    // replaces the calendar year of the document
-    std::optional<std::string> layout;  // replaces the layout number
-    std::optional<std::string> copies;  // replaces "Seitenanzahl"
+    std::optional<std::string> year;     // replaces the calendar year of the document
+    std::optional<std::string> layout;   // replaces the layout number
+    std::optional<std::string> copies;   // replaces "Seitenanzahl"
     std::optional<std::string> printer;  // "system" or "pdf"
     std::optional<std::filesystem::path> pdfDir;
-    std::filesystem::path exportPath;  // --export: .pdf or .png
-    int zoom = 1;                      // --export to .png: 1, 2 or 3
-    std::filesystem::path importPath;  // --import: .vcf or .ics to read
-    std::filesystem::path icsPath;     // --ics: the iCalendar file to write
+    std::filesystem::path exportPath;           // --export: .pdf or .png
+    int zoom = 1;                               // --export to .png: 1, 2 or 3
+    std::filesystem::path importPath;           // --import: .vcf or .ics to read
+    std::filesystem::path icsPath;              // --ics: the iCalendar file to write
     std::optional<std::filesystem::path> file;  // the calendar file
 };
 

@@ -3,7 +3,6 @@
 
 int main(int argc, char** argv)
 {
-    return app::runProgram(argc, argv,
-                           KAL_PLANNER_EDITION ? document::Edition::Planner
-                                               : document::Edition::Calendar);
+    return app::runProgram(
+        argc, argv, KAL_PLANNER_EDITION ? document::Edition::Planner : document::Edition::Calendar);
 }

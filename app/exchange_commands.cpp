@@ -25,7 +25,8 @@ std::filesystem::path calendarPath(const Options& options)
 
 // A calendar that does not exist yet starts empty: the import makes it.
 std::optional<std::string> readCalendar(const std::filesystem::path& path, const Options& options,
-                                        document::CalendarDocument& doc, document::CalendarFileState& state)
+                                        document::CalendarDocument& doc,
+                                        document::CalendarFileState& state)
 {
     std::error_code error;
     if (!options.file && !std::filesystem::exists(path, error)) return std::nullopt;
@@ -79,7 +80,8 @@ int importBirthdaysCommand(const Options& options, document::Edition edition, st
     return EXIT_SUCCESS;
 }
 
-int writeIcsCommand(const Options& options, const document::CalendarDocument& doc, std::ostream& err)
+int writeIcsCommand(const Options& options, const document::CalendarDocument& doc,
+                    std::ostream& err)
 {
     const std::optional<int> year = doc.usableCalendarYear();
     if (!year) {
@@ -90,7 +92,8 @@ int writeIcsCommand(const Options& options, const document::CalendarDocument& do
     }
     const std::string name = calendarPath(options).filename().string();
     const std::string text = exchange::icalendarOfYear(doc, *year, name, std::time(nullptr));
-    if (auto problem = document::replaceFileContents(options.icsPath, document::FileKind::CalendarFile, text)) {
+    if (auto problem = document::replaceFileContents(options.icsPath,
+                                                     document::FileKind::CalendarFile, text)) {
         err << document::describeProblem(*problem) << '\n';
         return ExitFailure;
     }

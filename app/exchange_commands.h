@@ -16,6 +16,7 @@ int importBirthdaysCommand(const Options& options, document::Edition edition, st
                            std::ostream& err);
 
 // Writes the year's holidays, observances and day-info entries to options.icsPath.
-int writeIcsCommand(const Options& options, const document::CalendarDocument& doc, std::ostream& err);
+int writeIcsCommand(const Options& options, const document::CalendarDocument& doc,
+                    std::ostream& err);
 
 }  // namespace app

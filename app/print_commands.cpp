@@ -75,7 +75,8 @@ int reportRun(bool delivered, const output::PrintRun& run, const output::Printer
     if (pdf && !pdf->runFiles().empty())
         std::cerr << "Gedruckt in den Ordner " << pdf->folder().string() << ": "
                   << output::qt::describeFiles(pdf->runFiles()) << '\n';
-    else std::cerr << "Gedruckt auf: " << printer.description() << '\n';
+    else
+        std::cerr << "Gedruckt auf: " << printer.description() << '\n';
     return EXIT_SUCCESS;
 }
 
@@ -88,8 +89,9 @@ int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc
         std::cerr << *problem << '\n';
         return ExitUsage;
     }
-    const auto printer = output::qt::makeDefaultPrinter(
-        std::get<output::qt::PrinterChoice>(choice), options.pdfDir.value_or(output::qt::DefaultPdfFolder));
+    const auto printer =
+        output::qt::makeDefaultPrinter(std::get<output::qt::PrinterChoice>(choice),
+                                       options.pdfDir.value_or(output::qt::DefaultPdfFolder));
     StandardErrorObserver observer;
     output::DiscardingSurface window;
     output::PrintRun run(doc, window, printer.get(), &observer);
@@ -111,7 +113,8 @@ int printToPrinter(const Options& options, document::CalendarDocument& doc)
 {
     return printOnChosenPrinter(options, doc, [](output::PrintRun& run) {
         const layouts::PrintCommandHooks hooks{
-            .turnSheet = [] { std::cerr << "Bitte die zweite Blattseite des Kalenders einlegen!\n"; },
+            .turnSheet =
+                [] { std::cerr << "Bitte die zweite Blattseite des Kalenders einlegen!\n"; },
             .beforeLastRun = {},
         };
         return layouts::runPrintCommand(run, hooks);

@@ -34,7 +34,8 @@ int listYear(const document::CalendarDocument& doc)
     }
     writeYearListing(doc, *year, std::cout);
     for (const std::string& line : unmatchedDayInfoLines(doc.dayInfoText(), *year))
-        std::cerr << "Tagesinfo passt auf keinen Tag des Jahres " << *year << ": \"" << line << "\"\n";
+        std::cerr << "Tagesinfo passt auf keinen Tag des Jahres " << *year << ": \"" << line
+                  << "\"\n";
     return std::cout.good() ? EXIT_SUCCESS : ExitFailure;
 }
 
@@ -58,10 +59,11 @@ int runHeadless(int argc, char** argv, const Options& options, document::Calenda
 int startWindows(int argc, char** argv, const std::vector<std::string>& args,
                  document::Edition edition, const std::string& programName)
 {
-    const auto platform = ui::chosenPlatform(args, qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
-    if (auto message = ui::missingDisplayMessage(platform, qEnvironmentVariable("DISPLAY").toStdString(),
-                                                 qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
-                                                 programName)) {
+    const auto platform =
+        ui::chosenPlatform(args, qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
+    if (auto message = ui::missingDisplayMessage(
+            platform, qEnvironmentVariable("DISPLAY").toStdString(),
+            qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(), programName)) {
         std::cerr << *message << '\n';
         return ui::ExitNoDisplay;
     }

@@ -48,11 +48,12 @@ void writeYearListing(const document::CalendarDocument& doc, int year, std::ostr
     const core::Birthday birthday = doc.birthday();
     forEachDate(year, [&](int day, int month) {
         out << dateText(day, month, year) << '\t' << core::weekdayOf(day, month, year).abbreviation
-            << '\t' << core::holidayName(day, month, feasts, selection)
-            << '\t' << core::observanceName(day, month, feasts)
-            << '\t' << core::dayInfoFor(day, month, doc.dayInfoText());
+            << '\t' << core::holidayName(day, month, feasts, selection) << '\t'
+            << core::observanceName(day, month, feasts) << '\t'
+            << core::dayInfoFor(day, month, doc.dayInfoText());
         if (doc.biorhythm()) {
-            for (int level : core::biorhythmLevels(day, month, year, birthday)) out << '\t' << level;
+            for (int level : core::biorhythmLevels(day, month, year, birthday))
+                out << '\t' << level;
         } else {
             out << "\t\t\t\t";
         }

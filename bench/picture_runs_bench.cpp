@@ -24,7 +24,10 @@ namespace fs = std::filesystem;
 
 enum PictureKind { Bmp24 = 0, Jpeg = 1 };
 
-fs::path pictureFolder() { return fs::temp_directory_path() / "kal-bench-pictures"; }
+fs::path pictureFolder()
+{
+    return fs::temp_directory_path() / "kal-bench-pictures";
+}
 
 std::string pictureName(int month, PictureKind kind)
 {
@@ -54,8 +57,10 @@ void makePictures()
     for (int month = 1; month <= 12; ++month) {
         if (fs::exists(pictureFolder() / pictureName(month, Jpeg))) continue;
         const QImage image = photo(month);
-        image.save(QString::fromStdString((pictureFolder() / pictureName(month, Bmp24)).string()), "BMP");
-        image.save(QString::fromStdString((pictureFolder() / pictureName(month, Jpeg)).string()), "JPEG", 90);
+        image.save(QString::fromStdString((pictureFolder() / pictureName(month, Bmp24)).string()),
+                   "BMP");
+        image.save(QString::fromStdString((pictureFolder() / pictureName(month, Jpeg)).string()),
+                   "JPEG", 90);
     }
 }
 
@@ -95,7 +100,8 @@ void pictureRunIntoPdf(benchmark::State& state)
         bytes += static_cast<double>(fs::file_size(file));
     }
     fs::remove(file);
-    state.counters["seconds_per_page"] = benchmark::Counter(pages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_page"] =
+        benchmark::Counter(pages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["pdf_bytes_per_page"] = benchmark::Counter(pages > 0 ? bytes / pages : 0);
 }
 BENCHMARK(pictureRunIntoPdf)
@@ -119,7 +125,12 @@ void picturePreviewAt300(benchmark::State& state)
         benchmark::DoNotOptimize(window.image().constBits());
     }
 }
-BENCHMARK(picturePreviewAt300)->Arg(Bmp24)->Arg(Jpeg)->ArgName("jpeg")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(picturePreviewAt300)
+    ->Arg(Bmp24)
+    ->Arg(Jpeg)
+    ->ArgName("jpeg")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

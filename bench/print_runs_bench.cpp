@@ -38,7 +38,8 @@ document::CalendarDocument exampleDocument(int layout)
     doc.setSlot(document::LayoutNumberTextSlot, std::to_string(layout));
     doc.setSlot(document::HeadlineSlot, "Familienkalender 2027");
     doc.setSlot(document::BottomTextSlot, "Viel Freude im neuen Jahr!");
-    doc.setSlot(document::DayInfoTextSlot, "3.1 Geburtstag Oma\r\n12.5.1985 Geburtstag Paul\r\n28.6 Hochzeitstag");
+    doc.setSlot(document::DayInfoTextSlot,
+                "3.1 Geburtstag Oma\r\n12.5.1985 Geburtstag Paul\r\n28.6 Hochzeitstag");
     doc.setSlot(document::BiorhythmSwitchSlot, "an");
     doc.setSlot(document::BirthdayDaySlot, "12");
     doc.setSlot(document::BirthdayMonthSlot, "5");
@@ -53,11 +54,13 @@ class RecordingPrinter final : public output::Printer {
 public:
     std::unique_ptr<output::DrawingSurface> openPrinter() override
     {
-        return std::make_unique<testing_support::RecordingSurface>(output::DeviceCaps{210, 297, 4961, 7016});
+        return std::make_unique<testing_support::RecordingSurface>(
+            output::DeviceCaps{210, 297, 4961, 7016});
     }
     bool finishDocument(output::DrawingSurface& device) override
     {
-        pages += static_cast<testing_support::RecordingSurface&>(device).count(testing_support::Op::NewFrame);
+        pages += static_cast<testing_support::RecordingSurface&>(device).count(
+            testing_support::Op::NewFrame);
         return true;
     }
     std::string lastError() const override { return {}; }
@@ -78,7 +81,14 @@ void printRunIntoRecording(benchmark::State& state)
     }
     state.counters["pages"] = benchmark::Counter(printer.pages, benchmark::Counter::kIsRate);
 }
-BENCHMARK(printRunIntoRecording)->Arg(1)->Arg(2)->Arg(3)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(printRunIntoRecording)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
 void printRunIntoPdf(benchmark::State& state)
 {
@@ -97,7 +107,14 @@ void printRunIntoPdf(benchmark::State& state)
     std::filesystem::remove(file);
     state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
-BENCHMARK(printRunIntoPdf)->Arg(1)->Arg(2)->Arg(3)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(printRunIntoPdf)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond);
 
 // Long runs of the dense layouts and of the day planner, as the command line prints
 // them into one file: arguments layout and copies.
@@ -118,10 +135,27 @@ void longPrintRunIntoPdf(benchmark::State& state)
     std::filesystem::remove(file);
     state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
-BENCHMARK(longPrintRunIntoPdf)->Args({2, 50})->Args({3, 50})->Args({10, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(longPrintRunIntoPdf)
+    ->Args({2, 50})
+    ->Args({3, 50})
+    ->Args({10, 10})
+    ->Unit(benchmark::kMillisecond);
 
 // Every call a run makes on its printer's documents, set calls and measurements too.
-enum class Kind { Text, Width, Line, Box, FilledBox, Polygon, Colour, Pen, Font, StockFont, Fill, NewFrame };
+enum class Kind {
+    Text,
+    Width,
+    Line,
+    Box,
+    FilledBox,
+    Polygon,
+    Colour,
+    Pen,
+    Font,
+    StockFont,
+    Fill,
+    NewFrame
+};
 
 struct Call {
     Kind kind = Kind::Text;
@@ -150,15 +184,27 @@ class CallLog final : public output::DrawingSurface {
 public:
     explicit CallLog(std::vector<Call>& calls) : m_calls(calls) {}
 
-    void drawText(int x, int y, std::string_view text) override { add(callOf(Kind::Text, x, y, 0, 0, text)); }
+    void drawText(int x, int y, std::string_view text) override
+    {
+        add(callOf(Kind::Text, x, y, 0, 0, text));
+    }
     int textWidth(std::string_view text) override
     {
         add(callOf(Kind::Width, 0, 0, 0, 0, text));
         return static_cast<int>(text.size()) * m_height / 2;
     }
-    void drawLine(int x1, int y1, int x2, int y2) override { add(callOf(Kind::Line, x1, y1, x2, y2)); }
-    void drawBox(int x1, int y1, int x2, int y2) override { add(callOf(Kind::Box, x1, y1, x2, y2)); }
-    void fillBox(int x1, int y1, int x2, int y2) override { add(callOf(Kind::FilledBox, x1, y1, x2, y2)); }
+    void drawLine(int x1, int y1, int x2, int y2) override
+    {
+        add(callOf(Kind::Line, x1, y1, x2, y2));
+    }
+    void drawBox(int x1, int y1, int x2, int y2) override
+    {
+        add(callOf(Kind::Box, x1, y1, x2, y2));
+    }
+    void fillBox(int x1, int y1, int x2, int y2) override
+    {
+        add(callOf(Kind::FilledBox, x1, y1, x2, y2));
+    }
     void drawPolygon(std::span<const output::DevicePoint> points) override
     {
         Call call = callOf(Kind::Polygon);
@@ -204,7 +250,10 @@ private:
 
 class CallLogPrinter final : public output::Printer {
 public:
-    std::unique_ptr<output::DrawingSurface> openPrinter() override { return std::make_unique<CallLog>(calls); }
+    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    {
+        return std::make_unique<CallLog>(calls);
+    }
     bool finishDocument(output::DrawingSurface&) override { return true; }
     std::string lastError() const override { return {}; }
     std::string description() const override { return "Speicher"; }
@@ -245,22 +294,25 @@ void replay(const std::vector<Call>& calls, output::DrawingSurface& surface)
 
 int pageCount(const std::vector<Call>& calls)
 {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Kind::NewFrame; }));
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [](const Call& c) { return c.kind == Kind::NewFrame; }));
 }
 
 // The same calls through the program's surface into one PDF document.
 void replayOnSurface(benchmark::State& state)
 {
-    const auto calls = recordedRun(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const auto calls =
+        recordedRun(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const auto folder = std::filesystem::temp_directory_path();
     for (auto _ : state) {
         std::string error;
-        auto doc = output::qt::PdfDocument::create(folder, output::qt::FolderCreation::MustExist, error);
+        auto doc =
+            output::qt::PdfDocument::create(folder, output::qt::FolderCreation::MustExist, error);
         replay(calls, doc->surface());
         benchmark::DoNotOptimize(doc->complete(error));
     }
-    state.counters["pages"] = benchmark::Counter(double(pageCount(calls)) * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["pages"] = benchmark::Counter(
+        double(pageCount(calls)) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // What a careful program written straight on QPainter does with the same calls: the
@@ -278,7 +330,9 @@ public:
         switch (c.kind) {
         case Kind::Text: text(c); break;
         case Kind::Width: benchmark::DoNotOptimize(width(c.text)); break;
-        case Kind::Line: outline(Qt::NoBrush), m_painter.drawLine(centre(c.x1, c.y1), centre(c.x2, c.y2)); break;
+        case Kind::Line:
+            outline(Qt::NoBrush), m_painter.drawLine(centre(c.x1, c.y1), centre(c.x2, c.y2));
+            break;
         case Kind::Box: outline(Qt::NoBrush), m_painter.drawRect(box(c)); break;
         case Kind::FilledBox: outline(QBrush(m_colour)), m_painter.drawRect(box(c)); break;
         case Kind::Polygon: polygon(c); break;
@@ -302,7 +356,10 @@ private:
     };
 
     static QPointF centre(int x, int y) { return {x + 0.5, y + 0.5}; }
-    static QRectF box(const Call& c) { return QRectF(centre(c.x1, c.y1), centre(c.x2, c.y2)).normalized(); }
+    static QRectF box(const Call& c)
+    {
+        return QRectF(centre(c.x1, c.y1), centre(c.x2, c.y2)).normalized();
+    }
 
     void page()
     {
@@ -343,7 +400,9 @@ private:
     int width(const std::string& text)
     {
         auto [it, added] = m_font->widths.try_emplace(text);
-        if (added) it->second = QFontMetrics(m_font->font, &m_writer).horizontalAdvance(QString::fromStdString(text));
+        if (added)
+            it->second = QFontMetrics(m_font->font, &m_writer)
+                             .horizontalAdvance(QString::fromStdString(text));
         return it->second;
     }
     void text(const Call& c)
@@ -377,26 +436,37 @@ private:
 
 void replayBare(benchmark::State& state)
 {
-    const auto calls = recordedRun(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const auto calls =
+        recordedRun(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         QTemporaryFile file;
         file.open();
         QPdfWriter writer(&file);
         writer.setResolution(600);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         BarePainter painter(writer);
         for (const Call& c : calls) painter.play(c);
         painter.end();
         benchmark::DoNotOptimize(file.flush());
     }
-    state.counters["pages"] = benchmark::Counter(double(pageCount(calls)) * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["pages"] = benchmark::Counter(
+        double(pageCount(calls)) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Arguments: layout and copies.
-BENCHMARK(replayOnSurface)->Args({1, 1})->Args({2, 10})->Args({3, 10})->Args({10, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(replayBare)->Args({1, 1})->Args({2, 10})->Args({3, 10})->Args({10, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(replayOnSurface)
+    ->Args({1, 1})
+    ->Args({2, 10})
+    ->Args({3, 10})
+    ->Args({10, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(replayBare)
+    ->Args({1, 1})
+    ->Args({2, 10})
+    ->Args({3, 10})
+    ->Args({10, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void previewDrawing(benchmark::State& state)
 {

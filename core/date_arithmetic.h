@@ -15,8 +15,8 @@ struct CalendarDate {
 enum Weekday : int { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 struct WeekdayResult {
-    bool valid = false;           // false for a triple that is not a date
-    int number = 0;               // weekday number, meaningful only when valid
+    bool valid = false;             // false for a triple that is not a date
+    int number = 0;                 // weekday number, meaningful only when valid
     std::string_view abbreviation;  // "So".."Sa"; empty when not valid
 
     // True for a date that exists and falls on `weekday`.

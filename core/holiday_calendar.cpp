@@ -5,7 +5,10 @@
 namespace core {
 namespace {
 
-bool switchedOn(const std::string& holidaySwitch) { return holidaySwitch != "nein"; }
+bool switchedOn(const std::string& holidaySwitch)
+{
+    return holidaySwitch != "nein";
+}
 
 struct HolidayRule {
     CalendarDate date;
@@ -17,7 +20,8 @@ struct HolidayRule {
 // nothing (a later rule on the same date is not tried).
 template <std::size_t N>
 std::string firstMatch(const std::array<HolidayRule, N>& rules, CalendarDate date,
-                       const HolidaySelection& selection) {
+                       const HolidaySelection& selection)
+{
     for (const HolidayRule& rule : rules) {
         if (rule.date != date) continue;
         if (!switchedOn(selection.holidaySwitch[static_cast<std::size_t>(rule.switchNumber - 1)]))
@@ -28,7 +32,8 @@ std::string firstMatch(const std::array<HolidayRule, N>& rules, CalendarDate dat
 }
 
 std::string firstHalfYearHoliday(CalendarDate date, const MovableFeasts& f,
-                                 const HolidaySelection& selection) {
+                                 const HolidaySelection& selection)
+{
     if (date.month == 1) {
         if (date.day == 1 && switchedOn(selection.holidaySwitch[0])) return "Neujahr";
         if (date.day == 6 && switchedOn(selection.holidaySwitch[1])) return "Hl. Drei Könige";
@@ -49,7 +54,8 @@ std::string firstHalfYearHoliday(CalendarDate date, const MovableFeasts& f,
 }
 
 std::string secondHalfYearHoliday(CalendarDate date, const MovableFeasts& f,
-                                  const HolidaySelection& selection) {
+                                  const HolidaySelection& selection)
+{
     const std::array<HolidayRule, 11> rules = {{
         {{15, 8}, 12, "Maria Himmelfahrt"},
         {{1, 11}, 14, "Allerheiligen"},
@@ -66,25 +72,31 @@ std::string secondHalfYearHoliday(CalendarDate date, const MovableFeasts& f,
     return firstMatch(rules, date, selection);
 }
 
-bool ownHolidayOn(const OwnHoliday& own, CalendarDate date) {
+bool ownHolidayOn(const OwnHoliday& own, CalendarDate date)
+{
     return numberFromText(own.day) == date.day && numberFromText(own.month) == date.month;
 }
 
 }  // namespace
 
-CalendarDate paschalFullMoon(int year) {
+CalendarDate paschalFullMoon(int year)
+{
     static constexpr int Base[3] = {14, 4, 24};
     int a = year % 19;
     if (a < 0) a += 19;  // the table repeats every 19 years in both directions
     int v = Base[a % 3] - a;
-    if (v == 19) v = 18;
-    else if (v == 22) v = 23;
-    else if (v == -12) v = 17;
+    if (v == 19)
+        v = 18;
+    else if (v == 22)
+        v = 23;
+    else if (v == -12)
+        v = 17;
     if (v < 1) v += 31;
     return v > 19 ? CalendarDate{v, 3} : CalendarDate{v, 4};
 }
 
-MovableFeasts computeYear(int year) {
+MovableFeasts computeYear(int year)
+{
     MovableFeasts f;
     f.paschalFullMoon = paschalFullMoon(year);
     int w = weekdayOf(f.paschalFullMoon.day, f.paschalFullMoon.month, year).number;
@@ -109,11 +121,14 @@ MovableFeasts computeYear(int year) {
 }
 
 std::string holidayName(int day, int month, const MovableFeasts& feasts,
-                        const HolidaySelection& selection) {
+                        const HolidaySelection& selection)
+{
     CalendarDate date{day, month};
     std::string name;
-    if (month >= 1 && month <= 6) name = firstHalfYearHoliday(date, feasts, selection);
-    else if (month >= 7 && month <= 12) name = secondHalfYearHoliday(date, feasts, selection);
+    if (month >= 1 && month <= 6)
+        name = firstHalfYearHoliday(date, feasts, selection);
+    else if (month >= 7 && month <= 12)
+        name = secondHalfYearHoliday(date, feasts, selection);
     // Own holidays come last and win; the second only counts while the first is not "ja".
     const OwnHoliday& first = selection.ownHoliday[0];
     const OwnHoliday& second = selection.ownHoliday[1];
@@ -125,7 +140,8 @@ std::string holidayName(int day, int month, const MovableFeasts& feasts,
     return name;
 }
 
-std::string observanceName(int day, int month, const MovableFeasts& feasts) {
+std::string observanceName(int day, int month, const MovableFeasts& feasts)
+{
     CalendarDate date{day, month};
     if (month > 10) {
         if (date == CalendarDate{24, 12}) return "Heiliger Abend";
@@ -142,12 +158,19 @@ std::string observanceName(int day, int month, const MovableFeasts& feasts) {
 
 namespace {
 
-bool isDigit1To9(char c) { return c >= '1' && c <= '9'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit1To9(char c)
+{
+    return c >= '1' && c <= '9';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The position just after the first occurrence of `key` that no other digit touches:
 // not a digit 1 to 9 before it (a 0 is a leading zero), no digit after it. npos if none.
-std::size_t afterUntouchedKey(std::string_view text, std::string_view key) {
+std::size_t afterUntouchedKey(std::string_view text, std::string_view key)
+{
     for (std::size_t p = text.find(key); p != std::string_view::npos; p = text.find(key, p + 1)) {
         const std::size_t after = p + key.size();
         const bool touchedBefore = p > 0 && isDigit1To9(text[p - 1]);
@@ -159,7 +182,8 @@ std::size_t afterUntouchedKey(std::string_view text, std::string_view key) {
 
 }  // namespace
 
-std::string dayInfoFor(int day, int month, std::string_view text) {
+std::string dayInfoFor(int day, int month, std::string_view text)
+{
     const std::string shortKey = std::to_string(day) + "." + std::to_string(month);
     const std::string zeroKey = std::to_string(day) + ".0" + std::to_string(month);
     // The form without the zero is preferred. Each form is looked for through the whole

@@ -22,8 +22,8 @@ struct MovableFeasts {
     CalendarDate whitMonday;
     CalendarDate whitSunday;
     CalendarDate corpusChristi;
-    CalendarDate repentanceDay;    // Buß- und Bettag
-    CalendarDate sundayOfTheDead;  // Totensonntag
+    CalendarDate repentanceDay;          // Buß- und Bettag
+    CalendarDate sundayOfTheDead;        // Totensonntag
     std::array<CalendarDate, 4> advent;  // 1. to 4. Advent
 };
 

@@ -10,14 +10,16 @@ namespace {
 
 constexpr double Largest = std::numeric_limits<double>::max();
 
-double clampFinite(double value) {
+double clampFinite(double value)
+{
     if (std::isnan(value)) return 0;
     if (value > Largest) return Largest;
     if (value < -Largest) return -Largest;
     return value;
 }
 
-int digitValue(char c) {
+int digitValue(char c)
+{
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'z') return c - 'a' + 10;
     if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
@@ -25,18 +27,23 @@ int digitValue(char c) {
 }
 
 // Digits of a base from `pos` on, as far as they fit; no digits give 0.
-double readDigitsInBase(std::string_view text, std::size_t pos, int base) {
+double readDigitsInBase(std::string_view text, std::size_t pos, int base)
+{
     double value = 0;
     for (; pos < text.size() && digitValue(text[pos]) < base; ++pos)
         value = value * base + digitValue(text[pos]);
     return clampFinite(value);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The decimal form: collects the longest prefix that fits the grammar into a buffer in
 // the form from_chars understands (exponent letter D becomes E, no plus sign).
-double readDecimal(std::string_view text, std::size_t pos) {
+double readDecimal(std::string_view text, std::size_t pos)
+{
     std::string number;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -52,7 +59,8 @@ double readDecimal(std::string_view text, std::size_t pos) {
     }
     if (!anyDigit) return 0;
     bool exponentNegative = false;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E' || text[pos] == 'd' || text[pos] == 'D')) {
+    if (pos < text.size() &&
+        (text[pos] == 'e' || text[pos] == 'E' || text[pos] == 'd' || text[pos] == 'D')) {
         std::size_t p = pos + 1;
         std::string exponent = "e";
         if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
@@ -80,7 +88,8 @@ double readDecimal(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
-double numberFromText(std::string_view text) {
+double numberFromText(std::string_view text)
+{
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;
     if (pos >= text.size()) return 0;
@@ -88,16 +97,20 @@ double numberFromText(std::string_view text) {
     if (text[pos] == '%') return readDigitsInBase(text, pos + 1, 2);
     if (text[pos] == '&' && pos + 1 < text.size()) {
         switch (text[pos + 1]) {
-        case 'H': case 'h': return readDigitsInBase(text, pos + 2, 16);
-        case 'X': case 'x': return readDigitsInBase(text, pos + 2, 2);
-        case 'O': case 'o': return readDigitsInBase(text, pos + 2, 8);
+        case 'H':
+        case 'h': return readDigitsInBase(text, pos + 2, 16);
+        case 'X':
+        case 'x': return readDigitsInBase(text, pos + 2, 2);
+        case 'O':
+        case 'o': return readDigitsInBase(text, pos + 2, 8);
         default: return 0;
         }
     }
     return readDecimal(text, pos);
 }
 
-std::string textFromNumber(double value) {
+std::string textFromNumber(double value)
+{
     if (value == 0) return "0";  // also for -0
     std::array<char, 64> buffer{};
     // general format with 15 digits switches to the exponent form at 1e15 and below 1e-4
@@ -107,12 +120,15 @@ std::string textFromNumber(double value) {
     if (error != std::errc()) return "0";
     std::string text(buffer.data(), end);
     for (char& c : text)
-        if (c == 'e') c = 'E';
-        else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c == 'e')
+            c = 'E';
+        else if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
 
-int truncateToInt(double value) {
+int truncateToInt(double value)
+{
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();

@@ -34,7 +34,7 @@ inline constexpr int SlotCount = 30;
 inline constexpr int ParameterLineCount = 200;
 
 // Parameter line numbers of the holiday settings.
-inline constexpr int FirstHolidaySwitchLine = 1;   // lines 1..19
+inline constexpr int FirstHolidaySwitchLine = 1;  // lines 1..19
 inline constexpr int HolidaySwitchCount = 19;
 inline constexpr int OwnHolidayLines[2] = {41, 45};  // switch, name, day, month
 
@@ -80,7 +80,10 @@ public:
     const std::string& parameterLine(int n) const;
     void setParameterLine(int n, std::string text);
 
-    const std::string& picturePath(int month) const { return slot(FirstPicturePathSlot + month - 1); }
+    const std::string& picturePath(int month) const
+    {
+        return slot(FirstPicturePathSlot + month - 1);
+    }
     const std::string& calendarYearText() const { return slot(CalendarYearTextSlot); }
     const std::string& dayInfoText() const { return slot(DayInfoTextSlot); }
     const std::string& headline() const { return slot(HeadlineSlot); }

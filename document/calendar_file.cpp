@@ -19,17 +19,22 @@ constexpr int FirstReservedLine = 8;
 constexpr int ReservedLineCount = 10;
 constexpr int FirstSlotLine = 18;
 
-bool isBlockSlot(int slot) { return slot == DayInfoTextSlot || slot == BottomTextSlot; }
+bool isBlockSlot(int slot)
+{
+    return slot == DayInfoTextSlot || slot == BottomTextSlot;
+}
 
 // The file line a slot starts on in a version 1.4 file (blocks are followed by "-1").
-int fileLineOfSlot(int slot) {
+int fileLineOfSlot(int slot)
+{
     int line = FirstSlotLine + slot - 1;
     if (slot > DayInfoTextSlot) ++line;
     if (slot > BottomTextSlot) ++line;
     return line;
 }
 
-FileProblem problemAt(FileProblemKind kind, const fs::path& path, int line) {
+FileProblem problemAt(FileProblemKind kind, const fs::path& path, int line)
+{
     return problemAtLine(kind, FileKind::CalendarFile, path.string(), line);
 }
 
@@ -45,7 +50,8 @@ class LineReader {
 public:
     explicit LineReader(LineSource& source) : m_source(source) {}
 
-    std::optional<FileProblem> next(RawText& text) {
+    std::optional<FileProblem> next(RawText& text)
+    {
         text.line = m_source.nextLineNumber();
         auto read = m_source.next(text.bytes);
         if (auto* problem = std::get_if<FileProblem>(&read)) return *problem;
@@ -58,7 +64,8 @@ public:
     }
 
     // Joins lines up to the line "-1" (kept raw; "|" and "~" are turned when decoding).
-    std::optional<FileProblem> block(RawText& text) {
+    std::optional<FileProblem> block(RawText& text)
+    {
         text.line = m_source.nextLineNumber();
         text.bytes.clear();
         for (bool first = true;; first = false) {
@@ -84,9 +91,11 @@ struct RawCalendar {
     std::vector<RawText> slots;
 };
 
-std::optional<FileProblem> readRawCalendar(LineSource& source, RawCalendar& raw) {
+std::optional<FileProblem> readRawCalendar(LineSource& source, RawCalendar& raw)
+{
     LineReader reader(source);
-    for (RawText* field : {&raw.versionTag, &raw.horizontal, &raw.vertical, &raw.colour, &raw.holidays})
+    for (RawText* field :
+         {&raw.versionTag, &raw.horizontal, &raw.vertical, &raw.colour, &raw.holidays})
         if (auto p = reader.next(*field)) return p;
     // Files after 1.3 carry the fonts and the reserved lines; the fonts are passed over
     // with them, so loading never changes the fonts the program prints with.
@@ -103,7 +112,8 @@ std::optional<FileProblem> readRawCalendar(LineSource& source, RawCalendar& raw)
 
 // A file that is valid UTF-8 and holds multi-byte sequences was written in UTF-8: a
 // Windows-1252 text with umlauts practically never forms valid sequences.
-bool isUtf8(const RawCalendar& raw) {
+bool isUtf8(const RawCalendar& raw)
+{
     bool multiByte = false;
     auto check = [&](const std::string& bytes) {
         for (std::size_t pos = 0; pos < bytes.size();) {
@@ -124,9 +134,11 @@ bool isUtf8(const RawCalendar& raw) {
 
 // Alignments are scroll positions 1..AlignmentRangeMax; a value beyond them (or no
 // number) is taken to the nearest end, as the scroll bar would show it.
-double alignmentIn(const RawText& text, const fs::path& path, std::vector<FileProblem>& notices) {
+double alignmentIn(const RawText& text, const fs::path& path, std::vector<FileProblem>& notices)
+{
     const double value = core::numberFromText(text.bytes);
-    const double held = std::isnan(value) ? 1 : std::clamp(value, 1.0, CalendarDocument::AlignmentRangeMax);
+    const double held =
+        std::isnan(value) ? 1 : std::clamp(value, 1.0, CalendarDocument::AlignmentRangeMax);
     if (held != value) {
         FileProblem notice = problemAt(FileProblemKind::ValueOutOfRange, path, text.line);
         notice.detail = core::textFromNumber(held);
@@ -137,12 +149,14 @@ double alignmentIn(const RawText& text, const fs::path& path, std::vector<FilePr
 
 // An own paper size beyond what a printer can take is held at the nearest size it can.
 void holdPaperSize(CalendarDocument& doc, int slot, const RawText& text, const fs::path& path,
-                   std::vector<FileProblem>& notices) {
+                   std::vector<FileProblem>& notices)
+{
     const std::string& written = doc.slot(slot);
     if (written.empty()) return;
     const double value = core::numberFromText(written);
     if (!(value > 0)) return;  // no number or not positive: the standard size is used
-    const double held = std::clamp(value, CalendarDocument::MinCustomPageMm, CalendarDocument::MaxCustomPageMm);
+    const double held =
+        std::clamp(value, CalendarDocument::MinCustomPageMm, CalendarDocument::MaxCustomPageMm);
     if (held == value) return;
     doc.setSlot(slot, core::textFromNumber(held));
     FileProblem notice = problemAt(FileProblemKind::ValueOutOfRange, path, text.line);
@@ -150,17 +164,18 @@ void holdPaperSize(CalendarDocument& doc, int slot, const RawText& text, const f
     notices.push_back(notice);
 }
 
-std::string decoded(const std::string& bytes, bool utf8) {
+std::string decoded(const std::string& bytes, bool utf8)
+{
     return utf8 ? bytes : utf8FromWindows1252(bytes);
 }
 
 void applyRawCalendar(const RawCalendar& raw, const fs::path& path, CalendarDocument& doc,
-                      CalendarFileState& state, std::vector<FileProblem>& notices) {
+                      CalendarFileState& state, std::vector<FileProblem>& notices)
+{
     const bool utf8 = isUtf8(raw);
     doc.clearSlots();
     state.fileVersionTag = decoded(raw.versionTag.bytes, utf8);
-    if (raw.reserved.line != 0)
-        state.reservedLine = decoded(raw.reserved.bytes, utf8);
+    if (raw.reserved.line != 0) state.reservedLine = decoded(raw.reserved.bytes, utf8);
     doc.horizontalAlignment = alignmentIn(raw.horizontal, path, notices);
     doc.verticalAlignment = alignmentIn(raw.vertical, path, notices);
     doc.colourPrintSwitch = decoded(raw.colour.bytes, utf8);
@@ -185,7 +200,8 @@ struct FileLine {
 };
 
 // The texts of a version 1.4 file with the lines they go to (block ends not included).
-std::vector<FileLine> calendarFileTexts(const CalendarDocument& doc, const CalendarFileState& state) {
+std::vector<FileLine> calendarFileTexts(const CalendarDocument& doc, const CalendarFileState& state)
+{
     std::vector<FileLine> texts = {
         {1, std::string(CalendarFileVersion), LineKind::Single},
         {2, core::textFromNumber(doc.horizontalAlignment), LineKind::Single},
@@ -203,14 +219,16 @@ std::vector<FileLine> calendarFileTexts(const CalendarDocument& doc, const Calen
     return texts;
 }
 
-bool endsWithKal(std::string_view name) {
+bool endsWithKal(std::string_view name)
+{
     if (name.size() < 4) return false;
     std::string_view end = name.substr(name.size() - 4);
     return end[0] == '.' && (end[1] == 'k' || end[1] == 'K') && (end[2] == 'a' || end[2] == 'A') &&
            (end[3] == 'l' || end[3] == 'L');
 }
 
-std::string lowerAscii(std::string text) {
+std::string lowerAscii(std::string text)
+{
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
@@ -218,13 +236,15 @@ std::string lowerAscii(std::string text) {
 
 }  // namespace
 
-std::string fileNamePart(std::string_view path) {
+std::string fileNamePart(std::string_view path)
+{
     std::size_t separator = path.find_last_of("\\/");
     return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
 }
 
 std::vector<UnsavableCharacter> findUnsavableCharacters(const CalendarDocument& doc,
-                                                        const CalendarFileState& state) {
+                                                        const CalendarFileState& state)
+{
     std::vector<UnsavableCharacter> found;
     for (const FileLine& line : calendarFileTexts(doc, state)) {
         // The ten reserved lines hold one text: report it once.
@@ -234,7 +254,8 @@ std::vector<UnsavableCharacter> findUnsavableCharacters(const CalendarDocument& 
     return found;
 }
 
-LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, CalendarFileState& state) {
+LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, CalendarFileState& state)
+{
     auto opened = LineSource::open(path, FileKind::CalendarFile);
     if (auto* problem = std::get_if<FileProblem>(&opened)) {
         auto outcome = problem->kind == FileProblemKind::NotFound ? LoadOutcome::NotFound
@@ -252,7 +273,8 @@ LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, Calenda
 }
 
 SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
-                             const CalendarFileState& state, UnsavablePolicy policy) {
+                             const CalendarFileState& state, UnsavablePolicy policy)
+{
     if (policy == UnsavablePolicy::Refuse) {
         std::vector<UnsavableCharacter> unsavable = findUnsavableCharacters(doc, state);
         if (!unsavable.empty())
@@ -272,7 +294,8 @@ SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
     return {};
 }
 
-std::optional<std::string> findDefaultCalendarFile(const fs::path& directory) {
+std::optional<std::string> findDefaultCalendarFile(const fs::path& directory)
+{
     std::error_code ec;
     fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, ec);
     if (ec) return std::nullopt;
@@ -288,11 +311,14 @@ std::optional<std::string> findDefaultCalendarFile(const fs::path& directory) {
         if (ec) break;
         std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (lowerAscii(name) == "default.kal") found.push_back({name, it->is_regular_file(typeError)});
+        if (lowerAscii(name) == "default.kal")
+            found.push_back({name, it->is_regular_file(typeError)});
     }
     if (found.empty()) return std::nullopt;
     auto rank = [](const Candidate& c) {
-        return (c.regular ? 0 : 3) + (c.name == DefaultCalendarFileName ? 0 : c.name == "default.kal" ? 1 : 2);
+        return (c.regular ? 0 : 3) + (c.name == DefaultCalendarFileName ? 0
+                                      : c.name == "default.kal"         ? 1
+                                                                        : 2);
     };
     std::sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
         return rank(a) != rank(b) ? rank(a) < rank(b) : a.name < b.name;
@@ -300,17 +326,20 @@ std::optional<std::string> findDefaultCalendarFile(const fs::path& directory) {
     return found.front().name;
 }
 
-LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state, UserDialogs& dialogs) {
+LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state, UserDialogs& dialogs)
+{
     if (state.loadDefaultFile) return loadDefaultCalendarFile(doc, state);
     return loadCalendarFileAsking(doc, state, dialogs);
 }
 
 LoadResult loadCalendarFileAsking(CalendarDocument& doc, CalendarFileState& state,
-                                  UserDialogs& dialogs) {
+                                  UserDialogs& dialogs)
+{
     int alertChoice = 0;
     for (;;) {
         state.documentFileName = dialogs.selectFile(std::string(CalendarFilePattern), "");
-        if (state.documentFileName.empty()) return {LoadOutcome::Cancelled, std::nullopt, alertChoice};
+        if (state.documentFileName.empty())
+            return {LoadOutcome::Cancelled, std::nullopt, alertChoice};
         if (endsWithKal(state.documentFileName)) break;
         alertChoice = dialogs.alertBox(AlertIcon::Exclamation, std::string(ExtensionAlertText), 1,
                                        std::string(ExtensionAlertButtons));
@@ -322,20 +351,23 @@ LoadResult loadCalendarFileAsking(CalendarDocument& doc, CalendarFileState& stat
 }
 
 LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& state,
-                                   const fs::path& directory) {
-    std::string name = findDefaultCalendarFile(directory).value_or(std::string(DefaultCalendarFileName));
+                                   const fs::path& directory)
+{
+    std::string name =
+        findDefaultCalendarFile(directory).value_or(std::string(DefaultCalendarFileName));
     state.documentFileName = directory.empty() ? name : (directory / name).string();
     return readCalendarFile(state.documentFileName, doc, state);
 }
 
 SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& state,
-                            UserDialogs& dialogs, UnsavablePolicy policy) {
+                            UserDialogs& dialogs, UnsavablePolicy policy)
+{
     if (policy == UnsavablePolicy::Refuse && !findUnsavableCharacters(doc, state).empty())
         return writeCalendarFile({}, doc, state, policy);
     state.saveProposal = fileNamePart(state.documentFileName);
     if (state.saveProposal.empty()) state.saveProposal = CalendarFilePattern;
-    state.documentFileName = dialogs.selectFile(std::string(CalendarFilePattern), state.saveProposal,
-                                                 FilePurpose::Save);
+    state.documentFileName =
+        dialogs.selectFile(std::string(CalendarFilePattern), state.saveProposal, FilePurpose::Save);
     if (state.documentFileName.empty()) return {SaveOutcome::Cancelled, std::nullopt, {}};
     return writeCalendarFile(state.documentFileName, doc, state, policy);
 }

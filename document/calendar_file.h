@@ -64,8 +64,7 @@ SaveResult writeCalendarFile(const std::filesystem::path& path, const CalendarDo
 std::optional<std::string> findDefaultCalendarFile(const std::filesystem::path& directory = {});
 
 // "Laden": the default form when state.loadDefaultFile is set, the asking form otherwise.
-LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state,
-                            UserDialogs& dialogs);
+LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state, UserDialogs& dialogs);
 
 // The asking form: the selector for "*.kal" until the name is empty or ends in ".kal"
 // (any case), the extension alert in between. Cancelled when the name is empty,
@@ -85,7 +84,6 @@ LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& sta
 // characters it returns Refused before showing the selector; the caller asks the user
 // (describeUnsavable) and calls again with WriteAnyway.
 SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& state,
-                            UserDialogs& dialogs,
-                            UnsavablePolicy policy = UnsavablePolicy::Refuse);
+                            UserDialogs& dialogs, UnsavablePolicy policy = UnsavablePolicy::Refuse);
 
 }  // namespace document

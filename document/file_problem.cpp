@@ -9,8 +9,8 @@
 
 namespace document {
 
-FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path,
-                      int systemError) {
+FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path, int systemError)
+{
     FileProblem p;
     p.kind = kind;
     p.file = file;
@@ -19,14 +19,16 @@ FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path
     return p;
 }
 
-FileProblem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line) {
+FileProblem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line)
+{
     FileProblem p = problemOf(kind, file, path);
     p.line = line;
     return p;
 }
 
 SaveResult refusedSave(FileKind file, std::string_view path,
-                       std::vector<UnsavableCharacter> unsavable) {
+                       std::vector<UnsavableCharacter> unsavable)
+{
     FileProblem problem = problemOf(FileProblemKind::UnsavableCharacters, file, path);
     for (const UnsavableCharacter& c : unsavable)
         if (problem.detail.find(c.character) == std::string::npos) problem.detail += c.character;
@@ -35,9 +37,13 @@ SaveResult refusedSave(FileKind file, std::string_view path,
 
 namespace {
 
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+std::string quoted(std::string_view text)
+{
+    return "„" + std::string(text) + "“";
+}
 
-std::string systemReason(int error) {
+std::string systemReason(int error)
+{
     switch (error) {
     case ENOENT: return "Der Ordner oder die Datei ist nicht vorhanden";
     case EACCES:
@@ -59,7 +65,8 @@ std::string systemReason(int error) {
 
 // How a character is named in a message: in quotes, or in words where the character
 // itself would be invisible or would split the alert's lines.
-std::string characterName(std::string_view character) {
+std::string characterName(std::string_view character)
+{
     if (character == "|") return "der senkrechte Strich";
     if (character == "~") return "die Tilde";
     if (character == "\n") return "der Zeilenumbruch";
@@ -74,7 +81,8 @@ std::string characterName(std::string_view character) {
 }
 
 // The characters of a UTF-8 text, each named, separated by commas.
-std::string characterList(std::string_view characters) {
+std::string characterList(std::string_view characters)
+{
     std::string list;
     forEachUtf8Character(characters, [&](const Utf8Character&, std::string_view character) {
         if (!list.empty()) list += ", ";
@@ -83,13 +91,15 @@ std::string characterList(std::string_view characters) {
     return list;
 }
 
-std::string readConsequence(FileKind file) {
+std::string readConsequence(FileKind file)
+{
     return file == FileKind::CalendarFile
                ? " Es wurde nichts geladen; die Kalenderdaten bleiben unverändert."
                : " Die Feiertagseinstellungen wurden nicht aus dieser Datei übernommen.";
 }
 
-std::string writeConsequence(FileKind file) {
+std::string writeConsequence(FileKind file)
+{
     switch (file) {
     case FileKind::CalendarFile:
         return " Die Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei dieses"
@@ -103,22 +113,28 @@ std::string writeConsequence(FileKind file) {
            " unverändert.";
 }
 
-std::string fileWord(FileKind file) {
+std::string fileWord(FileKind file)
+{
     return file == FileKind::CalendarFile ? "Kalenderdatei" : "Parameterdatei";
 }
 
-std::string megabytes(std::size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " MB"; }
+std::string megabytes(std::size_t bytes)
+{
+    return std::to_string(bytes / (1024 * 1024)) + " MB";
+}
 
 }  // namespace
 
-std::string describeProblem(const FileProblem& p) {
+std::string describeProblem(const FileProblem& p)
+{
     const std::string name = quoted(p.path);
     const std::string line = std::to_string(p.line);
     switch (p.kind) {
     case FileProblemKind::NotFound:
         return "Die Datei " + name + " wurde nicht gefunden." + readConsequence(p.file);
     case FileProblemKind::NotAFile:
-        return name + " ist keine Datei, sondern ein Ordner oder ein Gerät." + readConsequence(p.file);
+        return name + " ist keine Datei, sondern ein Ordner oder ein Gerät." +
+               readConsequence(p.file);
     case FileProblemKind::CannotRead:
         return "Die Datei " + name + " kann nicht gelesen werden. " + systemReason(p.systemError) +
                "." + readConsequence(p.file);
@@ -130,7 +146,8 @@ std::string describeProblem(const FileProblem& p) {
                " enthält Steuerzeichen oder Binärdaten." + readConsequence(p.file);
     case FileProblemKind::EndsEarly:
         if (p.file == FileKind::ParameterFile)
-            return "Die Parameterdatei " + name + " ist unvollständig: Sie endet vor Zeile " + line +
+            return "Die Parameterdatei " + name + " ist unvollständig: Sie endet vor Zeile " +
+                   line +
                    ". Die fehlenden Einstellungen gelten als leer (Feiertag ausgewählt, eigener"
                    " Feiertag ausgeschaltet).";
         return "Die Datei " + name + " ist unvollständig: Sie endet vor Zeile " + line + "." +
@@ -142,8 +159,8 @@ std::string describeProblem(const FileProblem& p) {
         return "Die Datei " + name + " kann nicht geschrieben werden. " +
                systemReason(p.systemError) + "." + writeConsequence(p.file);
     case FileProblemKind::UnsavableCharacters:
-        return "Einige Zeichen lassen sich nicht unverändert speichern: " + characterList(p.detail) +
-               "." + writeConsequence(p.file);
+        return "Einige Zeichen lassen sich nicht unverändert speichern: " +
+               characterList(p.detail) + "." + writeConsequence(p.file);
     case FileProblemKind::TooMuchText:
         return "Die Datei " + name + " enthält bis Zeile " + line + " mehr Text, als eine " +
                fileWord(p.file) + " fassen kann (höchstens " + megabytes(MaxTextBytes) + ")." +
@@ -152,20 +169,25 @@ std::string describeProblem(const FileProblem& p) {
         return "Die Datei " + name + " ist schreibgeschützt und wird nicht ersetzt." +
                writeConsequence(p.file);
     case FileProblemKind::NotAFileToReplace:
-        return name + " ist keine Datei, sondern ein Ordner oder ein Gerät, und wird nicht ersetzt." +
+        return name +
+               " ist keine Datei, sondern ein Ordner oder ein Gerät, und wird nicht ersetzt." +
                writeConsequence(p.file);
     case FileProblemKind::ReadAsUtf8:
-        return "Die Datei " + name + " ist im Zeichensatz UTF-8 geschrieben und wurde so gelesen."
+        return "Die Datei " + name +
+               " ist im Zeichensatz UTF-8 geschrieben und wurde so gelesen."
                " Beim Speichern wird sie im Zeichensatz Windows-1252 geschrieben, wie es das"
                " Dateiformat verlangt.";
     case FileProblemKind::ValueOutOfRange:
-        return "Die Datei " + name + " enthält in Zeile " + line + " (" + fieldNameOf(p.file, p.line) +
-               ") einen Wert außerhalb des erlaubten Bereichs; er wurde auf " + p.detail + " gesetzt.";
+        return "Die Datei " + name + " enthält in Zeile " + line + " (" +
+               fieldNameOf(p.file, p.line) +
+               ") einen Wert außerhalb des erlaubten Bereichs; er wurde auf " + p.detail +
+               " gesetzt.";
     }
     return "Bei der Datei " + name + " ist ein Fehler aufgetreten.";
 }
 
-std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters) {
+std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters)
+{
     if (characters.empty()) return {};
     std::string text = "Einige Zeichen lassen sich nicht unverändert speichern:";
     // One line per field and reason, naming its characters.
@@ -186,26 +208,38 @@ std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters)
             text += j - i > 1 ? " werden beim nächsten Laden zu Zeilenumbrüchen."
                               : " wird beim nächsten Laden zu einem Zeilenumbruch.";
             break;
-        case UnsavableReason::LineBreakInLine:
-            text += " wird als Leerzeichen gespeichert.";
-            break;
+        case UnsavableReason::LineBreakInLine: text += " wird als Leerzeichen gespeichert."; break;
         }
         i = j;
     }
     return text + "\nTrotzdem speichern?";
 }
 
-std::string fieldNameOf(FileKind file, int line) {
+std::string fieldNameOf(FileKind file, int line)
+{
     static constexpr std::array<std::string_view, 12> Months = {
         "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
         "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     if (file == FileKind::ParameterFile) {
-        static constexpr std::array<std::string_view, 19> Holidays = {
-            "Neujahr",        "Hl. Drei Könige",   "Karfreitag",          "Karsamstag",
-            "Ostersonntag",   "Ostermontag",       "Maifeiertag",         "Christi Himmelfahrt",
-            "Pfingstsonntag", "Pfingstmontag",     "Fronleichnam",        "Maria Himmelfahrt",
-            "Tag der dt. Einheit", "Allerheiligen", "Buß- und Bettag",    "Totensonntag",
-            "Adventssonntage", "Heiliger Abend",   "Weihnachten"};
+        static constexpr std::array<std::string_view, 19> Holidays = {"Neujahr",
+                                                                      "Hl. Drei Könige",
+                                                                      "Karfreitag",
+                                                                      "Karsamstag",
+                                                                      "Ostersonntag",
+                                                                      "Ostermontag",
+                                                                      "Maifeiertag",
+                                                                      "Christi Himmelfahrt",
+                                                                      "Pfingstsonntag",
+                                                                      "Pfingstmontag",
+                                                                      "Fronleichnam",
+                                                                      "Maria Himmelfahrt",
+                                                                      "Tag der dt. Einheit",
+                                                                      "Allerheiligen",
+                                                                      "Buß- und Bettag",
+                                                                      "Totensonntag",
+                                                                      "Adventssonntage",
+                                                                      "Heiliger Abend",
+                                                                      "Weihnachten"};
         static constexpr std::array<std::string_view, 4> OwnParts = {"Schalter", "Name", "Tag",
                                                                      "Monat"};
         if (line >= 1 && line <= 19) return "Schalter " + std::string(Holidays[line - 1]);
@@ -215,16 +249,16 @@ std::string fieldNameOf(FileKind file, int line) {
         return "Zeile " + std::to_string(line) + " der Parameterdatei";
     }
     static constexpr std::array<std::string_view, 7> Header = {
-        "Versionskennung", "Ausrichtung waagerecht", "Ausrichtung senkrecht", "Farbdruck",
+        "Versionskennung",   "Ausrichtung waagerecht",     "Ausrichtung senkrecht", "Farbdruck",
         "Feiertage drucken", "Schriftart der Überschrift", "Schriftart der Texte"};
     if (line >= 1 && line <= 7) return std::string(Header[line - 1]);
     if (line >= 8 && line <= 17) return "reservierte Zeile";
     if (line >= 18 && line <= 29) return "Bildpfad " + std::string(Months[line - 18]);
     static constexpr std::array<std::string_view, 20> Rest = {
-        "Kalenderjahr", "Tagesinfo", "Blockende", "Überschrift", "Text unten", "Blockende",
-        "Feld 17", "Feld 18", "Feld 19", "Layout", "Geburtstag", "Geburtsmonat", "Geburtsjahr",
-        "Biorhythmus", "Seitenformat", "Seitenbreite", "Seitenhöhe", "Feld 28", "Feld 29",
-        "Feld 30"};
+        "Kalenderjahr", "Tagesinfo",    "Blockende",   "Überschrift", "Text unten",
+        "Blockende",    "Feld 17",      "Feld 18",     "Feld 19",     "Layout",
+        "Geburtstag",   "Geburtsmonat", "Geburtsjahr", "Biorhythmus", "Seitenformat",
+        "Seitenbreite", "Seitenhöhe",   "Feld 28",     "Feld 29",     "Feld 30"};
     if (line >= 30 && line <= 49) return std::string(Rest[line - 30]);
     return "Zeile " + std::to_string(line);
 }

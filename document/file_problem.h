@@ -28,8 +28,8 @@ enum class FileProblemKind {
     WriteProtected,       // the file to replace may not be written; it is left as it is
     NotAFileToReplace,    // the name to write belongs to a folder, device or pipe
     // Notices of a load that succeeded:
-    ReadAsUtf8,           // the file was written in UTF-8 and read so; saved as Windows-1252
-    ValueOutOfRange,      // the value of `line` was taken into its range: `detail` is the new value
+    ReadAsUtf8,       // the file was written in UTF-8 and read so; saved as Windows-1252
+    ValueOutOfRange,  // the value of `line` was taken into its range: `detail` is the new value
 };
 
 struct FileProblem {
@@ -90,11 +90,12 @@ enum class LoadOutcome {
 struct LoadResult {
     LoadResult() = default;
     LoadResult(LoadOutcome o, std::optional<FileProblem> p = std::nullopt, int choice = 0)
-        : outcome(o), problem(std::move(p)), alertChoice(choice) {}
+        : outcome(o), problem(std::move(p)), alertChoice(choice)
+    {}
 
     LoadOutcome outcome = LoadOutcome::Loaded;
     std::optional<FileProblem> problem;
-    int alertChoice = 0;  // button of the last alert the loader showed, 0 when none
+    int alertChoice = 0;               // button of the last alert the loader showed, 0 when none
     std::vector<FileProblem> notices;  // what the user should know about a successful load
 };
 
@@ -107,8 +108,8 @@ enum class SaveOutcome {
 
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Saved;
-    std::optional<FileProblem> problem;          // set for Refused and Failed
-    std::vector<UnsavableCharacter> unsavable;   // set for Refused
+    std::optional<FileProblem> problem;         // set for Refused and Failed
+    std::vector<UnsavableCharacter> unsavable;  // set for Refused
 };
 
 // The result of a save refused because of `unsavable` (not empty): the problem's

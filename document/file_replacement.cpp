@@ -19,7 +19,8 @@ constexpr int MaxLinkSteps = 40;
 
 // The process's umask, read without changing it (umask() would, for a moment, for every
 // thread); 022 where the kernel does not say.
-mode_t currentUmask() {
+mode_t currentUmask()
+{
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
@@ -34,7 +35,8 @@ mode_t currentUmask() {
 
 // Follows `path` through symbolic links; `end` is the first name that is no link (or
 // does not exist). Returns 0 or an errno.
-int followLinks(const fs::path& path, fs::path& end, struct stat& info, bool& exists) {
+int followLinks(const fs::path& path, fs::path& end, struct stat& info, bool& exists)
+{
     fs::path current = path;
     for (int step = 0; step <= MaxLinkSteps; ++step) {
         if (::lstat(current.c_str(), &info) != 0) {
@@ -56,15 +58,18 @@ int followLinks(const fs::path& path, fs::path& end, struct stat& info, bool& ex
     return ELOOP;
 }
 
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolder(const fs::path& folder)
+{
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     // Some file systems cannot sync a folder; the rename has happened all the same.
     ::fsync(fd);
     ::close(fd);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+bool writeAll(int fd, std::string_view bytes)
+{
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
@@ -78,7 +83,8 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::variant<ReplaceTarget, FileProblem> replaceTargetFor(const fs::path& path, FileKind file) {
+std::variant<ReplaceTarget, FileProblem> replaceTargetFor(const fs::path& path, FileKind file)
+{
     ReplaceTarget target;
     struct stat info {};
     bool exists = false;
@@ -96,22 +102,25 @@ std::variant<ReplaceTarget, FileProblem> replaceTargetFor(const fs::path& path, 
     return target;
 }
 
-int createTemporaryFor(const ReplaceTarget& target, fs::path& temporary) {
+int createTemporaryFor(const ReplaceTarget& target, fs::path& temporary)
+{
     static std::atomic<unsigned> counter{0};
     const fs::path folder = target.file.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name =
             ".kal" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
         temporary = folder.empty() ? fs::path(name) : folder / name;
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              target.mode & 0777);
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.mode & 0777);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
-std::optional<FileProblem> moveIntoPlace(int fd, const fs::path& temporary, const ReplaceTarget& target,
-                                         std::string_view shownPath, FileKind file) {
+std::optional<FileProblem> moveIntoPlace(int fd, const fs::path& temporary,
+                                         const ReplaceTarget& target, std::string_view shownPath,
+                                         FileKind file)
+{
     int error = 0;
     if (::fchmod(fd, target.mode) != 0 || ::fsync(fd) != 0) error = errno;
     if (error == 0 && ::rename(temporary.c_str(), target.file.c_str()) != 0) error = errno;
@@ -120,7 +129,9 @@ std::optional<FileProblem> moveIntoPlace(int fd, const fs::path& temporary, cons
     return std::nullopt;
 }
 
-std::optional<FileProblem> replaceFileWith(const fs::path& path, FileKind file, std::string_view bytes) {
+std::optional<FileProblem> replaceFileWith(const fs::path& path, FileKind file,
+                                           std::string_view bytes)
+{
     auto resolved = replaceTargetFor(path, file);
     if (auto* problem = std::get_if<FileProblem>(&resolved)) return *problem;
     const ReplaceTarget& target = std::get<ReplaceTarget>(resolved);
@@ -128,8 +139,10 @@ std::optional<FileProblem> replaceFileWith(const fs::path& path, FileKind file, 
     const int fd = createTemporaryFor(target, temporary);
     if (fd < 0) return problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
     std::optional<FileProblem> problem;
-    if (!writeAll(fd, bytes)) problem = problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
-    else problem = moveIntoPlace(fd, temporary, target, path.string(), file);
+    if (!writeAll(fd, bytes))
+        problem = problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
+    else
+        problem = moveIntoPlace(fd, temporary, target, path.string(), file);
     if (::close(fd) != 0 && !problem)
         problem = problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
     if (problem) ::unlink(temporary.c_str());

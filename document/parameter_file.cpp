@@ -5,7 +5,8 @@
 namespace document {
 namespace fs = std::filesystem;
 
-LoadResult readParameterFile(CalendarDocument& doc, const fs::path& path) {
+LoadResult readParameterFile(CalendarDocument& doc, const fs::path& path)
+{
     auto opened = LineSource::open(path, FileKind::ParameterFile);
     if (auto* problem = std::get_if<FileProblem>(&opened)) {
         auto outcome = problem->kind == FileProblemKind::NotFound ? LoadOutcome::NotFound
@@ -37,7 +38,8 @@ LoadResult readParameterFile(CalendarDocument& doc, const fs::path& path) {
                           static_cast<int>(present) + 1)};
 }
 
-std::vector<UnsavableCharacter> findUnsavableParameterCharacters(const CalendarDocument& doc) {
+std::vector<UnsavableCharacter> findUnsavableParameterCharacters(const CalendarDocument& doc)
+{
     std::vector<UnsavableCharacter> found;
     for (int n = 1; n <= ParameterLineCount; ++n)
         collectUnsavable(doc.parameterLine(n), LineKind::Single, FileKind::ParameterFile, n, found);
@@ -45,7 +47,8 @@ std::vector<UnsavableCharacter> findUnsavableParameterCharacters(const CalendarD
 }
 
 SaveResult writeParameterFile(const CalendarDocument& doc, const fs::path& path,
-                              UnsavablePolicy policy) {
+                              UnsavablePolicy policy)
+{
     if (policy == UnsavablePolicy::Refuse) {
         std::vector<UnsavableCharacter> unsavable = findUnsavableParameterCharacters(doc);
         if (!unsavable.empty())

@@ -16,7 +16,8 @@ constexpr std::size_t ReadChunkBytes = 64 * 1024;
 
 }  // namespace
 
-std::variant<LineSource, FileProblem> LineSource::open(const fs::path& path, FileKind file) {
+std::variant<LineSource, FileProblem> LineSource::open(const fs::path& path, FileKind file)
+{
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found)
@@ -37,9 +38,11 @@ std::variant<LineSource, FileProblem> LineSource::open(const fs::path& path, Fil
 }
 
 LineSource::LineSource(std::unique_ptr<std::FILE, Closer> stream, FileKind file, fs::path path)
-    : m_stream(std::move(stream)), m_file(file), m_path(std::move(path)), m_buffer(ReadChunkBytes) {}
+    : m_stream(std::move(stream)), m_file(file), m_path(std::move(path)), m_buffer(ReadChunkBytes)
+{}
 
-bool LineSource::fill() {
+bool LineSource::fill()
+{
     if (m_atEnd) return false;
     const std::size_t got = std::fread(m_buffer.data(), 1, m_buffer.size(), m_stream.get());
     m_begin = 0;
@@ -48,7 +51,8 @@ bool LineSource::fill() {
     return got > 0;
 }
 
-std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line) {
+std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line)
+{
     line.clear();
     bool sawAnything = false;
     for (;;) {
@@ -64,7 +68,8 @@ std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line
         const char* start = m_buffer.data() + m_begin;
         const void* found = std::memchr(start, '\n', m_end - m_begin);
         const std::size_t take =
-            found ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : m_end - m_begin;
+            found ? static_cast<std::size_t>(static_cast<const char*>(found) - start)
+                  : m_end - m_begin;
         // Counted before appending, so no line can make the memory grow past the limit.
         m_handedOut += take;
         if (m_handedOut > MaxTextBytes) {
@@ -83,7 +88,8 @@ std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line
     return Status::Line;
 }
 
-std::optional<std::string> decodeLine(std::string_view rawLine) {
+std::optional<std::string> decodeLine(std::string_view rawLine)
+{
     for (char byte : rawLine)
         if (!isTextByte(static_cast<unsigned char>(byte))) return std::nullopt;
     return utf8FromWindows1252(rawLine);
@@ -92,13 +98,16 @@ std::optional<std::string> decodeLine(std::string_view rawLine) {
 namespace {
 
 // A character the reader takes back as it was written; CR and LF are handled by the caller.
-bool storable(const Utf8Character& c) {
+bool storable(const Utf8Character& c)
+{
     if (!c.valid) return false;
     std::optional<unsigned char> byte = windows1252ByteOf(c.codePoint);
     return byte && isTextByte(*byte);
 }
 
-void addOnce(std::vector<UnsavableCharacter>& out, std::size_t firstOfText, UnsavableCharacter entry) {
+void addOnce(std::vector<UnsavableCharacter>& out, std::size_t firstOfText,
+             UnsavableCharacter entry)
+{
     for (std::size_t i = firstOfText; i < out.size(); ++i)
         if (out[i] == entry) return;
     out.push_back(std::move(entry));
@@ -107,7 +116,8 @@ void addOnce(std::vector<UnsavableCharacter>& out, std::size_t firstOfText, Unsa
 }  // namespace
 
 void collectUnsavable(std::string_view text, LineKind kind, FileKind file, int fileLine,
-                      std::vector<UnsavableCharacter>& out) {
+                      std::vector<UnsavableCharacter>& out)
+{
     const std::size_t firstOfText = out.size();
     forEachUtf8Character(text, [&](const Utf8Character& c, std::string_view bytes) {
         if (c.codePoint == '\r') return;  // a block turns it into "|", a line keeps it
@@ -128,7 +138,8 @@ void collectUnsavable(std::string_view text, LineKind kind, FileKind file, int f
     });
 }
 
-std::string encodeLine(std::string_view text, LineKind kind) {
+std::string encodeLine(std::string_view text, LineKind kind)
+{
     std::string bytes;
     bytes.reserve(text.size());
     forEachUtf8Character(text, [&](const Utf8Character& c, std::string_view) {
@@ -150,7 +161,8 @@ std::string encodeLine(std::string_view text, LineKind kind) {
 }
 
 std::optional<FileProblem> replaceFileContents(const fs::path& path, FileKind file,
-                                               std::string_view bytes) {
+                                               std::string_view bytes)
+{
     return replaceFileWith(path, file, bytes);
 }
 

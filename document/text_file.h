@@ -35,8 +35,11 @@ public:
     const std::filesystem::path& path() const { return m_path; }
 
 private:
-    struct Closer { void operator()(std::FILE* f) const { std::fclose(f); } };
-    LineSource(std::unique_ptr<std::FILE, Closer> stream, FileKind file, std::filesystem::path path);
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    LineSource(std::unique_ptr<std::FILE, Closer> stream, FileKind file,
+               std::filesystem::path path);
     bool fill();
 
     std::unique_ptr<std::FILE, Closer> m_stream;

@@ -9,17 +9,18 @@ namespace {
 // undefined bytes keep their C1 control character, so that reading and writing again
 // gives the same bytes.
 constexpr std::array<char32_t, 32> HighControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t characterOfByte(unsigned char byte) {
+char32_t characterOfByte(unsigned char byte)
+{
     if (byte >= 0x80 && byte <= 0x9F) return HighControlRange[byte - 0x80u];
     return byte;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
+void appendUtf8(std::string& out, char32_t c)
+{
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -37,18 +38,23 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 
-std::string utf8FromWindows1252(std::string_view bytes) {
+std::string utf8FromWindows1252(std::string_view bytes)
+{
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     for (char byte : bytes) appendUtf8(out, characterOfByte(static_cast<unsigned char>(byte)));
     return out;
 }
 
-std::optional<unsigned char> windows1252ByteOf(char32_t codePoint) {
+std::optional<unsigned char> windows1252ByteOf(char32_t codePoint)
+{
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<unsigned char>(codePoint);
     for (std::size_t i = 0; i < HighControlRange.size(); ++i)
@@ -56,7 +62,8 @@ std::optional<unsigned char> windows1252ByteOf(char32_t codePoint) {
     return std::nullopt;
 }
 
-Utf8Character utf8CharacterAt(std::string_view text, std::size_t position) {
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t position)
+{
     const Utf8Character invalid{0xFFFD, 1, false};
     auto lead = static_cast<unsigned char>(text[position]);
     if (lead < 0x80) return {lead, 1, true};
@@ -86,17 +93,20 @@ Utf8Character utf8CharacterAt(std::string_view text, std::size_t position) {
     return {c, length, true};
 }
 
-std::string windows1252FromUtf8(std::string_view text, char replacement) {
+std::string windows1252FromUtf8(std::string_view text, char replacement)
+{
     std::string out;
     out.reserve(text.size());
     forEachUtf8Character(text, [&](const Utf8Character& ch, std::string_view) {
-        std::optional<unsigned char> byte = ch.valid ? windows1252ByteOf(ch.codePoint) : std::nullopt;
+        std::optional<unsigned char> byte =
+            ch.valid ? windows1252ByteOf(ch.codePoint) : std::nullopt;
         out += byte ? static_cast<char>(*byte) : replacement;
     });
     return out;
 }
 
-bool isTextByte(unsigned char byte) {
+bool isTextByte(unsigned char byte)
+{
     return byte >= 0x20 || byte == '\t' || byte == '\f' || byte == '\r' || byte == '\n';
 }
 

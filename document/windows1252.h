@@ -32,7 +32,8 @@ Utf8Character utf8CharacterAt(std::string_view text, std::size_t position);
 // Calls `visit(character, bytes)` for each character of UTF-8 text in order; `bytes` is
 // the part of `text` the character takes (one byte for an invalid one).
 template <class Visit>
-void forEachUtf8Character(std::string_view text, Visit&& visit) {
+void forEachUtf8Character(std::string_view text, Visit&& visit)
+{
     for (std::size_t pos = 0; pos < text.size();) {
         const Utf8Character c = utf8CharacterAt(text, pos);
         visit(c, text.substr(pos, c.length));

@@ -22,11 +22,11 @@ enum class Occasion {
 
 // Why an entry gives no day-info line.
 enum class SkipReason {
-    NoName,          // a card with a date but no name at all
-    NoUsableDate,    // the date is text ("circa 1950"), has no month or is no real date
-    NotYearly,       // a calendar event without a yearly recurrence
-    NotFixedDate,    // a yearly rule that moves ("second Sunday of May") or skips years
-    NotAllDay,       // a yearly event with a time of day
+    NoName,        // a card with a date but no name at all
+    NoUsableDate,  // the date is text ("circa 1950"), has no month or is no real date
+    NotYearly,     // a calendar event without a yearly recurrence
+    NotFixedDate,  // a yearly rule that moves ("second Sunday of May") or skips years
+    NotAllDay,     // a yearly event with a time of day
 };
 
 struct DatedEntry {

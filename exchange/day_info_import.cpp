@@ -35,9 +35,8 @@ std::string shownText(const PartialDate& date, std::string_view line)
 
 bool alreadyThere(const PartialDate& date, const std::string& shown, std::string_view text)
 {
-    return std::ranges::any_of(linesOf(text), [&](std::string_view line) {
-        return shownText(date, line) == shown;
-    });
+    return std::ranges::any_of(
+        linesOf(text), [&](std::string_view line) { return shownText(date, line) == shown; });
 }
 
 void appendLine(std::string& text, const std::string& line)
@@ -58,8 +57,8 @@ std::string occasionWord(Occasion occasion)
 
 std::string reasonText(const DatedEntry& entry)
 {
-    const std::string date = entry.dateText.empty() ? std::string("ohne Datum")
-                                                    : "„" + entry.dateText + "“";
+    const std::string date =
+        entry.dateText.empty() ? std::string("ohne Datum") : "„" + entry.dateText + "“";
     switch (entry.skip.value_or(SkipReason::NoUsableDate)) {
     case SkipReason::NoName: return "die Karte hat keinen Namen (" + date + ")";
     case SkipReason::NoUsableDate:
@@ -81,7 +80,8 @@ void appendList(std::string& out, const std::vector<Item>& items, std::size_t li
 {
     const std::size_t shown = limit == 0 ? items.size() : std::min(limit, items.size());
     for (std::size_t i = 0; i < shown; ++i) out += "\n  " + text(items[i]);
-    if (shown < items.size()) out += "\n  … und " + std::to_string(items.size() - shown) + " weitere";
+    if (shown < items.size())
+        out += "\n  … und " + std::to_string(items.size() - shown) + " weitere";
 }
 
 }  // namespace
@@ -102,8 +102,10 @@ ImportReport importDayInfo(std::string& dayInfoText, const std::vector<DatedEntr
     ImportReport report;
     std::vector<const DatedEntry*> usable;
     for (const DatedEntry& entry : entries) {
-        if (entry.skip || !entry.date) report.skipped.push_back(entry);
-        else usable.push_back(&entry);
+        if (entry.skip || !entry.date)
+            report.skipped.push_back(entry);
+        else
+            usable.push_back(&entry);
     }
     std::ranges::stable_sort(usable, [](const DatedEntry* a, const DatedEntry* b) {
         return std::pair(a->date->month, a->date->day) < std::pair(b->date->month, b->date->day);
@@ -124,9 +126,13 @@ ImportReport importDayInfo(std::string& dayInfoText, const std::vector<DatedEntr
 
 std::string describeImport(const ImportReport& report, std::size_t listLimit)
 {
-    std::string out = counted(report.addedLines.size(), "Tagesinfo hinzugefügt", "Tagesinfos hinzugefügt")
-        + ", " + counted(static_cast<std::size_t>(report.alreadyPresent), "war schon vorhanden", "waren schon vorhanden")
-        + ", " + counted(report.skipped.size(), "Eintrag übersprungen", "Einträge übersprungen") + ".";
+    std::string out =
+        counted(report.addedLines.size(), "Tagesinfo hinzugefügt", "Tagesinfos hinzugefügt") +
+        ", " +
+        counted(static_cast<std::size_t>(report.alreadyPresent), "war schon vorhanden",
+                "waren schon vorhanden") +
+        ", " + counted(report.skipped.size(), "Eintrag übersprungen", "Einträge übersprungen") +
+        ".";
     if (!report.skipped.empty()) {
         out += "\nÜbersprungen:";
         appendList(out, report.skipped, listLimit, [](const DatedEntry& entry) {
@@ -136,7 +142,8 @@ std::string describeImport(const ImportReport& report, std::size_t listLimit)
     }
     if (!report.hiddenLines.empty()) {
         out += "\nAn diesen Tagen steht schon eine andere Tagesinfo; gedruckt wird nur die erste:";
-        appendList(out, report.hiddenLines, listLimit, [](const std::string& line) { return line; });
+        appendList(out, report.hiddenLines, listLimit,
+                   [](const std::string& line) { return line; });
     }
     return out;
 }

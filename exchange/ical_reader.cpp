@@ -13,7 +13,10 @@ struct ComponentDeleter {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 
-bool isEmptyList(const short* list) { return list[0] == ICAL_RECURRENCE_ARRAY_MAX; }
+bool isEmptyList(const short* list)
+{
+    return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
 
 // Only a rule that falls on the start's day and month every year gives a day-info line.
 std::optional<SkipReason> ruleProblem(icalcomponent* event, const icaltimetype& start)
@@ -22,12 +25,13 @@ std::optional<SkipReason> ruleProblem(icalcomponent* event, const icaltimetype& 
     if (!rule) return SkipReason::NotYearly;
     const icalrecurrencetype r = icalproperty_get_rrule(rule);
     if (r.freq != ICAL_YEARLY_RECURRENCE) return SkipReason::NotYearly;
-    if (r.interval > 1 || !isEmptyList(r.by_day) || !isEmptyList(r.by_year_day)
-        || !isEmptyList(r.by_week_no) || !isEmptyList(r.by_set_pos))
+    if (r.interval > 1 || !isEmptyList(r.by_day) || !isEmptyList(r.by_year_day) ||
+        !isEmptyList(r.by_week_no) || !isEmptyList(r.by_set_pos))
         return SkipReason::NotFixedDate;
-    const bool monthOk = isEmptyList(r.by_month) || (r.by_month[0] == start.month && isEmptyList(r.by_month + 1));
-    const bool dayOk = isEmptyList(r.by_month_day)
-        || (r.by_month_day[0] == start.day && isEmptyList(r.by_month_day + 1));
+    const bool monthOk =
+        isEmptyList(r.by_month) || (r.by_month[0] == start.month && isEmptyList(r.by_month + 1));
+    const bool dayOk = isEmptyList(r.by_month_day) ||
+                       (r.by_month_day[0] == start.day && isEmptyList(r.by_month_day + 1));
     if (!monthOk || !dayOk) return SkipReason::NotFixedDate;
     return std::nullopt;
 }
@@ -61,15 +65,17 @@ DatedEntry entryOf(icalcomponent* event)
         return entry;
     }
     entry.date = PartialDate{start.day, start.month, start.year};
-    if (auto problem = ruleProblem(event, start)) entry.skip = problem;
-    else if (!icaltime_is_date(start)) entry.skip = SkipReason::NotAllDay;
+    if (auto problem = ruleProblem(event, start))
+        entry.skip = problem;
+    else if (!icaltime_is_date(start))
+        entry.skip = SkipReason::NotAllDay;
     return entry;
 }
 
 bool belongsToSeries(icalcomponent* event)
 {
-    return icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr
-        || icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
+    return icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr ||
+           icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
 }
 
 void collectEvents(icalcomponent* component, std::vector<DatedEntry>& out)
@@ -90,9 +96,10 @@ std::size_t nextUnfolded(std::string_view text, std::size_t i)
     ++i;
     for (;;) {
         const std::size_t afterBreak = text.substr(i).starts_with("\r\n") ? i + 2
-            : text.substr(i).starts_with("\n")                          ? i + 1
-                                                                         : i;
-        if (afterBreak == i || afterBreak >= text.size() || (text[afterBreak] != ' ' && text[afterBreak] != '\t'))
+                                       : text.substr(i).starts_with("\n") ? i + 1
+                                                                          : i;
+        if (afterBreak == i || afterBreak >= text.size() ||
+            (text[afterBreak] != ' ' && text[afterBreak] != '\t'))
             return i;
         i = afterBreak + 1;
     }

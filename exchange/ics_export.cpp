@@ -63,8 +63,8 @@ icalcomponent* eventComponent(const YearEvent& event, int year, std::string_view
     icalcomponent* vevent = icalcomponent_new_vevent();
     const std::string uid = eventUid(event, year, calendarName);
     icalcomponent_add_property(vevent, icalproperty_new_uid(uid.c_str()));
-    icalcomponent_add_property(
-        vevent, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone())));
+    icalcomponent_add_property(vevent, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                                           stamp, 0, icaltimezone_get_utc_timezone())));
     const icaltimetype start = dateOf(event.day, event.month, year);
     icaltimetype end = start;
     icaltime_adjust(&end, 1, 0, 0, 0);
@@ -88,9 +88,11 @@ std::vector<YearEvent> yearEvents(const document::CalendarDocument& doc, int yea
     };
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= core::daysInMonth(month, year); ++day) {
-            add(day, month, YearEventKind::Holiday, core::holidayName(day, month, feasts, selection));
+            add(day, month, YearEventKind::Holiday,
+                core::holidayName(day, month, feasts, selection));
             add(day, month, YearEventKind::Observance, core::observanceName(day, month, feasts));
-            add(day, month, YearEventKind::DayInfo, core::dayInfoFor(day, month, doc.dayInfoText()));
+            add(day, month, YearEventKind::DayInfo,
+                core::dayInfoFor(day, month, doc.dayInfoText()));
         }
     }
     return events;
@@ -99,8 +101,8 @@ std::vector<YearEvent> yearEvents(const document::CalendarDocument& doc, int yea
 std::string eventUid(const YearEvent& event, int year, std::string_view calendarName)
 {
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%s-%04d%02d%02d-%08x@kalender", kindWord(event.kind), year,
-                  event.month, event.day, static_cast<unsigned>(nameToken(calendarName)));
+    std::snprintf(buffer, sizeof buffer, "%s-%04d%02d%02d-%08x@kalender", kindWord(event.kind),
+                  year, event.month, event.day, static_cast<unsigned>(nameToken(calendarName)));
     return buffer;
 }
 
@@ -113,7 +115,8 @@ std::string icalendarOfYear(const document::CalendarDocument& doc, int year,
         ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"), icalproperty_new_prodid(product),
         icalproperty_new_calscale("GREGORIAN"), static_cast<void*>(nullptr)));
     for (const YearEvent& event : yearEvents(doc, year))
-        icalcomponent_add_component(calendar.get(), eventComponent(event, year, calendarName, stamp));
+        icalcomponent_add_component(calendar.get(),
+                                    eventComponent(event, year, calendarName, stamp));
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     std::string result = text ? text : "";
     std::free(text);

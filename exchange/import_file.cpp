@@ -20,13 +20,19 @@ std::size_t positionNoCase(std::string_view text, std::string_view word)
 {
     // std::search rather than its ranges form, which clang cannot compile against
     // libstdc++ 12 (and the fuzzing build uses clang).
-    const auto found = std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-    });
-    return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+    const auto found =
+        std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) ==
+                   std::toupper(static_cast<unsigned char>(b));
+        });
+    return found == text.end() ? std::string_view::npos
+                               : static_cast<std::size_t>(found - text.begin());
 }
 
-std::string quoted(const std::filesystem::path& path) { return "„" + path.string() + "“"; }
+std::string quoted(const std::filesystem::path& path)
+{
+    return "„" + path.string() + "“";
+}
 
 }  // namespace
 
@@ -50,8 +56,9 @@ std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::fil
     const std::size_t calendar = positionNoCase(text, "BEGIN:VCALENDAR");
     if (card < calendar) return readVCardEntries(bytes);
     if (calendar < card) return readICalendarEntries(text);
-    return "Die Datei " + quoted(path)
-        + " ist weder ein Adressbuch im vCard-Format (.vcf) noch ein Kalender im iCalendar-Format (.ics).";
+    return "Die Datei " + quoted(path) +
+           " ist weder ein Adressbuch im vCard-Format (.vcf) noch ein Kalender im iCalendar-Format "
+           "(.ics).";
 }
 
 }  // namespace exchange

@@ -38,7 +38,8 @@ std::optional<std::string> utf8FromCharset(std::string_view bytes, std::string_v
 
 std::string utf8FromFileBytes(std::string_view bytes)
 {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
     else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         // iconv's "UTF-16" reads the byte order mark itself.
         if (auto text = utf8FromCharset(bytes, "UTF-16")) return *text;

@@ -28,7 +28,8 @@ struct Property {
 std::optional<std::string> parameterValue(const Property& p, std::string_view key)
 {
     for (const std::string& parameter : p.parameters) {
-        if (parameter.size() > key.size() && parameter.starts_with(key) && parameter[key.size()] == '=') {
+        if (parameter.size() > key.size() && parameter.starts_with(key) &&
+            parameter[key.size()] == '=') {
             std::string value = parameter.substr(key.size() + 1);
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
                 value = value.substr(1, value.size() - 2);
@@ -41,8 +42,8 @@ std::optional<std::string> parameterValue(const Property& p, std::string_view ke
 bool isQuotedPrintable(const Property& p)
 {
     // Version 2.1 also allows the bare parameter "QUOTED-PRINTABLE".
-    return std::ranges::find(p.parameters, "QUOTED-PRINTABLE") != p.parameters.end()
-        || parameterValue(p, "ENCODING") == "QUOTED-PRINTABLE";
+    return std::ranges::find(p.parameters, "QUOTED-PRINTABLE") != p.parameters.end() ||
+           parameterValue(p, "ENCODING") == "QUOTED-PRINTABLE";
 }
 
 // Splits "group.NAME;PARAM=x;PARAM:value" at the first colon outside double quotes.
@@ -51,7 +52,8 @@ std::optional<Property> parseProperty(std::string_view line)
     bool quoted = false;
     std::size_t colon = std::string_view::npos;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '"')
+            quoted = !quoted;
         else if (line[i] == ':' && !quoted) {
             colon = i;
             break;
@@ -65,14 +67,19 @@ std::optional<Property> parseProperty(std::string_view line)
     for (std::size_t i = 0; i <= head.size(); ++i) {
         if (i < head.size() && head[i] != ';') continue;
         const std::string part = upper(head.substr(start, i - start));
-        if (start == 0) p.name = part.substr(part.rfind('.') == std::string::npos ? 0 : part.rfind('.') + 1);
-        else if (!part.empty()) p.parameters.push_back(part);
+        if (start == 0)
+            p.name = part.substr(part.rfind('.') == std::string::npos ? 0 : part.rfind('.') + 1);
+        else if (!part.empty())
+            p.parameters.push_back(part);
         start = i + 1;
     }
     return p;
 }
 
-bool endsSoftLineBreak(std::string_view line) { return !line.empty() && line.back() == '='; }
+bool endsSoftLineBreak(std::string_view line)
+{
+    return !line.empty() && line.back() == '=';
+}
 
 // Physical lines joined into logical ones: a line that starts with a blank or tab
 // continues the one before (without that blank); a quoted-printable value that ends in
@@ -114,8 +121,8 @@ std::string decodeQuotedPrintable(std::string_view text)
 {
     std::string bytes;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '=' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0
-            && hexValue(text[i + 2]) >= 0) {
+        if (text[i] == '=' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+            hexValue(text[i + 2]) >= 0) {
             bytes += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
             i += 2;
         } else if (text[i] != '=' || i + 1 < text.size()) {
@@ -186,7 +193,9 @@ std::vector<std::string> components(std::string_view text)
 std::string nameFromStructured(std::string_view text)
 {
     const std::vector<std::string> parts = components(text);
-    const auto part = [&parts](std::size_t i) { return i < parts.size() ? unescaped(parts[i]) : std::string(); };
+    const auto part = [&parts](std::size_t i) {
+        return i < parts.size() ? unescaped(parts[i]) : std::string();
+    };
     return trimmed(part(3) + " " + part(1) + " " + part(2) + " " + part(0) + " " + part(4));
 }
 
@@ -205,7 +214,8 @@ DatedEntry dateEntry(const Property& p, Occasion occasion)
     // Apple's address book writes a birthday without a year with a placeholder year
     // and names it in X-APPLE-OMIT-YEAR.
     if (entry.date && entry.date->year) {
-        if (auto omit = parameterValue(p, "X-APPLE-OMIT-YEAR"); omit && *omit == std::to_string(*entry.date->year))
+        if (auto omit = parameterValue(p, "X-APPLE-OMIT-YEAR");
+            omit && *omit == std::to_string(*entry.date->year))
             entry.date->year.reset();
     }
     if (!entry.date) entry.skip = SkipReason::NoUsableDate;
@@ -227,12 +237,16 @@ void finishCard(Card& card, std::vector<DatedEntry>& out)
 
 void takeProperty(const Property& p, Card& card)
 {
-    if (p.name == "FN") card.formattedName = trimmed(unescaped(decodedValue(p)));
-    else if (p.name == "N") card.structuredName = nameFromStructured(decodedValue(p));
-    else if (p.name == "ORG") card.organisation = nameFromStructured(decodedValue(p));
-    else if (p.name == "BDAY") card.entries.push_back(dateEntry(p, Occasion::Birthday));
-    else if (p.name == "ANNIVERSARY" || p.name == "X-ANNIVERSARY" || p.name == "X-MS-ANNIVERSARY"
-             || p.name == "X-EVOLUTION-ANNIVERSARY")
+    if (p.name == "FN")
+        card.formattedName = trimmed(unescaped(decodedValue(p)));
+    else if (p.name == "N")
+        card.structuredName = nameFromStructured(decodedValue(p));
+    else if (p.name == "ORG")
+        card.organisation = nameFromStructured(decodedValue(p));
+    else if (p.name == "BDAY")
+        card.entries.push_back(dateEntry(p, Occasion::Birthday));
+    else if (p.name == "ANNIVERSARY" || p.name == "X-ANNIVERSARY" || p.name == "X-MS-ANNIVERSARY" ||
+             p.name == "X-EVOLUTION-ANNIVERSARY")
         card.entries.push_back(dateEntry(p, Occasion::Anniversary));
 }
 
@@ -244,14 +258,16 @@ bool readNumber(std::string_view text, int& value)
 
 bool allDigits(std::string_view text)
 {
-    return !text.empty() && std::ranges::all_of(text, [](char ch) { return ch >= '0' && ch <= '9'; });
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
 }  // namespace
 
 std::optional<PartialDate> parseVCardDate(std::string_view text)
 {
-    if (const std::size_t t = text.find_first_of("Tt"); t != std::string_view::npos) text = text.substr(0, t);
+    if (const std::size_t t = text.find_first_of("Tt"); t != std::string_view::npos)
+        text = text.substr(0, t);
     PartialDate date;
     std::string digits;
     bool withYear = true;
@@ -263,14 +279,17 @@ std::optional<PartialDate> parseVCardDate(std::string_view text)
         if (ch != '-') digits += ch;
     }
     const std::size_t dashes = static_cast<std::size_t>(std::ranges::count(text, '-'));
-    const bool shapeOk = withYear ? (digits.size() == 8 && (dashes == 0 || (dashes == 2 && text[4] == '-' && text[7] == '-')))
-                                  : (digits.size() == 4 && (dashes == 0 || (dashes == 1 && text[2] == '-')));
+    const bool shapeOk =
+        withYear ? (digits.size() == 8 &&
+                    (dashes == 0 || (dashes == 2 && text[4] == '-' && text[7] == '-')))
+                 : (digits.size() == 4 && (dashes == 0 || (dashes == 1 && text[2] == '-')));
     if (!allDigits(digits) || !shapeOk) return std::nullopt;
     const std::string_view all(digits);
     int year = 0;
     if (withYear && !readNumber(all.substr(0, 4), year)) return std::nullopt;
     const std::string_view monthDay = all.substr(withYear ? 4 : 0);
-    if (!readNumber(monthDay.substr(0, 2), date.month) || !readNumber(monthDay.substr(2, 2), date.day))
+    if (!readNumber(monthDay.substr(0, 2), date.month) ||
+        !readNumber(monthDay.substr(2, 2), date.day))
         return std::nullopt;
     // Year 0 is what some phones write for "no year".
     if (withYear && year != 0) date.year = year;

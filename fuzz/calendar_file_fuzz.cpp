@@ -3,7 +3,8 @@
 #include "document/calendar_file.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     using namespace document;
     const auto input = fuzz::writeInput("input.kal", data, size);
     CalendarDocument doc;
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto saved = fuzz::workFolder() / "saved.kal";
-    fuzz::expect(writeCalendarFile(saved, doc, state, UnsavablePolicy::WriteAnyway).outcome == SaveOutcome::Saved,
+    fuzz::expect(writeCalendarFile(saved, doc, state, UnsavablePolicy::WriteAnyway).outcome ==
+                     SaveOutcome::Saved,
                  "a loaded document can be saved");
     CalendarDocument back;
     CalendarFileState backState;

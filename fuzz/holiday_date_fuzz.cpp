@@ -12,7 +12,9 @@ namespace {
 struct Input {
     const std::uint8_t* data;
     std::size_t size;
-    template <typename T> T take() {
+    template <typename T>
+    T take()
+    {
         T value{};
         const std::size_t n = std::min(sizeof(T), size);
         std::memcpy(&value, data, n);
@@ -20,7 +22,8 @@ struct Input {
         size -= n;
         return value;
     }
-    std::string text(std::size_t most) {
+    std::string text(std::size_t most)
+    {
         const std::size_t n = std::min<std::size_t>(take<std::uint8_t>() % (most + 1), size);
         std::string t(reinterpret_cast<const char*>(data), n);
         data += n;
@@ -31,7 +34,8 @@ struct Input {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     Input in{data, size};
     const int year = in.take<int>();
     const int day = in.take<int>();

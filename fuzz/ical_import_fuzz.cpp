@@ -44,8 +44,9 @@ void checkMerge(const std::vector<exchange::DatedEntry>& entries)
         added += line.size() + 2;
     }
     require(text.starts_with(before) && text.size() <= before.size() + added);
-    require(report.addedLines.size() + report.skipped.size() + static_cast<std::size_t>(report.alreadyPresent)
-            == entries.size());
+    require(report.addedLines.size() + report.skipped.size() +
+                static_cast<std::size_t>(report.alreadyPresent) ==
+            entries.size());
     std::string again = text;
     require(exchange::importDayInfo(again, entries).addedLines.empty() && again == text);
     require(!exchange::describeImport(report, 5).empty());
@@ -56,8 +57,8 @@ void checkMerge(const std::vector<exchange::DatedEntry>& entries)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // The import reads a calendar file as UTF-8 text first, as readImportFile does.
-    const std::string text = exchange::utf8FromFileBytes(
-        std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string text =
+        exchange::utf8FromFileBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::vector<exchange::DatedEntry> entries = exchange::readICalendarEntries(text);
     checkBounded(entries, size);
     checkMerge(entries);

@@ -28,7 +28,8 @@ output::PictureFormat formatOf(std::uint8_t selector)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(*argc, *argv);
+    static std::unique_ptr<QGuiApplication> application =
+        std::make_unique<QGuiApplication>(*argc, *argv);
     return 0;
 }
 
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The small box of the strip calendar at 300 dots per inch is about 770 by 650.
     const output::qt::DecodedPicture decoded =
         output::qt::decodePicture({"fuzz", format, bytes}, QSize(770, 650));
-    if (decoded.outcome == output::PictureOutcome::Drawn && decoded.image.isNull()) __builtin_trap();
+    if (decoded.outcome == output::PictureOutcome::Drawn && decoded.image.isNull())
+        __builtin_trap();
     return 0;
 }

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = core::numberFromText(text);
     fuzz::expect(std::isfinite(value), "numberFromText is always finite");

@@ -27,7 +27,8 @@ constexpr const char* Layouts[] = {"1", "2", "3", "4", "5", "8", "9", "10"};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     using namespace document;
     if (size == 0) return 0;
     const std::uint8_t choice = data[0];

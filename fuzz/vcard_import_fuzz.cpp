@@ -44,8 +44,9 @@ void checkMerge(const std::vector<exchange::DatedEntry>& entries)
         added += line.size() + 2;
     }
     require(text.starts_with(before) && text.size() <= before.size() + added);
-    require(report.addedLines.size() + report.skipped.size() + static_cast<std::size_t>(report.alreadyPresent)
-            == entries.size());
+    require(report.addedLines.size() + report.skipped.size() +
+                static_cast<std::size_t>(report.alreadyPresent) ==
+            entries.size());
     std::string again = text;
     require(exchange::importDayInfo(again, entries).addedLines.empty() && again == text);
     require(!exchange::describeImport(report, 5).empty());

@@ -29,7 +29,10 @@ constexpr int ThinPen = 1;
 constexpr std::array<Rgb, 4> CycleColour{output::Red, output::Green, output::Blue, output::Magenta};
 
 // Toward zero, held to the device range like every converted coordinate.
-int truncated(double value) { return output::deviceUnits(value); }
+int truncated(double value)
+{
+    return output::deviceUnits(value);
+}
 
 // Device values before truncation, for the anchors and bar ends computed from them.
 double exactX(const LayoutCanvas& c, double x)

@@ -14,17 +14,22 @@ const std::array<TextPiece, 5> BiorhythmLegendPieces{{
 
 LayoutCanvas::LayoutCanvas(output::PrintRun& printRun)
     : run(printRun), surface(printRun.surface()), doc(printRun.document)
-{
-}
+{}
 
 DayTexts LayoutCanvas::dayTexts(int day, int month) const
 {
     return {run.dayInfo(day, month), run.holiday(day, month), run.observance(day, month)};
 }
 
-int LayoutCanvas::x(double layoutX) const { return run.geometry.toDeviceX(layoutX); }
+int LayoutCanvas::x(double layoutX) const
+{
+    return run.geometry.toDeviceX(layoutX);
+}
 
-int LayoutCanvas::y(double layoutY) const { return run.geometry.toDeviceY(layoutY); }
+int LayoutCanvas::y(double layoutY) const
+{
+    return run.geometry.toDeviceY(layoutY);
+}
 
 void LayoutCanvas::line(double x1, double y1, double x2, double y2) const
 {

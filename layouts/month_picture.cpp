@@ -13,9 +13,10 @@ constexpr int ExclamationIcon = 1;
 
 std::string compressedText(const std::string& path)
 {
-    return path
-        + " ist eine komprimierte Datei,|welche von diesem Programm nicht unterstützt wird !|"
-          "Verwandeln Sie die BMP - Datei mit Ihrem Zeichenprogramm|in eine unkomprimierte BMP - Datei!";
+    return path +
+           " ist eine komprimierte Datei,|welche von diesem Programm nicht unterstützt wird !|"
+           "Verwandeln Sie die BMP - Datei mit Ihrem Zeichenprogramm|in eine unkomprimierte BMP - "
+           "Datei!";
 }
 
 std::string damagedText(const std::string& path)
@@ -30,7 +31,8 @@ std::string tooLargeText(const std::string& path)
 
 std::string noAreaText(const std::string& path)
 {
-    return path + " lässt sich in diesem Bildfeld nicht zeichnen.|Die Seite erscheint ohne dieses Bild.";
+    return path +
+           " lässt sich in diesem Bildfeld nicht zeichnen.|Die Seite erscheint ohne dieses Bild.";
 }
 
 bool isFile(const std::filesystem::path& path)
@@ -59,7 +61,8 @@ ReadOutcome readWholeFile(const std::filesystem::path& path, std::vector<std::by
 // The output device's vertical over horizontal resolution; 1 when it does not say.
 double resolutionRatio(const output::DeviceCaps& caps)
 {
-    if (caps.horzRes <= 0 || caps.vertRes <= 0 || caps.horzSizeMm <= 0 || caps.vertSizeMm <= 0) return 1;
+    if (caps.horzRes <= 0 || caps.vertRes <= 0 || caps.horzSizeMm <= 0 || caps.vertSizeMm <= 0)
+        return 1;
     return (caps.vertRes / caps.vertSizeMm) / (caps.horzRes / caps.horzSizeMm);
 }
 
@@ -118,13 +121,15 @@ void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month)
     store.path = resolvedPictureName(run.document.picturePath(month));
     const auto file = findPictureFile(store.path, store.calendarFolder);
     if (!file) {
-        if (store.path.size() > 4) run.alert(ExclamationIcon, store.path + " konnte nicht gefunden werden!");
+        if (store.path.size() > 4)
+            run.alert(ExclamationIcon, store.path + " konnte nicht gefunden werden!");
         return;
     }
     const ReadOutcome read = readWholeFile(*file, store.bytes);
     if (read != ReadOutcome::Read) {
         store.bytes.clear();
-        run.alert(ExclamationIcon, read == ReadOutcome::TooLarge ? tooLargeText(store.path) : damagedText(store.path));
+        run.alert(ExclamationIcon, read == ReadOutcome::TooLarge ? tooLargeText(store.path)
+                                                                 : damagedText(store.path));
         return;
     }
     store.format = pictureFormatOf(store.path);
@@ -175,10 +180,11 @@ void drawPictureInBox(output::PrintRun& run, MonthPicture& store, const PictureB
     if (store.drawable) {
         const PictureRect rect = fitPictureInBox(store.width, store.height, box, run.geometry);
         const output::PictureData data{store.path, store.format, store.bytes};
-        const output::PictureOutcome outcome =
-            run.surface().drawPicture(data, output::deviceUnits(rect.x), output::deviceUnits(rect.y),
-                                      output::deviceUnits(rect.width), output::deviceUnits(rect.height));
-        if (outcome != output::PictureOutcome::Drawn) run.alert(ExclamationIcon, alertFor(outcome, store.path));
+        const output::PictureOutcome outcome = run.surface().drawPicture(
+            data, output::deviceUnits(rect.x), output::deviceUnits(rect.y),
+            output::deviceUnits(rect.width), output::deviceUnits(rect.height));
+        if (outcome != output::PictureOutcome::Drawn)
+            run.alert(ExclamationIcon, alertFor(outcome, store.path));
     }
     if (run.printing) forgetPicture(store);
 }

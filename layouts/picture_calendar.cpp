@@ -26,7 +26,10 @@ struct Origin {
     double y = 0;
 };
 
-Origin originOf(const LayoutCanvas& c) { return {c.run.geometry.offsetX, c.run.geometry.offsetY}; }
+Origin originOf(const LayoutCanvas& c)
+{
+    return {c.run.geometry.offsetX, c.run.geometry.offsetY};
+}
 
 void restoreOrigin(const LayoutCanvas& c, Origin origin)
 {
@@ -50,15 +53,18 @@ void drawDayText(const LayoutCanvas& c, const DayTexts& texts)
     c.font(Face::Text, 22, output::Normal);
     c.surface.setColor(output::Black);
     const std::string_view shown = shownTextOf(c, texts);
-    if (shown.empty()) c.line(285, 2066, 435, 2066);  // a line to write on
-    else c.text(285, 2045, shown);
+    if (shown.empty())
+        c.line(285, 2066, 435, 2066);  // a line to write on
+    else
+        c.text(285, 2045, shown);
 }
 
 // One day of the grid; the origin stands on the day's cell and moves on by a column.
 void gridStep(const LayoutCanvas& c, int day, int month, Origin saved)
 {
     const core::WeekdayResult weekday = core::weekdayOf(day, month, c.run.year());
-    if (day == 1) moveOrigin(c, (weekday.number == core::Sunday ? 6 : weekday.number - 1) * ColumnStep, 0);
+    if (day == 1)
+        moveOrigin(c, (weekday.number == core::Sunday ? 6 : weekday.number - 1) * ColumnStep, 0);
     if (weekday.valid) {
         if (weekday.is(core::Monday)) openWeekRow(c, saved);
         if (c.doc.biorhythm()) biorhythmBars(c, day, month, 395, 2060, 5);
@@ -91,8 +97,8 @@ void drawFoot(const LayoutCanvas& c)
     c.font(Face::Text, 20, output::Normal);
     c.surface.setColor(output::Black);
     const std::string& bottom = c.doc.bottomText();
-    const int left = output::deviceUnits(1900 * c.run.geometry.scaleX + c.run.geometry.offsetX
-                                         - c.surface.textWidth(bottom));
+    const int left = output::deviceUnits(1900 * c.run.geometry.scaleX + c.run.geometry.offsetX -
+                                         c.surface.textWidth(bottom));
     c.surface.drawText(left, c.y(2600), bottom);
     if (c.doc.biorhythm()) legendFrom(c, left, 2625);
 }

@@ -12,10 +12,10 @@ using Bytes = std::span<const std::byte>;
 bool endsWithNoCase(std::string_view text, std::string_view tail)
 {
     if (text.size() < tail.size()) return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a))
-                              == std::tolower(static_cast<unsigned char>(b));
+    return std::equal(tail.begin(), tail.end(),
+                      text.end() - static_cast<std::ptrdiff_t>(tail.size()), [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
                       });
 }
 
@@ -26,15 +26,30 @@ std::uint32_t byteAt(Bytes b, std::size_t i)
     return i < b.size() ? std::to_integer<std::uint32_t>(b[i]) : 0x20u;
 }
 
-std::uint32_t le16(Bytes b, std::size_t i) { return byteAt(b, i) | byteAt(b, i + 1) << 8; }
+std::uint32_t le16(Bytes b, std::size_t i)
+{
+    return byteAt(b, i) | byteAt(b, i + 1) << 8;
+}
 
-std::uint32_t le32(Bytes b, std::size_t i) { return le16(b, i) | le16(b, i + 2) << 16; }
+std::uint32_t le32(Bytes b, std::size_t i)
+{
+    return le16(b, i) | le16(b, i + 2) << 16;
+}
 
-std::int32_t signed32(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+std::int32_t signed32(std::uint32_t v)
+{
+    return static_cast<std::int32_t>(v);
+}
 
-std::uint32_t be16(Bytes b, std::size_t i) { return byteAt(b, i) << 8 | byteAt(b, i + 1); }
+std::uint32_t be16(Bytes b, std::size_t i)
+{
+    return byteAt(b, i) << 8 | byteAt(b, i + 1);
+}
 
-std::uint32_t be32(Bytes b, std::size_t i) { return be16(b, i) << 16 | be16(b, i + 2); }
+std::uint32_t be32(Bytes b, std::size_t i)
+{
+    return be16(b, i) << 16 | be16(b, i + 2);
+}
 
 PictureFacts damaged()
 {
@@ -99,15 +114,18 @@ std::vector<PaletteEntry> paletteOf(Bytes b, const BmpHeader& h)
 {
     const std::size_t entrySize = h.coreHeader ? 3 : 4;
     std::size_t start = 54;
-    if (h.coreHeader) start = 26;
-    else if (h.signature && h.headerLength > 40 && h.headerLength < b.size()) start = 14 + h.headerLength;
+    if (h.coreHeader)
+        start = 26;
+    else if (h.signature && h.headerLength > 40 && h.headerLength < b.size())
+        start = 14 + h.headerLength;
     std::size_t count = h.coreHeader || h.coloursUsed == 0 ? MaxPaletteEntries : h.coloursUsed;
     count = std::min(count, MaxPaletteEntries);
     count = std::min(count, b.size() > start ? (b.size() - start) / entrySize : 0);
     std::vector<PaletteEntry> palette(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = start + i * entrySize;
-        palette[i] = {static_cast<std::uint8_t>(byteAt(b, at + 2)), static_cast<std::uint8_t>(byteAt(b, at + 1)),
+        palette[i] = {static_cast<std::uint8_t>(byteAt(b, at + 2)),
+                      static_cast<std::uint8_t>(byteAt(b, at + 1)),
                       static_cast<std::uint8_t>(byteAt(b, at)),
                       static_cast<std::uint8_t>(entrySize == 4 ? byteAt(b, at + 3) : 0)};
     }
@@ -116,7 +134,8 @@ std::vector<PaletteEntry> paletteOf(Bytes b, const BmpHeader& h)
 
 bool knownDepth(std::uint32_t bits)
 {
-    return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
+           bits == 32;
 }
 
 // The pixel rows must lie behind the headers and wholly inside the file.
@@ -125,8 +144,8 @@ bool pixelRowsInFile(Bytes b, const BmpHeader& h, std::int64_t width, std::int64
     const std::int64_t rowBytes = (width * h.bitsPerPixel + 31) / 32 * 4;
     const std::int64_t headersEnd = 14 + static_cast<std::int64_t>(h.headerLength);
     const auto offset = static_cast<std::int64_t>(h.pixelOffset);
-    return offset >= headersEnd && offset < static_cast<std::int64_t>(b.size())
-        && rowBytes * height <= static_cast<std::int64_t>(b.size()) - offset;
+    return offset >= headersEnd && offset < static_cast<std::int64_t>(b.size()) &&
+           rowBytes * height <= static_cast<std::int64_t>(b.size()) - offset;
 }
 
 PictureFacts inspectBmp(Bytes b)
@@ -202,7 +221,8 @@ PictureFacts inspectJpeg(Bytes b)
 output::PictureFormat pictureFormatOf(std::string_view path)
 {
     if (endsWithNoCase(path, ".png")) return output::PictureFormat::Png;
-    if (endsWithNoCase(path, ".jpg") || endsWithNoCase(path, ".jpeg")) return output::PictureFormat::Jpeg;
+    if (endsWithNoCase(path, ".jpg") || endsWithNoCase(path, ".jpeg"))
+        return output::PictureFormat::Jpeg;
     return output::PictureFormat::Bmp;
 }
 

@@ -9,9 +9,15 @@ namespace layouts::picture_pages {
 namespace {
 
 // Toward zero, held to the device range like every converted coordinate.
-int truncated(double value) { return output::deviceUnits(value); }
+int truncated(double value)
+{
+    return output::deviceUnits(value);
+}
 
-double exactX(const LayoutCanvas& c, double x) { return x * c.run.geometry.scaleX + c.run.geometry.offsetX; }
+double exactX(const LayoutCanvas& c, double x)
+{
+    return x * c.run.geometry.scaleX + c.run.geometry.offsetX;
+}
 
 }  // namespace
 

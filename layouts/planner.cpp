@@ -124,8 +124,8 @@ void drawMonthMarker(const LayoutCanvas& c, int month)
         {c.x(x - 25), c.y(1486)},
     }};
     c.surface.drawPolygon(corners);
-    static constexpr std::array<std::string_view, 12> Initials{
-        "J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+    static constexpr std::array<std::string_view, 12> Initials{"J", "F", "M", "A", "M", "J",
+                                                               "J", "A", "S", "O", "N", "D"};
     for (int k = 1; k <= 12; ++k) {
         const std::string_view initial = Initials[static_cast<std::size_t>(k - 1)];
         c.textEndingAtY(1815 - 120 * k, 1440, initial);
@@ -158,8 +158,10 @@ void drawBiorhythmBars(const LayoutCanvas& c, int day, int month, int block)
         int top;
         output::Rgb colour;
     };
-    static constexpr std::array<Bar, 4> Bars{{
-        {1150, output::Red}, {1170, output::Green}, {1190, output::Blue}, {1210, output::Magenta}}};
+    static constexpr std::array<Bar, 4> Bars{{{1150, output::Red},
+                                              {1170, output::Green},
+                                              {1190, output::Blue},
+                                              {1210, output::Magenta}}};
     const std::array<int, 4> levels = c.run.biorhythm(day, month);
     // The outline is 0.7 mm wide on the target, whatever its resolution.
     c.surface.setPen(output::deviceUnits(7 * c.run.geometry.scaleX));
@@ -196,8 +198,10 @@ void drawDayEntry(const LayoutCanvas& c, int day, int month, const core::Weekday
     const std::string holiday = c.run.holiday(day, month);
     const std::string observance = c.run.observance(day, month);
     const bool marked = weekday.is(core::Sunday) || (c.doc.holidayPrint() && !holiday.empty());
-    if (marked) c.colour(output::Red);
-    else c.surface.setColor(output::Black);
+    if (marked)
+        c.colour(output::Red);
+    else
+        c.surface.setColor(output::Black);
     planner::selectTurnedFont(c, Face::Text, 56, marked ? output::ExtraBold : output::Normal);
     c.textEndingAtY(block - 2, 1300, std::to_string(day));
     c.text(block - 2, 200, weekday.abbreviation);
@@ -219,9 +223,9 @@ int blockPosition(PlannerKind kind, int weekday, int slot)
 
 bool startsDayPage(PlannerKind kind, int day, const core::WeekdayResult& weekday, int slot)
 {
-    return day == 1 || kind == PlannerKind::Day
-        || (kind == PlannerKind::Week && weekday.is(core::Monday))
-        || (kind == PlannerKind::FourDays && slot == 5);
+    return day == 1 || kind == PlannerKind::Day ||
+           (kind == PlannerKind::Week && weekday.is(core::Monday)) ||
+           (kind == PlannerKind::FourDays && slot == 5);
 }
 
 // The preview shows the first day page only: later days count as not existing there.
@@ -248,7 +252,8 @@ void drawDayPages(const LayoutCanvas& c, PlannerKind kind, int month)
         core::WeekdayResult shown = weekday;
         if (weekday.is(core::Monday)) ++run.weekCounter;
         if (!run.printing) {
-            mondayAfterFirstDaySeen = mondayAfterFirstDaySeen || (day > 1 && weekday.is(core::Monday));
+            mondayAfterFirstDaySeen =
+                mondayAfterFirstDaySeen || (day > 1 && weekday.is(core::Monday));
             if (beyondFirstPreviewPage(kind, day, mondayAfterFirstDaySeen)) shown = {};
         }
         int block = blockPosition(kind, weekday.number, slot);

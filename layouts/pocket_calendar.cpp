@@ -16,11 +16,11 @@ namespace layouts {
 namespace {
 
 constexpr int CardsPerSheet = 5;
-constexpr double CardPitch = 490;        // page y from one card to the next
-constexpr double MonthRowPitch = 200;    // page y from January..June to July..December
-constexpr double MonthPitch = 140;       // page x from one month block to the next
-constexpr double WeekColumnPitch = 23;   // page x from one week column to the next
-constexpr double DayColumnIndent = 3;    // page x of week column 0 inside the month block
+constexpr double CardPitch = 490;       // page y from one card to the next
+constexpr double MonthRowPitch = 200;   // page y from January..June to July..December
+constexpr double MonthPitch = 140;      // page x from one month block to the next
+constexpr double WeekColumnPitch = 23;  // page x from one week column to the next
+constexpr double DayColumnIndent = 3;   // page x of week column 0 inside the month block
 
 // Top of the day numbers of the weekday rows Monday..Sunday; 21 apart.
 constexpr double FirstWeekdayRowY = 290;
@@ -72,8 +72,8 @@ void drawDayNumber(const LayoutCanvas& c, int day, int month, const core::Weekda
     const std::string holiday = c.run.holiday(day, month);
     c.surface.setColor(output::Black);
     c.font(Face::Text, 22, output::Normal);
-    const bool highlighted = weekday.is(core::Sunday) ||
-                             (c.doc.holidayPrint() && !holiday.empty()) || !info.empty();
+    const bool highlighted =
+        weekday.is(core::Sunday) || (c.doc.holidayPrint() && !holiday.empty()) || !info.empty();
     if (highlighted && c.doc.colourPrint())
         c.surface.setColor(info.empty() ? output::Red : output::DayInfoBlue);
     c.textEndingAtX(566, weekdayRowY(weekday.number), std::to_string(day));

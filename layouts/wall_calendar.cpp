@@ -36,7 +36,10 @@ void textCentredOn(const LayoutCanvas& c, double x, double middle, std::string_v
     c.surface.drawText(c.x(x), output::deviceUnits(anchor), text);
 }
 
-int firstMonthOf(const output::PrintRun& run) { return run.halfYear == 2 ? 7 : 1; }
+int firstMonthOf(const output::PrintRun& run)
+{
+    return run.halfYear == 2 ? 7 : 1;
+}
 
 void drawGrid(const LayoutCanvas& c)
 {

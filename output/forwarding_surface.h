@@ -18,7 +18,10 @@ public:
     {
         return target().drawPicture(picture, x, y, width, height);
     }
-    void markTrimArea(int x1, int y1, int x2, int y2) override { target().markTrimArea(x1, y1, x2, y2); }
+    void markTrimArea(int x1, int y1, int x2, int y2) override
+    {
+        target().markTrimArea(x1, y1, x2, y2);
+    }
     void setColor(Rgb color) override { target().setColor(color); }
     void setPen(int width, int style = 0) override { target().setPen(width, style); }
     void setFont(const FontDescription& font) override { target().setFont(font); }

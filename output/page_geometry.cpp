@@ -13,8 +13,8 @@ namespace {
 // The planners print on the upper half of the A4 sheet, an A5 page 148 mm high.
 bool isPlanner(int layoutKind)
 {
-    return layoutKind == document::WeekPlanner || layoutKind == document::FourDayPlanner
-        || layoutKind == document::DayPlanner;
+    return layoutKind == document::WeekPlanner || layoutKind == document::FourDayPlanner ||
+           layoutKind == document::DayPlanner;
 }
 
 }  // namespace
@@ -22,17 +22,26 @@ bool isPlanner(int layoutKind)
 // Truncation toward zero. A value beyond DeviceLimit (a printer that reports a zero
 // paper size makes the scales infinite, an absurd alignment or paper size from a file)
 // is held there instead of being undefined; NaN gives 0.
-int PageGeometry::toDeviceX(double x) const { return deviceUnits(x * scaleX + offsetX); }
+int PageGeometry::toDeviceX(double x) const
+{
+    return deviceUnits(x * scaleX + offsetX);
+}
 
-int PageGeometry::toDeviceY(double y) const { return deviceUnits(y * scaleY + offsetY); }
+int PageGeometry::toDeviceY(double y) const
+{
+    return deviceUnits(y * scaleY + offsetY);
+}
 
-int PageGeometry::fontHeight(double h) const { return deviceUnits(h * scaleY); }
+int PageGeometry::fontHeight(double h) const
+{
+    return deviceUnits(h * scaleY);
+}
 
 int deviceUnits(double value)
 {
     if (std::isnan(value)) return 0;
-    return core::truncateToInt(std::clamp(value, -static_cast<double>(DeviceLimit),
-                                          static_cast<double>(DeviceLimit)));
+    return core::truncateToInt(
+        std::clamp(value, -static_cast<double>(DeviceLimit), static_cast<double>(DeviceLimit)));
 }
 
 PageGeometry printerGeometry(const DeviceCaps& caps, const document::CalendarDocument& doc)

@@ -2,7 +2,9 @@
 // Layout coordinates (tenths of a millimetre on an A4 portrait sheet) to device units.
 #include "output/drawing_surface.h"
 
-namespace document { class CalendarDocument; }
+namespace document {
+class CalendarDocument;
+}
 
 namespace output {
 
@@ -15,7 +17,7 @@ inline constexpr int DeviceLimit = 1 << 26;
 int deviceUnits(double value);
 
 struct PageGeometry {
-    double scaleX = 1;   // device units per tenth of a millimetre
+    double scaleX = 1;  // device units per tenth of a millimetre
     double scaleY = 1;
     double offsetX = 0;  // device units
     double offsetY = 0;

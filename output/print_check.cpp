@@ -38,8 +38,8 @@ PixelBox intersection(const PixelBox& a, const PixelBox& b)
 
 CheckFinding findingAt(int page, int x, int y, const DeviceCaps& caps, std::string message)
 {
-    return {page, millimetres(x, caps.horzSizeMm, caps.horzRes), millimetres(y, caps.vertSizeMm, caps.vertRes),
-            std::move(message)};
+    return {page, millimetres(x, caps.horzSizeMm, caps.horzRes),
+            millimetres(y, caps.vertSizeMm, caps.vertRes), std::move(message)};
 }
 
 void findOverlaps(const std::vector<const PlacedText*>& page, const DeviceCaps& caps,
@@ -86,19 +86,20 @@ std::string millimetreText(double mm)
 
 // One finding per edge of `limits` that the text runs past; `edgeName` is "Seitenrand"
 // or "Schnittrand".
-void findRunOver(const PlacedText& text, const PixelBox& limits, const char* edgeName, const DeviceCaps& caps,
-                 std::vector<CheckFinding>& out)
+void findRunOver(const PlacedText& text, const PixelBox& limits, const char* edgeName,
+                 const DeviceCaps& caps, std::vector<CheckFinding>& out)
 {
     for (const EdgeRunOver& over : edgesRunOver(text.box, limits)) {
         const double mm = over.sideways ? millimetres(over.pixels, caps.horzSizeMm, caps.horzRes)
                                         : millimetres(over.pixels, caps.vertSizeMm, caps.vertRes);
         out.push_back(findingAt(text.page, text.box.left, text.box.top, caps,
-                                quoted(text.text) + " ragt " + millimetreText(mm) + " mm über den " + over.edge
-                                    + " " + edgeName + " hinaus"));
+                                quoted(text.text) + " ragt " + millimetreText(mm) +
+                                    " mm über den " + over.edge + " " + edgeName + " hinaus"));
     }
 }
 
-void findOffPage(const std::vector<const PlacedText*>& page, const DeviceCaps& caps, std::vector<CheckFinding>& out)
+void findOffPage(const std::vector<const PlacedText*>& page, const DeviceCaps& caps,
+                 std::vector<CheckFinding>& out)
 {
     const PixelBox sheet{0, 0, static_cast<int>(caps.horzRes), static_cast<int>(caps.vertRes)};
     for (const PlacedText* text : page) findRunOver(*text, sheet, "Seitenrand", caps, out);
@@ -114,7 +115,8 @@ bool holdsMiddleOf(const PixelBox& area, const PixelBox& box)
 }  // namespace
 
 std::vector<CheckFinding> findTextsPastTrim(const std::vector<PlacedText>& texts,
-                                            const std::vector<TrimArea>& areas, const DeviceCaps& caps)
+                                            const std::vector<TrimArea>& areas,
+                                            const DeviceCaps& caps)
 {
     std::vector<CheckFinding> findings;
     for (const PlacedText& text : texts) {
@@ -128,7 +130,8 @@ std::vector<CheckFinding> findTextsPastTrim(const std::vector<PlacedText>& texts
     return findings;
 }
 
-std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts, const DeviceCaps& caps)
+std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts,
+                                           const DeviceCaps& caps)
 {
     std::map<int, std::vector<const PlacedText*>> pages;
     for (const PlacedText& text : texts) {
@@ -154,7 +157,8 @@ std::string describeFinding(const CheckFinding& finding)
 {
     std::string line = "Seite " + std::to_string(finding.page);
     if (finding.xMm && finding.yMm)
-        line += ", x " + millimetreText(*finding.xMm) + " mm, y " + millimetreText(*finding.yMm) + " mm";
+        line += ", x " + millimetreText(*finding.xMm) + " mm, y " + millimetreText(*finding.yMm) +
+                " mm";
     return line + ": " + finding.message;
 }
 

@@ -48,12 +48,14 @@ struct CheckFinding {
 // Every pair of texts on one page whose boxes share at least one pixel (texts drawn twice
 // at the same place with the same letters do not count), then every text that runs past
 // an edge of the page (0 .. horzRes, 0 .. vertRes). In page order, then in drawing order.
-std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts, const DeviceCaps& caps);
+std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts,
+                                           const DeviceCaps& caps);
 
 // Every text whose middle lies inside a trim area of its page but which runs out of that
 // area: after cutting, part of it is gone.
 std::vector<CheckFinding> findTextsPastTrim(const std::vector<PlacedText>& texts,
-                                            const std::vector<TrimArea>& areas, const DeviceCaps& caps);
+                                            const std::vector<TrimArea>& areas,
+                                            const DeviceCaps& caps);
 
 // "Seite 2, x 105,0 mm, y 20,6 mm: „Geburtstag Karl“ überlappt „Maifeiertag“".
 std::string describeFinding(const CheckFinding& finding);
@@ -63,7 +65,8 @@ std::string describeFinding(const CheckFinding& finding);
 class AlertFindings final : public PrintObserver {
 public:
     // `currentPage` tells the page being drawn when an alert comes.
-    explicit AlertFindings(std::function<int()> currentPage) : m_currentPage(std::move(currentPage)) {}
+    explicit AlertFindings(std::function<int()> currentPage) : m_currentPage(std::move(currentPage))
+    {}
     void alert(int icon, const std::string& text) override;
     const std::vector<CheckFinding>& findings() const { return m_findings; }
 

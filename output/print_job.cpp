@@ -21,12 +21,13 @@ const char* const NotDeliveredMessage =
     "Der Druckauftrag konnte nicht an den Drucker übergeben werden.";
 const char* const YearMessage = "Bitte geben Sie ein Kalenderjahr zwischen 1 und 9999 ein.";
 const char* const NothingPrintedMessage = "Es wurde keine Seite gedruckt.";
-const char* const NoPageMessage = "Für dieses Layout gibt es keine Seite; es wurde nichts gedruckt.";
+const char* const NoPageMessage =
+    "Für dieses Layout gibt es keine Seite; es wurde nichts gedruckt.";
 
 std::string noCopiesMessage(const std::string& text)
 {
-    return "Die Anzahl der Exemplare „" + text + "“ ist keine Zahl von 1 bis "
-        + std::to_string(MaxCopies) + "; es wurde nichts gedruckt.";
+    return "Die Anzahl der Exemplare „" + text + "“ ist keine Zahl von 1 bis " +
+           std::to_string(MaxCopies) + "; es wurde nichts gedruckt.";
 }
 
 std::string cutCopiesNotice()
@@ -34,7 +35,10 @@ std::string cutCopiesNotice()
     return "Es werden höchstens " + std::to_string(MaxCopies) + " Exemplare gedruckt.";
 }
 
-bool copiesCut(const std::string& text) { return core::numberFromText(text) >= MaxCopies + 1; }
+bool copiesCut(const std::string& text)
+{
+    return core::numberFromText(text) >= MaxCopies + 1;
+}
 
 // PageCountText as a number of copies: fractions are cut off; anything below 1 (also
 // a text that is no number) makes none, absurd counts are held at MaxCopies.
@@ -70,7 +74,10 @@ PrintRun::PrintRun(document::CalendarDocument& doc, DrawingSurface& window, Prin
 
 PrintRun::~PrintRun() = default;
 
-DrawingSurface& PrintRun::surface() { return *m_current; }
+DrawingSurface& PrintRun::surface()
+{
+    return *m_current;
+}
 
 DrawingSurface& PrintRun::target()
 {
@@ -85,8 +92,8 @@ void PrintRun::newPage()
     ++pageCount;
     // The count runs one page ahead of the drawing, so the first document holds 24
     // pages and every later one 25.
-    const bool cut = pageCount % PagesPerDocument == 0
-        || (m_cut == DocumentCut::EveryPage && pageCount > 1);
+    const bool cut =
+        pageCount % PagesPerDocument == 0 || (m_cut == DocumentCut::EveryPage && pageCount > 1);
     if (cut) {
         closeJob();
         openJob();
@@ -125,8 +132,10 @@ bool PrintRun::openJob()
     // After a failure the printer is not asked again within the run: later documents
     // alone would make an incomplete print look complete.
     if (m_error.empty()) {
-        if (!m_printer) fail(NoPrinterMessage);
-        else if (!(m_device = m_printer->openPrinter())) fail(m_printer->lastError());
+        if (!m_printer)
+            fail(NoPrinterMessage);
+        else if (!(m_device = m_printer->openPrinter()))
+            fail(m_printer->lastError());
     }
     if (!m_device) {
         if (!m_discard) m_discard = std::make_unique<DiscardingSurface>();
@@ -143,8 +152,10 @@ void PrintRun::closeJob()
     if (!m_jobOpen) return;
     if (m_device) {
         m_device->endDocument();
-        if (m_printer->finishDocument(*m_device)) ++m_documentsDelivered;
-        else fail(m_printer->lastError().empty() ? NotDeliveredMessage : m_printer->lastError());
+        if (m_printer->finishDocument(*m_device))
+            ++m_documentsDelivered;
+        else
+            fail(m_printer->lastError().empty() ? NotDeliveredMessage : m_printer->lastError());
         m_device.reset();
     }
     m_jobOpen = false;
@@ -209,9 +220,12 @@ bool refuseEmptyRun(PrintRun& run, LayoutRenderer renderer)
         if (!renderer) run.fail(NoPageMessage);
         return !renderer;
     }
-    if (copiesFrom(run.document.pageCountText) == 0) run.fail(noCopiesMessage(run.document.pageCountText));
-    else if (!renderer) run.fail(NoPageMessage);
-    else return false;
+    if (copiesFrom(run.document.pageCountText) == 0)
+        run.fail(noCopiesMessage(run.document.pageCountText));
+    else if (!renderer)
+        run.fail(NoPageMessage);
+    else
+        return false;
     run.setStatus(run.error());
     return true;
 }
@@ -223,10 +237,12 @@ void finishPrinting(PrintRun& run)
     // Whatever the reason, a run that delivered no page has failed.
     if (run.error().empty() && pages <= 0) run.fail(NothingPrintedMessage);
     // Pages that went nowhere are not reported as printed.
-    if (!run.error().empty()) run.setStatus(run.error());
+    if (!run.error().empty())
+        run.setStatus(run.error());
     else if (copiesCut(run.document.pageCountText))
         run.setStatus(std::to_string(pages) + " Seiten gedruckt. " + cutCopiesNotice());
-    else run.setStatus(std::to_string(pages) + " Seiten gedruckt");
+    else
+        run.setStatus(std::to_string(pages) + " Seiten gedruckt");
     run.pageCount = 0;
 }
 
@@ -248,8 +264,10 @@ bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
     run.m_values.birthday = run.document.birthday();
     run.m_values.selection = run.document.holidaySelection();
     run.m_values.copies = run.printing ? copiesFrom(run.document.pageCountText) : 1;
-    if (run.printing) startPrinting(run);
-    else startPreview(run);
+    if (run.printing)
+        startPrinting(run);
+    else
+        startPreview(run);
     run.m_values.year = *year;
     run.m_values.feasts = core::computeYear(*year);
     if (!run.printing) {
@@ -257,8 +275,10 @@ bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
         run.monthTo = 12;
     }
     if (renderer) renderer.render(run);
-    if (run.printing) finishPrinting(run);
-    else run.setBusy(false);
+    if (run.printing)
+        finishPrinting(run);
+    else
+        run.setBusy(false);
     return run.error().empty();
 }
 

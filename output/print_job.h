@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
-namespace document { class CalendarDocument; }
+namespace document {
+class CalendarDocument;
+}
 
 namespace output {
 
@@ -30,7 +32,8 @@ enum class DocumentCut {
 struct LayoutRenderer {
     LayoutRenderer(RenderFunction function = nullptr,
                    DocumentCut documentCut = DocumentCut::EveryTwentyFivePages)
-        : render(function), cut(documentCut) {}
+        : render(function), cut(documentCut)
+    {}
     explicit operator bool() const { return render != nullptr; }
 
     RenderFunction render;
@@ -163,7 +166,7 @@ private:
     PrintObserver* m_observer;
     std::unique_ptr<DrawingSurface> m_device;
     std::unique_ptr<DrawingSurface> m_discard;  // target after a printer failure
-    std::unique_ptr<CurrentTarget> m_current;  // what surface() hands out
+    std::unique_ptr<CurrentTarget> m_current;   // what surface() hands out
     std::string m_error;
     int m_documentsDelivered = 0;
     bool m_jobOpen = false;  // between openJob and closeJob, whether or not a device came

@@ -43,8 +43,8 @@ bool Application::start(const std::optional<std::filesystem::path>& calendarFile
         calendarFile ? loadCalendarFileNamed(s, *calendarFile) : loadDefaultCalendarFile(s);
     // Without "default.kal" (or the file named) the user may choose a calendar file
     // before the main window exists, or cancel to start with an empty document.
-    if (loaded == document::LoadOutcome::NotFound
-        && loadCalendarFileAsking(s) == document::LoadOutcome::QuitRequested) {
+    if (loaded == document::LoadOutcome::NotFound &&
+        loadCalendarFileAsking(s) == document::LoadOutcome::QuitRequested) {
         s.ended = true;
         return false;
     }
@@ -112,8 +112,9 @@ bool installGermanTranslations()
 
 int startApplication(int argc, char** argv, document::Edition edition, DialogHook* hook)
 {
-    startingProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
-                                   : std::string("morvanta");
+    startingProgramName = argc > 0
+                              ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
+                              : std::string("morvanta");
     const QtMessageHandler previous = qInstallMessageHandler(displayFailureHandler);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);

@@ -15,9 +15,9 @@ using document::AlertIcon;
 
 struct AlertRequest {
     AlertIcon icon = AlertIcon::None;
-    std::string text;         // lines separated by "|"
-    int defaultButton = 1;    // 1-based
-    std::string buttons;      // captions separated by "|", blanks kept
+    std::string text;       // lines separated by "|"
+    int defaultButton = 1;  // 1-based
+    std::string buttons;    // captions separated by "|", blanks kept
 };
 
 struct FileRequest {
@@ -44,8 +44,7 @@ public:
 
     explicit ScriptedAnswers(Unscripted unscripted = Unscripted::AnswerDefault)
         : m_unscripted(unscripted)
-    {
-    }
+    {}
 
     void answerNextAlert(int button) { m_alertAnswers.push_back(button); }
     void answerNextFileSelect(std::string path) { m_fileAnswers.push_back(std::move(path)); }

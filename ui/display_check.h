@@ -17,7 +17,8 @@ std::string chosenPlatform(std::span<const std::string> args, std::string_view e
 // "--help"; nothing when they can. "xcb" needs DISPLAY, "wayland" WAYLAND_DISPLAY, no
 // platform one of the two; "offscreen" and "minimal" have no screen for a user; other
 // platforms (frame buffers, remote screens) bring their own.
-std::optional<std::string> missingDisplayMessage(std::string_view platform, std::string_view x11Display,
+std::optional<std::string> missingDisplayMessage(std::string_view platform,
+                                                 std::string_view x11Display,
                                                  std::string_view waylandDisplay,
                                                  std::string_view programName);
 

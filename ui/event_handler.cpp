@@ -57,8 +57,10 @@ void mainWindowCommand(Session& session, int controlId)
 void alignmentScroll(Session& session, const EventRecord& record)
 {
     if (record.window != PrintDialogWindow || !isScrollKind(record.kind)) return;
-    if (record.controlId == HorizontalAlignmentBar) stepAlignment(session, Orientation::Horizontal, record);
-    else if (record.controlId == VerticalAlignmentBar) stepAlignment(session, Orientation::Vertical, record);
+    if (record.controlId == HorizontalAlignmentBar)
+        stepAlignment(session, Orientation::Horizontal, record);
+    else if (record.controlId == VerticalAlignmentBar)
+        stepAlignment(session, Orientation::Vertical, record);
 }
 
 }  // namespace
@@ -72,14 +74,20 @@ void handleEvent(Session& session, const EventRecord& record)
     if (record.window == MainWindow) {
         // The window manager can always close the main window: it gets the end
         // question with its offer to save instead of being ignored.
-        if (command) mainWindowCommand(session, record.controlId);
-        else if (closeRequest) endDialog(session);
+        if (command)
+            mainWindowCommand(session, record.controlId);
+        else if (closeRequest)
+            endDialog(session);
     } else if (record.window == PrintDialogWindow) {
-        if (command) handlePrintDialogCommand(session, record.controlId);
-        else if (closeRequest) handlePrintDialogCommand(session, PrintCancelButton);
+        if (command)
+            handlePrintDialogCommand(session, record.controlId);
+        else if (closeRequest)
+            handlePrintDialogCommand(session, PrintCancelButton);
     } else if (record.window == SettingsDialogWindow) {
-        if (command) handleSettingsCommand(session, record.controlId);
-        else if (closeRequest) handleSettingsCommand(session, SettingsCancelButton);
+        if (command)
+            handleSettingsCommand(session, record.controlId);
+        else if (closeRequest)
+            handleSettingsCommand(session, SettingsCancelButton);
     } else if (record.window == PreviewWindow) {
         handlePreviewEvent(session, record);
     }
@@ -87,7 +95,8 @@ void handleEvent(Session& session, const EventRecord& record)
 
 void endDialog(Session& session)
 {
-    session.alertChoice = session.toolkit.alertBox(AlertIcon::Exclamation, EndQuestion, 1, EndButtons);
+    session.alertChoice =
+        session.toolkit.alertBox(AlertIcon::Exclamation, EndQuestion, 1, EndButtons);
     if (session.alertChoice == EndProgramChoice) {
         endProgram(session);
         return;
@@ -99,7 +108,8 @@ void endDialog(Session& session)
     case SaveStatus::Saved: endProgram(session); break;
     case SaveStatus::Cancelled:
         session.alertChoice = session.toolkit.alertBox(
-            AlertIcon::Exclamation, std::string("Die Daten wurden nicht gespeichert.|") + NotSavedNote, 1, " Ok ");
+            AlertIcon::Exclamation,
+            std::string("Die Daten wurden nicht gespeichert.|") + NotSavedNote, 1, " Ok ");
         break;
     case SaveStatus::Failed: break;
     }

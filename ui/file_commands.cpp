@@ -27,8 +27,9 @@ void reportProblem(Session& session, const document::FileProblem& problem, const
 // Asks whether to write although some characters will change. True for yes.
 bool agreeToUnsavable(Session& session, const std::vector<document::UnsavableCharacter>& characters)
 {
-    session.alertChoice =
-        session.toolkit.alertBox(AlertIcon::Exclamation, alertLines(document::describeUnsavable(characters)), 2, " Ja | Nein ");
+    session.alertChoice = session.toolkit.alertBox(
+        AlertIcon::Exclamation, alertLines(document::describeUnsavable(characters)), 2,
+        " Ja | Nein ");
     return session.alertChoice == 1;
 }
 
@@ -46,9 +47,9 @@ SaveStatus statusOf(Session& session, const document::SaveResult& result, const 
 
 void reportLoad(Session& session, const document::LoadResult& result)
 {
-    if (result.outcome == document::LoadOutcome::Failed
-        || result.outcome == document::LoadOutcome::NotFound
-        || result.outcome == document::LoadOutcome::LoadedIncomplete) {
+    if (result.outcome == document::LoadOutcome::Failed ||
+        result.outcome == document::LoadOutcome::NotFound ||
+        result.outcome == document::LoadOutcome::LoadedIncomplete) {
         if (result.problem) reportProblem(session, *result.problem, {});
     }
     if (result.notices.empty()) return;

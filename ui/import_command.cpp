@@ -38,7 +38,8 @@ void importBirthdays(Session& session)
     session.document.setSlot(document::DayInfoTextSlot, text);
     writeDocumentToWindow(session);
     session.alertChoice = session.toolkit.alertBox(
-        AlertIcon::Information, alertLines(exchange::describeImport(report, AlertListLimit)), 1, " Ok ");
+        AlertIcon::Information, alertLines(exchange::describeImport(report, AlertListLimit)), 1,
+        " Ok ");
 }
 
 }  // namespace ui

@@ -14,13 +14,13 @@ namespace {
 constexpr int StaticId = -1;
 constexpr std::uint32_t LineEditStyle = style::TabStop | style::EditAutoHScroll;
 constexpr std::uint32_t YearEditStyle = style::TabStop | style::EditRight;
-constexpr std::uint32_t DayInfoEditStyle = style::TabStop | style::Border | style::VerticalScroll
-    | style::EditMultiLine | style::EditAutoVScroll;
+constexpr std::uint32_t DayInfoEditStyle = style::TabStop | style::Border | style::VerticalScroll |
+                                           style::EditMultiLine | style::EditAutoVScroll;
 constexpr int LastSlotEdit = 16;
 constexpr int LastLayoutChoice = 10;
 
-constexpr std::array<std::string_view, 12> MonthLabels = {
-    "Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+constexpr std::array<std::string_view, 12> MonthLabels = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                                          "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
 
 void addLayoutChoices(WindowToolkit& toolkit, document::Edition edition)
 {
@@ -62,8 +62,8 @@ void addPicturePaths(WindowToolkit& toolkit)
     for (int m = 1; m <= 12; ++m) {
         const int x = m <= 6 ? 365 : 520;
         const int y = 220 + 30 * ((m - 1) % 6);
-        toolkit.addControl("Text", picturePathEdit(m), ControlClass::Edit, LineEditStyle, x, y,
-                           100, 20);
+        toolkit.addControl("Text", picturePathEdit(m), ControlClass::Edit, LineEditStyle, x, y, 100,
+                           20);
     }
 }
 
@@ -84,12 +84,15 @@ void buildMainWindow(Session& session)
     addPicturePaths(toolkit);
     toolkit.addControl("Text", HeadlineEdit, ControlClass::Edit, LineEditStyle, 340, 10, 240, 20);
     toolkit.addControl("Text unten", StaticId, ControlClass::Static, 0, 10, 190, 90, 20);
-    toolkit.addControl("Text", BottomTextEdit, ControlClass::Edit, LineEditStyle, 110, 190, 200, 20);
+    toolkit.addControl("Text", BottomTextEdit, ControlClass::Edit, LineEditStyle, 110, 190, 200,
+                       20);
     toolkit.addControl("Überschrift:", StaticId, ControlClass::Static, 0, 240, 10, 90, 20);
     toolkit.addControl("Tagesinfo: tag. monat info  (Strg Return)", StaticId, ControlClass::Static,
                        0, 10, 220, 310, 25);
-    toolkit.addControl("Text", DayInfoEdit, ControlClass::Edit, DayInfoEditStyle, 10, 250, 310, 140);
-    toolkit.addControl("Text", CalendarYearEdit, ControlClass::Edit, YearEditStyle, 120, 10, 40, 20);
+    toolkit.addControl("Text", DayInfoEdit, ControlClass::Edit, DayInfoEditStyle, 10, 250, 310,
+                       140);
+    toolkit.addControl("Text", CalendarYearEdit, ControlClass::Edit, YearEditStyle, 120, 10, 40,
+                       20);
     toolkit.endDialogWindow();
     toolkit.addContextMenuEntry(MainWindow, FirstSlotEditId + document::DayInfoTextSlot,
                                 "Geburtstage importieren …", ImportBirthdaysCommand);

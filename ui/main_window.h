@@ -17,8 +17,14 @@ inline constexpr int DayInfoEdit = 214;
 inline constexpr int HeadlineEdit = 215;
 inline constexpr int BottomTextEdit = 216;
 // The edit of month `month` (1..12)'s picture path and the choice of layout `layout`.
-constexpr int picturePathEdit(int month) { return FirstSlotEditId + month; }
-constexpr int layoutChoice(int layout) { return FirstLayoutChoiceId + layout; }
+constexpr int picturePathEdit(int month)
+{
+    return FirstSlotEditId + month;
+}
+constexpr int layoutChoice(int layout)
+{
+    return FirstLayoutChoiceId + layout;
+}
 enum MainButton : int {
     LoadButton = 301,
     SaveButton = 302,

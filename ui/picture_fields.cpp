@@ -40,7 +40,8 @@ std::filesystem::path calendarFolderOf(const Session& session)
 
 class PictureFieldFilter final : public QObject {
 public:
-    PictureFieldFilter(Session& session, QLineEdit* edit) : QObject(edit), m_session(session), m_edit(edit)
+    PictureFieldFilter(Session& session, QLineEdit* edit)
+        : QObject(edit), m_session(session), m_edit(edit)
     {
         edit->setAcceptDrops(true);
     }
@@ -80,7 +81,8 @@ private:
     }
     void fill(const std::filesystem::path& file)
     {
-        m_edit->setText(QString::fromStdString(pictureFieldText(file, calendarFolderOf(m_session))));
+        m_edit->setText(
+            QString::fromStdString(pictureFieldText(file, calendarFolderOf(m_session))));
     }
 
     Session& m_session;
@@ -92,17 +94,21 @@ private:
 void attachPictureFields(Session& session)
 {
     for (int month = 1; month <= 12; ++month) {
-        auto* edit = qobject_cast<QLineEdit*>(session.toolkit.controlHandle(MainWindow, FirstSlotEditId + month));
+        auto* edit = qobject_cast<QLineEdit*>(
+            session.toolkit.controlHandle(MainWindow, FirstSlotEditId + month));
         if (edit) edit->installEventFilter(new PictureFieldFilter(session, edit));
     }
 }
 
-std::string pictureFieldText(const std::filesystem::path& file, const std::filesystem::path& calendarFolder)
+std::string pictureFieldText(const std::filesystem::path& file,
+                             const std::filesystem::path& calendarFolder)
 {
     std::error_code error;
-    const std::filesystem::path absoluteFile = std::filesystem::absolute(file, error).lexically_normal();
+    const std::filesystem::path absoluteFile =
+        std::filesystem::absolute(file, error).lexically_normal();
     const std::filesystem::path folder =
-        std::filesystem::absolute(calendarFolder.empty() ? "." : calendarFolder, error).lexically_normal();
+        std::filesystem::absolute(calendarFolder.empty() ? "." : calendarFolder, error)
+            .lexically_normal();
     if (error) return file.string();
     const std::filesystem::path relative = absoluteFile.lexically_relative(folder);
     if (relative.empty() || *relative.begin() == "..") return absoluteFile.string();

@@ -10,7 +10,8 @@ namespace ui {
 struct Session;
 
 // The selector's filter for month pictures.
-inline constexpr char PictureFilePattern[] = "Bilder (*.bmp *.BMP *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)";
+inline constexpr char PictureFilePattern[] =
+    "Bilder (*.bmp *.BMP *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)";
 
 // Gives the picture fields of the built main window their double-click and drop.
 void attachPictureFields(Session& session);
@@ -18,6 +19,7 @@ void attachPictureFields(Session& session);
 // The text a picture field gets for `file`: relative to the folder of the calendar file
 // (the current folder when none is loaded) when the picture lies in or below it, so a
 // folder with a calendar and its pictures can be moved; otherwise the full path.
-std::string pictureFieldText(const std::filesystem::path& file, const std::filesystem::path& calendarFolder);
+std::string pictureFieldText(const std::filesystem::path& file,
+                             const std::filesystem::path& calendarFolder);
 
 }  // namespace ui

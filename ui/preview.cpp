@@ -16,8 +16,9 @@ namespace ui {
 
 namespace {
 
-constexpr unsigned PreviewFrame = frame::Caption | frame::SystemMenu | frame::MinimizeBox
-    | frame::MaximizeBox | frame::SizingFrame | frame::HorizontalScroll | frame::VerticalScroll;
+constexpr unsigned PreviewFrame = frame::Caption | frame::SystemMenu | frame::MinimizeBox |
+                                  frame::MaximizeBox | frame::SizingFrame |
+                                  frame::HorizontalScroll | frame::VerticalScroll;
 
 // The screen's logical resolution: the preview shows the page in real millimetres.
 output::DeviceCaps screenCaps(const QImage& image, const QWidget* window)
@@ -60,8 +61,10 @@ void openPreviewWindow(Session& session)
         toolkit.showWindow(PreviewWindow);
     }
     session.previewOpen = true;
-    toolkit.setWindowScrollRange(PreviewWindow, Orientation::Vertical, 0, output::PreviewScrollRangeY);
-    toolkit.setWindowScrollRange(PreviewWindow, Orientation::Horizontal, 0, output::PreviewScrollRangeX);
+    toolkit.setWindowScrollRange(PreviewWindow, Orientation::Vertical, 0,
+                                 output::PreviewScrollRangeY);
+    toolkit.setWindowScrollRange(PreviewWindow, Orientation::Horizontal, 0,
+                                 output::PreviewScrollRangeX);
     session.scrollV = 0;
     session.scrollH = 0;
     toolkit.setWindowScrollPosition(PreviewWindow, Orientation::Vertical, 0);
@@ -73,7 +76,8 @@ void scrollPreview(Session& session, const EventRecord& record)
     const bool vertical = isVerticalScrollKind(record.kind);
     int& position = vertical ? session.scrollV : session.scrollH;
     const int range = vertical ? output::PreviewScrollRangeY : output::PreviewScrollRangeX;
-    position = output::scrollPreview(position, scrollActionOf(record.kind), record.thumbPosition, range);
+    position =
+        output::scrollPreview(position, scrollActionOf(record.kind), record.thumbPosition, range);
     session.toolkit.setWindowScrollPosition(
         PreviewWindow, vertical ? Orientation::Vertical : Orientation::Horizontal, position);
 }
@@ -83,13 +87,15 @@ void scrollPreview(Session& session, const EventRecord& record)
 void previewDocument(Session& session)
 {
     readDocumentFromWindow(session);
-    const int zoom = session.toolkit.alertBox(AlertIcon::Question, ZoomQuestion, 2, "100%|200%|300%");
+    const int zoom =
+        session.toolkit.alertBox(AlertIcon::Question, ZoomQuestion, 2, "100%|200%|300%");
     session.alertChoice = zoom;
     session.previewZoom = std::clamp(zoom, 1, 3);
     openPreviewWindow(session);
     const std::string problem = drawPreviewWindow(session);
     if (!problem.empty())
-        session.alertChoice = session.toolkit.alertBox(AlertIcon::Exclamation, "Die Vorschau bleibt leer.|" + problem, 1, " Ok ");
+        session.alertChoice = session.toolkit.alertBox(
+            AlertIcon::Exclamation, "Die Vorschau bleibt leer.|" + problem, 1, " Ok ");
 }
 
 std::string drawPreviewWindow(Session& session)
@@ -99,7 +105,8 @@ std::string drawPreviewWindow(Session& session)
     if (!image) return {};
     std::string problem;
     {
-        output::qt::QPainterSurface surface(*image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)));
+        output::qt::QPainterSurface surface(
+            *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)));
         output::PrintRun run(session.document, surface, nullptr, &session.printStatus);
         run.rendererMemory = &monthPictureFor(session);
         run.previewZoom = session.previewZoom;

@@ -9,7 +9,6 @@
 #include "ui/print_dialog.h"
 #include "ui/session.h"
 
-
 namespace ui {
 
 namespace {
@@ -32,16 +31,19 @@ void reportOutcome(Session& session, const output::PrintRun& run, bool delivered
             !printer && !session.printerProblem().empty() ? session.printerProblem() : run.error();
         const std::string kept = output::qt::keptFilesNotice(printer, filesBefore);
         session.alertChoice = session.toolkit.alertBox(
-            AlertIcon::Stop, std::string(failureLead) + "|" + reason + (kept.empty() ? "" : "|" + kept), 1, " Ok ");
+            AlertIcon::Stop,
+            std::string(failureLead) + "|" + reason + (kept.empty() ? "" : "|" + kept), 1, " Ok ");
         return;
     }
     const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(printer);
     if (!pdf || pdf->writtenFiles().size() <= filesBefore) return;
-    const std::vector<std::filesystem::path> files(
-        pdf->writtenFiles().begin() + static_cast<std::ptrdiff_t>(filesBefore), pdf->writtenFiles().end());
+    const std::vector<std::filesystem::path> files(pdf->writtenFiles().begin() +
+                                                       static_cast<std::ptrdiff_t>(filesBefore),
+                                                   pdf->writtenFiles().end());
     const std::string names = output::qt::describeFiles(files);
     session.alertChoice = session.toolkit.alertBox(
-        AlertIcon::Information, "Die Seiten wurden als PDF-Dateien gespeichert:|" + names + "|" + printer->description(), 1,
+        AlertIcon::Information,
+        "Die Seiten wurden als PDF-Dateien gespeichert:|" + names + "|" + printer->description(), 1,
         " Ok ");
 }
 
@@ -56,7 +58,8 @@ void printCommand(Session& session)
     run.rendererMemory = &monthPictureFor(session);
     layouts::PrintCommandHooks hooks;
     hooks.turnSheet = [&session] {
-        session.alertChoice = session.toolkit.alertBox(AlertIcon::Exclamation, SecondSideText, 1, " Ok ");
+        session.alertChoice =
+            session.toolkit.alertBox(AlertIcon::Exclamation, SecondSideText, 1, " Ok ");
     };
     hooks.beforeLastRun = [&session] {
         if (session.previewOpen) closePreview(session);

@@ -32,8 +32,10 @@ void addPlannerFormatControls(WindowToolkit& toolkit)
 void addControls(WindowToolkit& toolkit, document::Edition edition)
 {
     toolkit.addControl("", HorizontalAlignmentBar, ControlClass::ScrollBar, 0, 250, 20, 100, 20);
-    toolkit.addControl("Horizontale Ausrichtung", HorizontalCaption, ControlClass::Static, 0, 80, 20, 170, 30);
-    toolkit.addControl("Vertikale Ausrichtung", VerticalCaption, ControlClass::Static, 0, 180, 50, 170, 30);
+    toolkit.addControl("Horizontale Ausrichtung", HorizontalCaption, ControlClass::Static, 0, 80,
+                       20, 170, 30);
+    toolkit.addControl("Vertikale Ausrichtung", VerticalCaption, ControlClass::Static, 0, 180, 50,
+                       170, 30);
     if (edition == document::Edition::Planner) addPlannerFormatControls(toolkit);
     toolkit.addControl("", VerticalAlignmentBar, ControlClass::ScrollBar, style::ScrollBarVertical,
                        330, 40, 20, 90);
@@ -48,9 +50,10 @@ void addControls(WindowToolkit& toolkit, document::Edition edition)
     toolkit.addControl("", StatusLineId, ControlClass::Static, 0, 20, 150, 220, 30);
     toolkit.addControl("Seitenanzahl", CopiesCaption, ControlClass::Static, 0, 20, 190, 80, 30);
     toolkit.addControl("", CopiesEdit, ControlClass::Edit, EditStyle, 100, 190, 60, 20);
-    toolkit.addControl("Farbdruck", ColourBox, ControlClass::Button, CheckBoxStyle, 290, 160, 180, 20);
-    toolkit.addControl("Feiertage drucken", HolidayPrintBox, ControlClass::Button, CheckBoxStyle, 290, 190,
-                       180, 20);
+    toolkit.addControl("Farbdruck", ColourBox, ControlClass::Button, CheckBoxStyle, 290, 160, 180,
+                       20);
+    toolkit.addControl("Feiertage drucken", HolidayPrintBox, ControlClass::Button, CheckBoxStyle,
+                       290, 190, 180, 20);
     toolkit.addControl("Biorhythmus einbinden", BiorhythmBox, ControlClass::Button, CheckBoxStyle,
                        290, 220, 180, 20);
     toolkit.addControl("Geburtstag", BirthdayCaption, ControlClass::Static, 0, 20, 220, 70, 30);
@@ -73,7 +76,10 @@ std::string offsetLabel(double alignment)
     return core::textFromNumber(alignment - 25) + " mm";
 }
 
-std::string switchText(bool on) { return on ? "an" : "aus"; }
+std::string switchText(bool on)
+{
+    return on ? "an" : "aus";
+}
 
 }  // namespace
 
@@ -83,8 +89,8 @@ void openPrintDialog(Session& session)
     document::CalendarDocument& doc = session.document;
     toolkit.openDialogWindow(PrintDialogWindow.number, session.screenWidth / 2 - 225,
                              session.screenHeight / 2 - 157, 449, 315, "Druckereinstellung",
-                             frame::Caption, DialogFontHeight, std::string(document::DefaultFontFace),
-                             MainWindow);
+                             frame::Caption, DialogFontHeight,
+                             std::string(document::DefaultFontFace), MainWindow);
     addControls(toolkit, doc.edition());
     toolkit.endDialogWindow();
     toolkit.showWindow(PrintDialogWindow);
@@ -142,8 +148,8 @@ void stepAlignment(Session& session, Orientation axis, const EventRecord& record
 {
     document::CalendarDocument& doc = session.document;
     readPrintDialog(session.toolkit, doc);
-    double& alignment = axis == Orientation::Horizontal ? doc.horizontalAlignment
-                                                        : doc.verticalAlignment;
+    double& alignment =
+        axis == Orientation::Horizontal ? doc.horizontalAlignment : doc.verticalAlignment;
     double value = alignment;
     switch (record.kind) {
     case EventKind::LineUp:

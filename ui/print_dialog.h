@@ -4,18 +4,24 @@
 // buttons that print the test corner and the calendar.
 #include "ui/event_record.h"
 
-namespace document { class CalendarDocument; }
+namespace document {
+class CalendarDocument;
+}
 
 namespace ui {
 
 struct Session;
 class WindowToolkit;
 
-enum PrintDialogButton : int { TestCornerButton = 301, PrintCancelButton = 302, PrintOkButton = 303 };
+enum PrintDialogButton : int {
+    TestCornerButton = 301,
+    PrintCancelButton = 302,
+    PrintOkButton = 303
+};
 enum PrintDialogControl : int {
     HorizontalCaption = 101,
     VerticalCaption = 102,
-    HorizontalLabel = 107,   // the alignment in millimetres
+    HorizontalLabel = 107,  // the alignment in millimetres
     VerticalLabel = 108,
     CopiesCaption = 109,
     BirthdayCaption = 110,

@@ -8,7 +8,8 @@ namespace ui {
 struct Session;
 
 inline constexpr int StatusLineId = 113;
-inline constexpr char SpoolerNotice[] = "Die Daten werden zum Druckermanager geleitet - bitte warten Sie!";
+inline constexpr char SpoolerNotice[] =
+    "Die Daten werden zum Druckermanager geleitet - bitte warten Sie!";
 
 class PrintStatus final : public output::PrintObserver {
 public:

@@ -28,12 +28,12 @@ struct Session {
     int screenWidth = 0;
     int screenHeight = 0;
 
-    int alertChoice = 0;     // button of the last alert the handler showed
+    int alertChoice = 0;  // button of the last alert the handler showed
     bool previewOpen = false;
-    int previewZoom = 1;     // 1, 2 or 3: 100, 200 or 300 per cent
-    int scrollH = 0;         // preview scroll positions, 0..640 and 0..400
+    int previewZoom = 1;  // 1, 2 or 3: 100, 200 or 300 per cent
+    int scrollH = 0;      // preview scroll positions, 0..640 and 0..400
     int scrollV = 0;
-    bool ended = false;      // endProgram has run
+    bool ended = false;  // endProgram has run
     // The month picture store of the picture layouts: kept by the preview, emptied by
     // a printed page.
     layouts::MonthPicture monthPicture;

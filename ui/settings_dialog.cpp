@@ -22,8 +22,12 @@ struct OwnHolidayControls {
     int firstLine;
 };
 constexpr std::array<OwnHolidayControls, 2> OwnHolidays = {{
-    {FirstOwnBox, {FirstOwnNameEdit, FirstOwnDayEdit, FirstOwnMonthEdit}, document::OwnHolidayLines[0]},
-    {SecondOwnBox, {SecondOwnNameEdit, SecondOwnDayEdit, SecondOwnMonthEdit}, document::OwnHolidayLines[1]},
+    {FirstOwnBox,
+     {FirstOwnNameEdit, FirstOwnDayEdit, FirstOwnMonthEdit},
+     document::OwnHolidayLines[0]},
+    {SecondOwnBox,
+     {SecondOwnNameEdit, SecondOwnDayEdit, SecondOwnMonthEdit},
+     document::OwnHolidayLines[1]},
 }};
 
 struct HolidayBox {
@@ -82,7 +86,10 @@ void addOwnHolidayRow(WindowToolkit& toolkit, const OwnHolidayControls& own, int
     edit(own.edits[2], 470, 40);
 }
 
-std::string yesNo(bool on) { return on ? "ja" : "nein"; }
+std::string yesNo(bool on)
+{
+    return on ? "ja" : "nein";
+}
 
 }  // namespace
 
@@ -97,11 +104,14 @@ void openSettingsDialog(Session& session)
         toolkit.addControl(std::string(box.caption), holidayBox(int(i) + 1), ControlClass::Button,
                            CheckBoxStyle, box.x, box.y, box.width, 25);
     }
-    addOwnHolidayRow(toolkit, OwnHolidays[0], FirstOwnDayLabel, FirstOwnMonthLabel, 230, LabelPlacement::AfterEdits);
-    addOwnHolidayRow(toolkit, OwnHolidays[1], SecondOwnDayLabel, SecondOwnMonthLabel, 270, LabelPlacement::BeforeEachEdit);
-    toolkit.addControl("Ok", SettingsOkButton, ControlClass::Button, style::PushButton, 410, 390, 104, 30);
-    toolkit.addControl("Abbruch", SettingsCancelButton, ControlClass::Button, style::PushButton, 10, 390,
+    addOwnHolidayRow(toolkit, OwnHolidays[0], FirstOwnDayLabel, FirstOwnMonthLabel, 230,
+                     LabelPlacement::AfterEdits);
+    addOwnHolidayRow(toolkit, OwnHolidays[1], SecondOwnDayLabel, SecondOwnMonthLabel, 270,
+                     LabelPlacement::BeforeEachEdit);
+    toolkit.addControl("Ok", SettingsOkButton, ControlClass::Button, style::PushButton, 410, 390,
                        104, 30);
+    toolkit.addControl("Abbruch", SettingsCancelButton, ControlClass::Button, style::PushButton, 10,
+                       390, 104, 30);
     toolkit.endDialogWindow();
     toolkit.showWindow(SettingsDialogWindow);
     toolkit.setBackground(SettingsDialogWindow, QColor(192, 192, 0));
@@ -116,7 +126,8 @@ void fillSettingsDialog(WindowToolkit& toolkit, const document::CalendarDocument
     for (const OwnHolidayControls& own : OwnHolidays) {
         toolkit.setCheck(w, own.box, doc.parameterLine(own.firstLine) == "ja");
         for (int i = 0; i < 3; ++i)
-            toolkit.writeControlText(w, own.edits[std::size_t(i)], doc.parameterLine(own.firstLine + 1 + i));
+            toolkit.writeControlText(w, own.edits[std::size_t(i)],
+                                     doc.parameterLine(own.firstLine + 1 + i));
     }
 }
 
@@ -128,7 +139,8 @@ void readSettingsDialog(WindowToolkit& toolkit, document::CalendarDocument& doc)
     for (const OwnHolidayControls& own : OwnHolidays) {
         doc.setParameterLine(own.firstLine, yesNo(toolkit.isChecked(w, own.box)));
         for (int i = 0; i < 3; ++i)
-            doc.setParameterLine(own.firstLine + 1 + i, toolkit.readControlText(w, own.edits[std::size_t(i)]));
+            doc.setParameterLine(own.firstLine + 1 + i,
+                                 toolkit.readControlText(w, own.edits[std::size_t(i)]));
     }
 }
 

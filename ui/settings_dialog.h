@@ -1,7 +1,9 @@
 #pragma once
 // The settings dialog "Einstellungen" (dialog window 6): which of the 19 built-in
 // holidays are printed, and two holidays of the user's own.
-namespace document { class CalendarDocument; }
+namespace document {
+class CalendarDocument;
+}
 
 namespace ui {
 
@@ -25,7 +27,10 @@ enum OwnHolidayControl : int {
     SecondOwnMonthLabel = 129,
 };
 // The box of built-in holiday switch `n` (1..19).
-constexpr int holidayBox(int n) { return 350 + n; }
+constexpr int holidayBox(int n)
+{
+    return 350 + n;
+}
 
 // Builds and shows the dialog (an open one is closed first) and fills it.
 void openSettingsDialog(Session& session);

@@ -51,8 +51,7 @@ EventKind scrollKind(const QScrollBar* bar, int action)
         // A wheel turn moves the thumb without a drag: a jump to that position.
         if (bar->isSliderDown()) return EventKind::None;
         return vertical ? EventKind::ThumbVertical : EventKind::ThumbHorizontal;
-    default:
-        return EventKind::None;
+    default: return EventKind::None;
     }
 }
 
@@ -75,22 +74,21 @@ void connectScrollBar(WindowToolkit& toolkit, QScrollBar* bar, WindowId window, 
                          record.thumbPosition = bar->sliderPosition();
                          toolkit.post(record);
                      });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar,
-                     [&toolkit, bar, window, controlId, message] {
-                         const bool vertical = bar->orientation() == Qt::Vertical;
-                         EventRecord record = recordFor(
-                             vertical ? EventKind::ThumbVertical : EventKind::ThumbHorizontal,
-                             message(), window);
-                         record.controlId = controlId;
-                         record.thumbPosition = bar->sliderPosition();
-                         toolkit.post(record);
-                     });
+    QObject::connect(
+        bar, &QAbstractSlider::sliderReleased, bar, [&toolkit, bar, window, controlId, message] {
+            const bool vertical = bar->orientation() == Qt::Vertical;
+            EventRecord record =
+                recordFor(vertical ? EventKind::ThumbVertical : EventKind::ThumbHorizontal,
+                          message(), window);
+            record.controlId = controlId;
+            record.thumbPosition = bar->sliderPosition();
+            toolkit.post(record);
+        });
 }
 
 ToolkitWindow::ToolkitWindow(WindowToolkit& toolkit, WindowId id)
     : QWidget(nullptr), m_toolkit(toolkit), m_id(id)
-{
-}
+{}
 
 QMargins ToolkitWindow::frameMargins() const
 {
@@ -110,8 +108,10 @@ void ToolkitWindow::fitToOuterSize()
     m_fittedFrame = frame;
     const QSize client(outerSize.width() - frame.left() - frame.right(),
                        outerSize.height() - frame.top() - frame.bottom());
-    if (fixedSize) setFixedSize(client);
-    else resize(client);
+    if (fixedSize)
+        setFixedSize(client);
+    else
+        resize(client);
 }
 
 bool ToolkitWindow::event(QEvent* event)
@@ -121,7 +121,8 @@ bool ToolkitWindow::event(QEvent* event)
     // first move or resize after that reveals the frame. Only a changed frame refits, so
     // a size the user gave a sizeable window stays.
     const QEvent::Type type = event->type();
-    if (m_fitted && (type == QEvent::Move || type == QEvent::Resize) && frameMargins() != m_fittedFrame)
+    if (m_fitted && (type == QEvent::Move || type == QEvent::Resize) &&
+        frameMargins() != m_fittedFrame)
         fitToOuterSize();
     return handled;
 }
@@ -142,11 +143,12 @@ void ToolkitWindow::changeEvent(QEvent* event)
     // window could not be got back. Restored once the manager has finished its change.
     const Qt::WindowStates state = windowState();
     const bool unwanted =
-        ((state & Qt::WindowMinimized) && !(windowFlags() & Qt::WindowMinimizeButtonHint))
-        || ((state & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            && !(windowFlags() & Qt::WindowMaximizeButtonHint));
+        ((state & Qt::WindowMinimized) && !(windowFlags() & Qt::WindowMinimizeButtonHint)) ||
+        ((state & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+         !(windowFlags() & Qt::WindowMaximizeButtonHint));
     if (unwanted) {
-        QMetaObject::invokeMethod(this, [this] { restoreNormalState(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { restoreNormalState(); }, Qt::QueuedConnection);
         return;
     }
     if (m_id.windowClass != WindowClass::Plain) return;
@@ -186,8 +188,10 @@ void ImageCanvas::resizeEvent(QResizeEvent* event)
 
 void ImageCanvas::wheelEvent(QWheelEvent* event)
 {
-    if (wheelTarget) QCoreApplication::sendEvent(wheelTarget, event);
-    else QWidget::wheelEvent(event);
+    if (wheelTarget)
+        QCoreApplication::sendEvent(wheelTarget, event);
+    else
+        QWidget::wheelEvent(event);
 }
 
 PlainWindow::PlainWindow(WindowToolkit& toolkit, WindowId id, unsigned frameFlags)
@@ -243,8 +247,10 @@ void LineBreakEdit::contextMenuEvent(QContextMenuEvent* event)
 void LineBreakEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (event->modifiers() & Qt::ControlModifier) insertPlainText(QStringLiteral("\n"));
-        else event->ignore();
+        if (event->modifiers() & Qt::ControlModifier)
+            insertPlainText(QStringLiteral("\n"));
+        else
+            event->ignore();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

@@ -27,8 +27,14 @@ namespace {
 constexpr int MaxEditLength = 31999;
 constexpr qsizetype MaxAlertLength = 1000;
 
-QString toQt(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-std::string fromQt(const QString& text) { return text.toUtf8().toStdString(); }
+QString toQt(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+std::string fromQt(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
 
 std::pair<int, int> keyOf(WindowId window)
 {
@@ -44,7 +50,8 @@ Qt::WindowFlags windowFlagsFor(unsigned frameFlags)
     if (!(frameFlags & frame::Caption))
         return flags | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     flags |= Qt::WindowTitleHint;
-    if (frameFlags & frame::SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frameFlags & frame::SystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (frameFlags & frame::MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
     if (frameFlags & frame::MaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
@@ -85,8 +92,8 @@ QWidget* makeEdit(ToolkitWindow* window, const QString& text, std::uint32_t styl
         auto* edit = new LineBreakEdit(window);
         edit->setPlainText(text);
         if (!(styleBits & style::Border)) edit->setFrameShape(QFrame::NoFrame);
-        edit->setVerticalScrollBarPolicy((styleBits & style::VerticalScroll) ? Qt::ScrollBarAlwaysOn
-                                                                             : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(
+            (styleBits & style::VerticalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         return edit;
     }
@@ -125,11 +132,16 @@ QMessageBox::Icon iconFor(AlertIcon icon)
 // client area was fitted to.
 void sizeBeforeFrame(ToolkitWindow& window)
 {
-    if (window.fixedSize) window.setFixedSize(window.outerSize);
-    else window.resize(window.outerSize);
+    if (window.fixedSize)
+        window.setFixedSize(window.outerSize);
+    else
+        window.resize(window.outerSize);
 }
 
-bool isMask(const QString& name) { return name.contains('*') || name.contains('?'); }
+bool isMask(const QString& name)
+{
+    return name.contains('*') || name.contains('?');
+}
 
 // The file selector: a mask typed or proposed as the name filters the list by it, as the
 // old selector did, instead of coming back as a file name with a star in it.
@@ -174,13 +186,14 @@ QFont fontForCellHeight(const std::string& face, int cellHeight, int weight)
 bool isScrollKind(EventKind kind)
 {
     const int k = static_cast<int>(kind);
-    return k >= static_cast<int>(EventKind::LineUp) && k <= static_cast<int>(EventKind::ThumbHorizontal);
+    return k >= static_cast<int>(EventKind::LineUp) &&
+           k <= static_cast<int>(EventKind::ThumbHorizontal);
 }
 
 bool isVerticalScrollKind(EventKind kind)
 {
-    return kind == EventKind::LineUp || kind == EventKind::LineDown || kind == EventKind::PageUp
-        || kind == EventKind::PageDown || kind == EventKind::ThumbVertical;
+    return kind == EventKind::LineUp || kind == EventKind::LineDown || kind == EventKind::PageUp ||
+           kind == EventKind::PageDown || kind == EventKind::ThumbVertical;
 }
 
 WindowToolkit::WindowToolkit() = default;
@@ -206,7 +219,8 @@ void WindowToolkit::addContextMenuEntry(WindowId window, int controlId, const st
     auto* edit = dynamic_cast<LineBreakEdit*>(control(window, controlId));
     if (!edit) return;
     edit->addMenuEntry({toQt(text), [this, window, commandId] {
-                            EventRecord record = recordFor(EventKind::ControlActivated, CommandMessage, window);
+                            EventRecord record =
+                                recordFor(EventKind::ControlActivated, CommandMessage, window);
                             record.controlId = commandId;
                             post(record);
                         }});
@@ -222,9 +236,8 @@ QWidget* WindowToolkit::control(WindowId window, int id) const
 }
 
 void WindowToolkit::openDialogWindow(int number, int x, int y, int width, int height,
-                                     const std::string& title, unsigned frameFlags,
-                                     int fontHeight, const std::string& face,
-                                     std::optional<WindowId> owner)
+                                     const std::string& title, unsigned frameFlags, int fontHeight,
+                                     const std::string& face, std::optional<WindowId> owner)
 {
     const WindowId id{WindowClass::Dialog, number};
     closeWindow(id);
@@ -256,11 +269,13 @@ void WindowToolkit::addControl(const std::string& text, int id, ControlClass con
     QWidget* widget = nullptr;
     switch (controlClass) {
     case ControlClass::Static: widget = makeStatic(m_defining, caption); break;
-    case ControlClass::Button: widget = makeButton(*this, m_defining, caption, id, styleBits); break;
+    case ControlClass::Button:
+        widget = makeButton(*this, m_defining, caption, id, styleBits);
+        break;
     case ControlClass::Edit: widget = makeEdit(m_defining, caption, styleBits); break;
     case ControlClass::ScrollBar: {
-        auto* bar = new QScrollBar((styleBits & style::ScrollBarVertical) ? Qt::Vertical : Qt::Horizontal,
-                                   m_defining);
+        auto* bar = new QScrollBar(
+            (styleBits & style::ScrollBarVertical) ? Qt::Vertical : Qt::Horizontal, m_defining);
         bar->setPageStep(10);
         connectScrollBar(*this, bar, m_defining->id(), id);
         widget = bar;
@@ -270,9 +285,12 @@ void WindowToolkit::addControl(const std::string& text, int id, ControlClass con
     widget->setObjectName(QStringLiteral("control%1").arg(id));
     widget->setGeometry(x, y, width, height);
     // Only Tab stops take the focus from the keyboard; buttons still take it on a click.
-    if (styleBits & style::TabStop) widget->setFocusPolicy(Qt::StrongFocus);
-    else if (controlClass == ControlClass::Static) widget->setFocusPolicy(Qt::NoFocus);
-    else widget->setFocusPolicy(Qt::ClickFocus);
+    if (styleBits & style::TabStop)
+        widget->setFocusPolicy(Qt::StrongFocus);
+    else if (controlClass == ControlClass::Static)
+        widget->setFocusPolicy(Qt::NoFocus);
+    else
+        widget->setFocusPolicy(Qt::ClickFocus);
     m_defining->controls.emplace_back(id, widget);
 }
 
@@ -304,7 +322,10 @@ void WindowToolkit::openPlainWindow(int number, int x, int y, int width, int hei
     m_windows[keyOf(id)] = std::move(window);
 }
 
-bool WindowToolkit::windowExists(WindowId window) const { return find(window) != nullptr; }
+bool WindowToolkit::windowExists(WindowId window) const
+{
+    return find(window) != nullptr;
+}
 
 void WindowToolkit::setWindowTitle(WindowId window, const std::string& text)
 {
@@ -332,7 +353,8 @@ void WindowToolkit::raiseWindow(WindowId window)
 {
     ToolkitWindow* w = find(window);
     if (!w) return;
-    if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    if (w->windowState() & Qt::WindowMinimized)
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
@@ -364,9 +386,15 @@ void WindowToolkit::closeWindow(WindowId window)
     m_windows.erase(it);
 }
 
-QWidget* WindowToolkit::controlHandle(WindowId window, int id) const { return control(window, id); }
+QWidget* WindowToolkit::controlHandle(WindowId window, int id) const
+{
+    return control(window, id);
+}
 
-QWidget* WindowToolkit::windowHandle(WindowId window) const { return find(window); }
+QWidget* WindowToolkit::windowHandle(WindowId window) const
+{
+    return find(window);
+}
 
 std::string WindowToolkit::readControlText(WindowId window, int id) const
 {
@@ -523,7 +551,8 @@ std::string WindowToolkit::selectFile(const std::string& pattern, const std::str
     const bool saving = purpose == document::FilePurpose::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+    dialog.setLabelText(QFileDialog::Accept,
+                        saving ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
     const QString proposed = toQt(proposal);
     if (!proposed.isEmpty()) dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -566,9 +595,10 @@ void WindowToolkit::post(EventRecord record)
 
 void WindowToolkit::postRedraw(WindowId window)
 {
-    const bool waiting = std::any_of(m_queue.begin(), m_queue.end(), [window](const EventRecord& r) {
-        return r.window == window && r.kind == EventKind::Redraw;
-    });
+    const bool waiting =
+        std::any_of(m_queue.begin(), m_queue.end(), [window](const EventRecord& r) {
+            return r.window == window && r.kind == EventKind::Redraw;
+        });
     if (waiting) return;
     EventRecord record;
     record.kind = EventKind::Redraw;

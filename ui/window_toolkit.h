@@ -48,10 +48,10 @@ inline constexpr std::uint32_t Border = 0x800000;
 // Frame of a top-level window.
 namespace frame {
 inline constexpr unsigned Caption = 1;
-inline constexpr unsigned SystemMenu = 2;     // the window manager's close button
+inline constexpr unsigned SystemMenu = 2;  // the window manager's close button
 inline constexpr unsigned MinimizeBox = 4;
 inline constexpr unsigned MaximizeBox = 8;
-inline constexpr unsigned SizingFrame = 16;   // without it the size is fixed
+inline constexpr unsigned SizingFrame = 16;  // without it the size is fixed
 inline constexpr unsigned HorizontalScroll = 32;
 inline constexpr unsigned VerticalScroll = 64;
 }  // namespace frame
@@ -68,9 +68,9 @@ public:
     // character cell, normal weight. An open window of the same number is closed first.
     // A window with an `owner` (that exists) stays in front of it and is closed with it;
     // it stays modeless.
-    void openDialogWindow(int number, int x, int y, int width, int height,
-                          const std::string& title, unsigned frameFlags, int fontHeight,
-                          const std::string& face, std::optional<WindowId> owner = std::nullopt);
+    void openDialogWindow(int number, int x, int y, int width, int height, const std::string& title,
+                          unsigned frameFlags, int fontHeight, const std::string& face,
+                          std::optional<WindowId> owner = std::nullopt);
     // A visible child control of the dialog being defined; `text` is its caption or
     // initial text. Ignored when no dialog is being defined.
     void addControl(const std::string& text, int id, ControlClass controlClass,
@@ -98,7 +98,8 @@ public:
     // Adds an entry to the context menu of a multi-line edit; choosing it posts a
     // ControlActivated record of the edit's window with `commandId` as the control.
     // Nothing for other controls.
-    void addContextMenuEntry(WindowId window, int controlId, const std::string& text, int commandId);
+    void addContextMenuEntry(WindowId window, int controlId, const std::string& text,
+                             int commandId);
 
     // Operations on absent controls do nothing and read as empty or cleared.
     // Multi-line edits give and take their line breaks as CR LF.

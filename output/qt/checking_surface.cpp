@@ -18,8 +18,10 @@ QImage measuringImage(const DeviceCaps& caps)
 {
     QImage image(1, 1, QImage::Format_RGB32);
     if (caps.horzSizeMm > 0 && caps.vertSizeMm > 0) {
-        image.setDotsPerMeterX(static_cast<int>(std::lround(caps.horzRes / caps.horzSizeMm * 1000)));
-        image.setDotsPerMeterY(static_cast<int>(std::lround(caps.vertRes / caps.vertSizeMm * 1000)));
+        image.setDotsPerMeterX(
+            static_cast<int>(std::lround(caps.horzRes / caps.horzSizeMm * 1000)));
+        image.setDotsPerMeterY(
+            static_cast<int>(std::lround(caps.vertRes / caps.vertSizeMm * 1000)));
     }
     return image;
 }
@@ -49,8 +51,7 @@ private:
 CheckingSurface::CheckingSurface(DeviceCaps caps)
     : m_caps(caps), m_measure(measuringImage(caps)),
       m_fonts(std::make_unique<QPainterSurface>(m_measure, caps))
-{
-}
+{}
 
 CheckingSurface::~CheckingSurface() = default;
 
@@ -67,19 +68,24 @@ void CheckingSurface::drawText(int x, int y, std::string_view text)
     const double top = metrics.ascent() + ink.top();
     const double bottom = top + ink.height();
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
-    for (const QPointF corner : {turned(left, top, m_escapement), turned(right, top, m_escapement),
-                                 turned(left, bottom, m_escapement), turned(right, bottom, m_escapement)}) {
+    for (const QPointF corner :
+         {turned(left, top, m_escapement), turned(right, top, m_escapement),
+          turned(left, bottom, m_escapement), turned(right, bottom, m_escapement)}) {
         minX = std::min(minX, corner.x());
         minY = std::min(minY, corner.y());
         maxX = std::max(maxX, corner.x());
         maxY = std::max(maxY, corner.y());
     }
-    const PixelBox box{x + static_cast<int>(std::floor(minX + 0.5)), y + static_cast<int>(std::floor(minY + 0.5)),
-                       x + static_cast<int>(std::floor(maxX + 0.5)), y + static_cast<int>(std::floor(maxY + 0.5))};
+    const PixelBox box{
+        x + static_cast<int>(std::floor(minX + 0.5)), y + static_cast<int>(std::floor(minY + 0.5)),
+        x + static_cast<int>(std::floor(maxX + 0.5)), y + static_cast<int>(std::floor(maxY + 0.5))};
     m_texts.push_back({m_page, std::string(text), box});
 }
 
-int CheckingSurface::textWidth(std::string_view text) { return m_fonts->textWidth(text); }
+int CheckingSurface::textWidth(std::string_view text)
+{
+    return m_fonts->textWidth(text);
+}
 
 void CheckingSurface::setFont(const FontDescription& font)
 {
@@ -100,7 +106,8 @@ std::unique_ptr<DrawingSurface> CheckingPrinter::openPrinter()
 
 void CheckingSurface::markTrimArea(int x1, int y1, int x2, int y2)
 {
-    m_trimAreas.push_back({m_page, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}});
+    m_trimAreas.push_back(
+        {m_page, {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}});
 }
 
 PictureOutcome CheckingSurface::drawPicture(const PictureData& picture, int, int, int width,

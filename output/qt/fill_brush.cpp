@@ -25,7 +25,8 @@ constexpr std::array<std::array<int, 8>, 8> Bayer{{
     {63, 31, 55, 23, 61, 29, 53, 21},
 }};
 
-QBrush patternBrush(int pattern, const QColor& colour) {
+QBrush patternBrush(int pattern, const QColor& colour)
+{
     const int clearCells = 64 - pattern * 64 / (PatternCount + 1);
     QImage cell(8, 8, QImage::Format_RGB32);
     for (int y = 0; y < 8; ++y)
@@ -34,7 +35,8 @@ QBrush patternBrush(int pattern, const QColor& colour) {
     return QBrush(cell);
 }
 
-QBrush stockBrush(int index) {
+QBrush stockBrush(int index)
+{
     switch (index) {
     case 0: return QBrush(QColor(255, 255, 255));
     case 1: return QBrush(QColor(192, 192, 192));
@@ -45,20 +47,23 @@ QBrush stockBrush(int index) {
     }
 }
 
-QBrush hatchBrush(int index, const QColor& colour) {
-    static constexpr std::array<Qt::BrushStyle, 6> Styles{
-        Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
-        Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+QBrush hatchBrush(int index, const QColor& colour)
+{
+    static constexpr std::array<Qt::BrushStyle, 6> Styles{Qt::HorPattern,   Qt::VerPattern,
+                                                          Qt::FDiagPattern, Qt::BDiagPattern,
+                                                          Qt::CrossPattern, Qt::DiagCrossPattern};
     return QBrush(colour, Styles[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
 
-QBrush fillBrush(int fill, const QColor& colour) {
+QBrush fillBrush(int fill, const QColor& colour)
+{
     if (fill >= 1 && fill <= PatternCount) return patternBrush(fill, colour);
     if (fill >= FirstStockBrushFill && fill < FirstHatchFill)
         return stockBrush(fill - FirstStockBrushFill);
-    if (fill >= FirstHatchFill && fill < FirstHatchFill + 6) return hatchBrush(fill - FirstHatchFill, colour);
+    if (fill >= FirstHatchFill && fill < FirstHatchFill + 6)
+        return hatchBrush(fill - FirstHatchFill, colour);
     return QBrush(colour);
 }
 

@@ -18,21 +18,25 @@ constexpr int ScreenDotsPerMetre = 3780;  // 96 dots per inch
 }  // namespace
 
 ImageTarget::ImageTarget(int width, int height)
-    : m_image(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
+    : m_image(std::max(1, width), std::max(1, height), QImage::Format_RGB32)
+{
     m_image.fill(Qt::white);
     m_image.setDotsPerMeterX(ScreenDotsPerMetre);
     m_image.setDotsPerMeterY(ScreenDotsPerMetre);
     const DeviceCaps caps{m_image.width() / ScreenDotsPerMm, m_image.height() / ScreenDotsPerMm,
-                          static_cast<double>(m_image.width()), static_cast<double>(m_image.height())};
+                          static_cast<double>(m_image.width()),
+                          static_cast<double>(m_image.height())};
     m_surface = std::make_unique<QPainterSurface>(m_image, caps);
 }
 
-const QImage& ImageTarget::image() {
+const QImage& ImageTarget::image()
+{
     m_surface->finish();
     return m_image;
 }
 
-bool ImageTarget::savePng(const std::filesystem::path& file) {
+bool ImageTarget::savePng(const std::filesystem::path& file)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

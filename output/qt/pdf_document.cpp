@@ -23,7 +23,10 @@ namespace {
 // More documents of one name than this in one folder is taken as a fault.
 constexpr int MaxNameAttempts = 10000;
 
-QString qtPath(const fs::path& path) { return QString::fromStdString(path.string()); }
+QString qtPath(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
 // Qt's PDF writer takes buffers of ten megabytes for every page it compresses and
 // gives them back at once. With glibc's default tuning each of them makes the heap
@@ -31,7 +34,8 @@ QString qtPath(const fs::path& path) { return QString::fromStdString(path.string
 // compression; a heap that keeps such buffers for the next page avoids that. Set once
 // per process, before the first page is written; the memory stays bounded by the
 // largest page.
-void keepPageBuffersInTheHeap() {
+void keepPageBuffersInTheHeap()
+{
     static std::once_flag once;
     std::call_once(once, [] {
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
@@ -43,7 +47,8 @@ enum class Claim { Claimed, Taken, Failed };
 
 // O_EXCL makes the check and the creation one step: of two programs that want the
 // same name, exactly one gets it.
-Claim claimName(const fs::path& path) {
+Claim claimName(const fs::path& path)
+{
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) {
         ::close(fd);
@@ -52,7 +57,8 @@ Claim claimName(const fs::path& path) {
     return errno == EEXIST ? Claim::Taken : Claim::Failed;
 }
 
-fs::path candidateName(const fs::path& folder, std::string_view stem, int attempt) {
+fs::path candidateName(const fs::path& folder, std::string_view stem, int attempt)
+{
     std::string name(stem);
     if (attempt > 1) name += "-" + std::to_string(attempt);
     return folder / (name + ".pdf");
@@ -60,9 +66,13 @@ fs::path candidateName(const fs::path& folder, std::string_view stem, int attemp
 
 }  // namespace
 
-std::string quoted(const fs::path& path) { return "\u201E" + path.string() + "\u201C"; }
+std::string quoted(const fs::path& path)
+{
+    return "\u201E" + path.string() + "\u201C";
+}
 
-std::string fileStemFor(std::string_view documentName) {
+std::string fileStemFor(std::string_view documentName)
+{
     std::string stem;
     for (char c : documentName) {
         const auto u = static_cast<unsigned char>(c);
@@ -78,12 +88,14 @@ std::string fileStemFor(std::string_view documentName) {
 }
 
 std::unique_ptr<PdfDocument> PdfDocument::create(const fs::path& folder, FolderCreation creation,
-                                                 std::string& error) {
+                                                 std::string& error)
+{
     std::error_code ec;
     if (creation == FolderCreation::CreateMissing) {
         fs::create_directories(folder, ec);
         if (ec || !fs::is_directory(folder, ec)) {
-            error = "Der Ordner " + quoted(folder) + " f\u00FCr die PDF-Ausgabe kann nicht angelegt werden.";
+            error = "Der Ordner " + quoted(folder) +
+                    " f\u00FCr die PDF-Ausgabe kann nicht angelegt werden.";
             return nullptr;
         }
     } else if (!fs::is_directory(folder, ec)) {
@@ -106,28 +118,33 @@ std::unique_ptr<PdfDocument> PdfDocument::create(const fs::path& folder, FolderC
     return doc;
 }
 
-PdfDocument::~PdfDocument() {
+PdfDocument::~PdfDocument()
+{
     // The painter must let go of the writer before the writer goes.
     m_surface.reset();
     m_writer.reset();
 }
 
-void PdfDocument::setTitle(std::string_view title) {
+void PdfDocument::setTitle(std::string_view title)
+{
     if (pageCount() == 0)
         m_writer->setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
 }
 
-bool PdfDocument::complete(std::string& error) {
+bool PdfDocument::complete(std::string& error)
+{
     const bool painted = m_surface->finish();
     const bool flushed = m_file.flush() && m_file.error() == QFileDevice::NoError;
     if (!painted || !flushed) {
-        error = "Die PDF-Datei im Ordner " + quoted(m_folder) + " konnte nicht vollst\u00E4ndig geschrieben werden.";
+        error = "Die PDF-Datei im Ordner " + quoted(m_folder) +
+                " konnte nicht vollst\u00E4ndig geschrieben werden.";
         return false;
     }
     return true;
 }
 
-bool PdfDocument::replace(const fs::path& target, std::string& error) {
+bool PdfDocument::replace(const fs::path& target, std::string& error)
+{
     // The program's one rule for replacing a file: through links, never over a folder,
     // device or write-protected file; the temporary file stays private until complete.
     auto resolved = document::replaceTargetFor(target, document::FileKind::ExportFile);
@@ -147,13 +164,13 @@ bool PdfDocument::replace(const fs::path& target, std::string& error) {
     return true;
 }
 
-std::optional<fs::path> PdfDocument::moveToFreeName(std::string_view stem, std::string& error) {
+std::optional<fs::path> PdfDocument::moveToFreeName(std::string_view stem, std::string& error)
+{
     const fs::path& folder = m_folder;
     for (int attempt = 1; attempt <= MaxNameAttempts; ++attempt) {
         const fs::path target = candidateName(folder, stem, attempt);
         switch (claimName(target)) {
-        case Claim::Taken:
-            continue;
+        case Claim::Taken: continue;
         case Claim::Failed:
             error = "Im Ordner " + quoted(folder) + " kann keine Datei angelegt werden.";
             return std::nullopt;

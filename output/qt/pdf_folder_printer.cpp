@@ -18,7 +18,8 @@ constexpr int MaxFilesPerStamp = 999;
 constexpr std::size_t MaxListedFiles = 3;
 
 // "2027-01-05_14-03-09" in local time: sorts as the times do.
-std::string stampOf(PdfFolderPrinter::Clock::time_point time) {
+std::string stampOf(PdfFolderPrinter::Clock::time_point time)
+{
     const std::time_t seconds = PdfFolderPrinter::Clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -29,7 +30,8 @@ std::string stampOf(PdfFolderPrinter::Clock::time_point time) {
 
 // True when a file in `folder` already carries the stamp (an earlier run, or another
 // program at work in the same second).
-bool stampTaken(const fs::path& folder, const std::string& stamp) {
+bool stampTaken(const fs::path& folder, const std::string& stamp)
+{
     const std::string prefix = stamp + "_";
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -42,7 +44,8 @@ class FolderDocument final : public output::ForwardingSurface {
 public:
     explicit FolderDocument(std::unique_ptr<PdfDocument> doc) : m_doc(std::move(doc)) {}
 
-    void startDocument(std::string_view name) override {
+    void startDocument(std::string_view name) override
+    {
         m_name = std::string(name);
         m_doc->setTitle(name);
     }
@@ -60,20 +63,23 @@ private:
 
 }  // namespace
 
-PdfFolderPrinter::PdfFolderPrinter(std::filesystem::path folder) {
+PdfFolderPrinter::PdfFolderPrinter(std::filesystem::path folder)
+{
     std::error_code ec;
     m_folder = std::filesystem::absolute(folder, ec);
     if (ec) m_folder = std::move(folder);
 }
 
-std::unique_ptr<DrawingSurface> PdfFolderPrinter::openPrinter() {
+std::unique_ptr<DrawingSurface> PdfFolderPrinter::openPrinter()
+{
     m_error.clear();
     auto doc = PdfDocument::create(m_folder, FolderCreation::CreateMissing, m_error);
     if (!doc) return nullptr;
     return std::make_unique<FolderDocument>(std::move(doc));
 }
 
-bool PdfFolderPrinter::finishDocument(DrawingSurface& device) {
+bool PdfFolderPrinter::finishDocument(DrawingSurface& device)
+{
     auto* document = dynamic_cast<FolderDocument*>(&device);
     if (document == nullptr) {
         m_error = "Das Dokument geh\u00F6rt nicht zum PDF-Drucker.";
@@ -87,33 +93,42 @@ bool PdfFolderPrinter::finishDocument(DrawingSurface& device) {
     return true;
 }
 
-std::string PdfFolderPrinter::description() const { return "Ordner " + m_folder.string(); }
+std::string PdfFolderPrinter::description() const
+{
+    return "Ordner " + m_folder.string();
+}
 
 std::string keptFilesNotice(const Printer* printer, std::size_t firstNew)
 {
     const auto* pdf = dynamic_cast<const PdfFolderPrinter*>(printer);
     if (!pdf || pdf->writtenFiles().size() <= firstNew) return {};
-    const std::vector<fs::path> kept(pdf->writtenFiles().begin() + static_cast<std::ptrdiff_t>(firstNew),
+    const std::vector<fs::path> kept(pdf->writtenFiles().begin() +
+                                         static_cast<std::ptrdiff_t>(firstNew),
                                      pdf->writtenFiles().end());
-    return "Bis dahin geschrieben und behalten: " + describeFiles(kept) + " in " + quoted(pdf->folder()) + ".";
+    return "Bis dahin geschrieben und behalten: " + describeFiles(kept) + " in " +
+           quoted(pdf->folder()) + ".";
 }
 
-void PdfFolderPrinter::startRun() {
+void PdfFolderPrinter::startRun()
+{
     m_runStart = m_written.size();
     m_runStamp.clear();
     m_runSequence = 0;
 }
 
-std::vector<fs::path> PdfFolderPrinter::runFiles() const {
+std::vector<fs::path> PdfFolderPrinter::runFiles() const
+{
     return {m_written.begin() + static_cast<std::ptrdiff_t>(m_runStart), m_written.end()};
 }
 
-std::string PdfFolderPrinter::runStem(const std::string& documentName) {
+std::string PdfFolderPrinter::runStem(const std::string& documentName)
+{
     if (m_runStamp.empty() || m_runSequence >= MaxFilesPerStamp) {
         Clock::time_point time = std::chrono::floor<std::chrono::seconds>(m_now());
         // A later stamp of the same printer sorts after the earlier ones, even when the
         // clock stands still or goes back.
-        if (m_lastStampTime != Clock::time_point{} && time <= m_lastStampTime) time = m_lastStampTime + 1s;
+        if (m_lastStampTime != Clock::time_point{} && time <= m_lastStampTime)
+            time = m_lastStampTime + 1s;
         while (stampTaken(m_folder, stampOf(time))) time += 1s;
         m_lastStampTime = time;
         m_runStamp = stampOf(time);
@@ -125,12 +140,14 @@ std::string PdfFolderPrinter::runStem(const std::string& documentName) {
     return m_runStamp + "_" + number + "_" + fileStemFor(documentName);
 }
 
-std::string describeFiles(const std::vector<fs::path>& files) {
+std::string describeFiles(const std::vector<fs::path>& files)
+{
     if (files.size() > MaxListedFiles)
-        return std::to_string(files.size()) + " Dateien von " + files.front().filename().string() + " bis " +
-               files.back().filename().string();
+        return std::to_string(files.size()) + " Dateien von " + files.front().filename().string() +
+               " bis " + files.back().filename().string();
     std::string names;
-    for (const fs::path& file : files) names += (names.empty() ? "" : ", ") + file.filename().string();
+    for (const fs::path& file : files)
+        names += (names.empty() ? "" : ", ") + file.filename().string();
     return names;
 }
 

@@ -53,10 +53,10 @@ private:
 
     std::filesystem::path m_folder;
     std::vector<std::filesystem::path> m_written;
-    std::size_t m_runStart = 0;          // index in m_written of the run's first file
-    std::string m_runStamp;              // empty until the run's first file
+    std::size_t m_runStart = 0;  // index in m_written of the run's first file
+    std::string m_runStamp;      // empty until the run's first file
     Clock::time_point m_lastStampTime{};
-    int m_runSequence = 0;               // files of the run under m_runStamp
+    int m_runSequence = 0;  // files of the run under m_runStamp
     Clock::time_point (*m_now)() = &Clock::now;
     std::string m_error;
 };

@@ -30,7 +30,8 @@ constexpr int AllocationLimitMb = static_cast<int>(MaxDecodedPixels * 4 / (1024 
 DecodedPicture decodePicture(const PictureData& picture, QSize target)
 {
     DecodedPicture decoded;
-    if (picture.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return decoded;
+    if (picture.bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return decoded;
     QImageReader::setAllocationLimit(AllocationLimitMb);
     // The bytes are only looked at; the buffer does not copy them.
     QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(picture.bytes.data()),

@@ -11,7 +11,8 @@ namespace output::qt {
 
 namespace {
 
-std::string normalised(std::string_view text) {
+std::string normalised(std::string_view text)
+{
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
@@ -21,14 +22,17 @@ std::string normalised(std::string_view text) {
     return lower;
 }
 
-std::string unknownPrinterChoiceMessage(std::string_view text) {
+std::string unknownPrinterChoiceMessage(std::string_view text)
+{
     return "Die Druckerwahl \u201E" + std::string(text) +
-           "\u201C ist unbekannt; erlaubt sind \u201Esystem\u201C, \u201Epdf\u201C und \u201Eauto\u201C.";
+           "\u201C ist unbekannt; erlaubt sind \u201Esystem\u201C, \u201Epdf\u201C und "
+           "\u201Eauto\u201C.";
 }
 
 }  // namespace
 
-std::optional<PrinterChoice> printerChoiceFromText(std::string_view text) {
+std::optional<PrinterChoice> printerChoiceFromText(std::string_view text)
+{
     const std::string choice = normalised(text);
     if (choice.empty() || choice == "auto") return PrinterChoice::Automatic;
     if (choice == "system") return PrinterChoice::System;
@@ -36,16 +40,19 @@ std::optional<PrinterChoice> printerChoiceFromText(std::string_view text) {
     return std::nullopt;
 }
 
-std::variant<PrinterChoice, std::string> printerChoiceFromEnvironment() {
+std::variant<PrinterChoice, std::string> printerChoiceFromEnvironment()
+{
     const char* value = std::getenv(PrinterChoiceVariable);
     const std::string_view text = value == nullptr ? "" : value;
     if (const std::optional<PrinterChoice> choice = printerChoiceFromText(text)) return *choice;
     return unknownPrinterChoiceMessage(text);
 }
 
-std::unique_ptr<Printer> makeDefaultPrinter(PrinterChoice choice, std::filesystem::path pdfFolder) {
+std::unique_ptr<Printer> makeDefaultPrinter(PrinterChoice choice, std::filesystem::path pdfFolder)
+{
     if (choice == PrinterChoice::Automatic)
-        choice = SystemPrinter::defaultPrinterAvailable() ? PrinterChoice::System : PrinterChoice::Pdf;
+        choice =
+            SystemPrinter::defaultPrinterAvailable() ? PrinterChoice::System : PrinterChoice::Pdf;
     if (choice == PrinterChoice::System) return std::make_unique<SystemPrinter>();
     return std::make_unique<PdfFolderPrinter>(std::move(pdfFolder));
 }

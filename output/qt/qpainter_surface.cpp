@@ -25,9 +25,13 @@ namespace {
 
 // A device pixel (x, y) is the unit square whose top-left corner is (x, y). Outlines
 // run through pixel centres, so a one-pixel pen covers exactly the pixels named.
-QPointF centre(int x, int y) { return {x + 0.5, y + 0.5}; }
+QPointF centre(int x, int y)
+{
+    return {x + 0.5, y + 0.5};
+}
 
-DeviceCaps capsOf(const QPaintDevice& device) {
+DeviceCaps capsOf(const QPaintDevice& device)
+{
     const double dpiX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
     const double dpiY = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
     return {device.width() * 25.4 / dpiX, device.height() * 25.4 / dpiY,
@@ -36,7 +40,8 @@ DeviceCaps capsOf(const QPaintDevice& device) {
 
 constexpr int HiddenPenStyle = 5;
 
-Qt::PenStyle penStyleOf(int style) {
+Qt::PenStyle penStyleOf(int style)
+{
     switch (style) {
     case 1: return Qt::DashLine;
     case 2: return Qt::DotLine;
@@ -48,18 +53,21 @@ Qt::PenStyle penStyleOf(int style) {
 }
 
 // The face name field holds at most 32 bytes; cut at a character boundary.
-QString faceOf(const std::string& face) {
+QString faceOf(const std::string& face)
+{
     std::size_t n = std::min<std::size_t>(face.size(), 32);
     while (n > 0 && n < face.size() && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80) --n;
     return QString::fromUtf8(face.data(), static_cast<qsizetype>(n));
 }
 
-QFont::Weight weightOf(int weight) {
+QFont::Weight weightOf(int weight)
+{
     if (weight <= 0) return QFont::Normal;
     return static_cast<QFont::Weight>(std::clamp(weight, 1, 1000));
 }
 
-int cellHeight(QFont& font, int pixelSize, QPaintDevice& device) {
+int cellHeight(QFont& font, int pixelSize, QPaintDevice& device)
+{
     font.setPixelSize(pixelSize);
     const QFontMetrics metrics(font, &device);
     return metrics.ascent() + metrics.descent();
@@ -73,7 +81,8 @@ constexpr int TypicalCellPercent = 111;
 // engine it holds without matching the font again through fontconfig, which is what
 // makes a probe with QFontMetrics expensive. QFontMetrics rounds ascent and descent
 // each to whole pixels; so does this.
-int rawCellHeight(QRawFont& raw, int pixelSize) {
+int rawCellHeight(QRawFont& raw, int pixelSize)
+{
     raw.setPixelSize(pixelSize);
     return qRound(raw.ascent()) + qRound(raw.descent());
 }
@@ -81,7 +90,8 @@ int rawCellHeight(QRawFont& raw, int pixelSize) {
 // The largest pixel (em) size whose cell (ascent + descent) is not higher than asked,
 // found by walking from the estimate; `cell` gives the cell of a pixel size.
 template <typename Cell>
-int walkToCellHeight(int height, int estimate, Cell cell) {
+int walkToCellHeight(int height, int estimate, Cell cell)
+{
     int size = std::max(1, estimate);
     // The estimate is off by a pixel or two; the step limit only guards odd fonts.
     for (int step = 0; step < 100 && size > 1 && cell(size) > height; ++step) --size;
@@ -94,14 +104,16 @@ int walkToCellHeight(int height, int estimate, Cell cell) {
 // about the size wanted); the size found is checked once with the real metrics, which
 // drawing needs anyway, and should they ever disagree the walk is repeated with the
 // real metrics.
-int fittedPixelSize(QFont font, int height, QPaintDevice& device, QRawFont& probe) {
+int fittedPixelSize(QFont font, int height, QPaintDevice& device, QRawFont& probe)
+{
     if (!probe.isValid()) {
         font.setPixelSize(std::max(1, height * 100 / TypicalCellPercent));
         probe = QRawFont::fromFont(QFont(font, &device));
     }
     if (probe.isValid()) {
         const int estimate = height * 100 / std::max(1, rawCellHeight(probe, 100));
-        const int size = walkToCellHeight(height, estimate, [&](int s) { return rawCellHeight(probe, s); });
+        const int size =
+            walkToCellHeight(height, estimate, [&](int s) { return rawCellHeight(probe, s); });
         if (cellHeight(font, size, device) == rawCellHeight(probe, size)) return size;
     }
     const int reference = cellHeight(font, 100, device);
@@ -118,7 +130,8 @@ struct FittedFont {
 using FitKey = std::tuple<std::string, int, int, int>;  // face, weight, cell height, dpi
 
 FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDevice& device,
-                      QRawFont& probe) {
+                      QRawFont& probe)
+{
     static std::mutex mutex;
     static std::map<FitKey, FittedFont> fitted;
     {
@@ -137,7 +150,8 @@ FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDe
 
 // The turn of a text about its anchor: exact for the quarter turns, so that a point
 // mapped there and back again lands where it started.
-QTransform rotationBy(double degrees) {
+QTransform rotationBy(double degrees)
+{
     if (degrees == 0) return {};
     if (degrees == 90) return {0, -1, 1, 0, 0, 0};
     if (degrees == 180) return {-1, 0, 0, -1, 0, 0};
@@ -147,7 +161,8 @@ QTransform rotationBy(double degrees) {
 }
 
 // The point that the turn `degrees` carries to (x, y).
-QPointF anchorIn(double degrees, int x, int y) {
+QPointF anchorIn(double degrees, int x, int y)
+{
     if (degrees == 0) return QPointF(x, y);
     if (degrees == 90) return QPointF(-y, x);
     if (degrees == 180) return QPointF(-x, -y);
@@ -159,7 +174,8 @@ QPointF anchorIn(double degrees, int x, int y) {
 // nine significant digits and the rest cut off. A text object starts from the origin;
 // within one, a step that cannot be printed exactly would move every later glyph a
 // little, so such a step starts a text object of its own.
-bool printedExactly(double step) {
+bool printedExactly(double step)
+{
     double whole = 0;
     const double fraction = std::modf(std::abs(step), &whole);
     if (fraction == 0) return true;
@@ -173,18 +189,23 @@ bool printedExactly(double step) {
     return true;
 }
 
-bool printedExactly(const QPointF& step) { return printedExactly(step.x()) && printedExactly(step.y()); }
+bool printedExactly(const QPointF& step)
+{
+    return printedExactly(step.x()) && printedExactly(step.y());
+}
 
 // Tabs, line breaks and other control characters: QPainter::drawText has rules of its
 // own for them that a single laid-out line does not follow.
-bool plainText(const QString& text) {
+bool plainText(const QString& text)
+{
     return std::none_of(text.begin(), text.end(), [](QChar c) {
         return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
                c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter;
     });
 }
 
-QString qtText(std::string_view text) {
+QString qtText(std::string_view text)
+{
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -195,7 +216,8 @@ constexpr std::size_t MaxCachedTexts = 4096;
 constexpr int MaxFontHeight = 16000;
 
 // The stock font's cell: 16 pixels on a 96-dpi screen, the same size on paper.
-int stockCellHeight(const QPaintDevice& device) {
+int stockCellHeight(const QPaintDevice& device)
+{
     const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
     return std::max(1, 16 * dpi / 96);
 }
@@ -205,18 +227,21 @@ int stockCellHeight(const QPaintDevice& device) {
 QPainterSurface::QPainterSurface(QPaintDevice& device) : QPainterSurface(device, capsOf(device)) {}
 
 QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps)
-    : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(&device)), m_caps(caps) {
+    : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(&device)), m_caps(caps)
+{
     resetState();
 }
 
-QPainterSurface::~QPainterSurface() {
+QPainterSurface::~QPainterSurface()
+{
     if (m_painter.isActive()) {
         flushTexts();
         m_painter.end();
     }
 }
 
-void QPainterSurface::resetState() {
+void QPainterSurface::resetState()
+{
     flushTexts();
     m_color = QColor(0, 0, 0);
     m_penWidth = 1;
@@ -225,7 +250,8 @@ void QPainterSurface::resetState() {
     selectStockFont();
 }
 
-bool QPainterSurface::ensurePage() {
+bool QPainterSurface::ensurePage()
+{
     if (!m_painter.isActive()) {
         if (m_failed) return false;
         if (m_device.paintEngine() == nullptr || !m_painter.begin(&m_device)) {
@@ -247,7 +273,8 @@ bool QPainterSurface::ensurePage() {
 
 // A painter that has just begun has Qt's defaults; the settings that never change are
 // made here once, pen, brush, font and turn only when a drawing needs a change.
-void QPainterSurface::beginState() {
+void QPainterSurface::beginState()
+{
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBackgroundMode(Qt::TransparentMode);
@@ -262,14 +289,15 @@ void QPainterSurface::beginState() {
 
 // Text needs only the colour, which the outline pen has too; a hidden pen would hide
 // the text in QPainter, so text then gets a pen of its own.
-void QPainterSurface::usePen(PenUse use) {
+void QPainterSurface::usePen(PenUse use)
+{
     if (use == PenUse::Text && m_penStyle != HiddenPenStyle) use = PenUse::Outline;
     const QRgb color = m_color.rgb();
     if (m_applied.pen == use) {
         if (use == PenUse::Hidden) return;
         if (use == PenUse::Text && m_applied.penColor == color) return;
-        if (use == PenUse::Outline && m_applied.penColor == color && m_applied.penWidth == m_penWidth &&
-            m_applied.penStyle == m_penStyle)
+        if (use == PenUse::Outline && m_applied.penColor == color &&
+            m_applied.penWidth == m_penWidth && m_applied.penStyle == m_penStyle)
             return;
     }
     switch (use) {
@@ -284,7 +312,8 @@ void QPainterSurface::usePen(PenUse use) {
 }
 
 // Only the fills that use the colour change with it.
-void QPainterSurface::useBrush(BrushUse use) {
+void QPainterSurface::useBrush(BrushUse use)
+{
     const QRgb color = m_color.rgb();
     if (m_applied.brush == use &&
         (use == BrushUse::Hollow || (m_applied.fill == m_fill && m_applied.brushColor == color)))
@@ -297,13 +326,15 @@ void QPainterSurface::useBrush(BrushUse use) {
 
 // Texts of one turn share the painter's transformation; everything else is drawn
 // untransformed.
-void QPainterSurface::useRotation(double degrees) {
+void QPainterSurface::useRotation(double degrees)
+{
     if (m_applied.rotation == degrees) return;
     m_painter.setTransform(rotationBy(degrees));
     m_applied.rotation = degrees;
 }
 
-QPen QPainterSurface::currentPen() const {
+QPen QPainterSurface::currentPen() const
+{
     QPen pen(m_color, penWidth(), penStyleOf(m_penStyle));
     // A one-pixel pen covers whole pixels; wider pens have round ends and joins, so that
     // thick bars and frames close without notches.
@@ -317,11 +348,15 @@ QPen QPainterSurface::currentPen() const {
     return pen;
 }
 
-QBrush QPainterSurface::currentBrush() const { return fillBrush(m_fill, m_color); }
+QBrush QPainterSurface::currentBrush() const
+{
+    return fillBrush(m_fill, m_color);
+}
 
 // One line laid out left to right as QPainter::drawText lays it out, kept as glyph
 // runs whose positions start at the baseline.
-const QPainterSurface::ShapedText& QPainterSurface::shaped(std::string_view text) {
+const QPainterSurface::ShapedText& QPainterSurface::shaped(std::string_view text)
+{
     MatchedFont& font = matchedFont();
     auto& cache = font.shaped;
     if (auto found = cache.find(text); found != cache.end()) return found->second;
@@ -349,7 +384,8 @@ const QPainterSurface::ShapedText& QPainterSurface::shaped(std::string_view text
     return cache.emplace(std::string(text), std::move(result)).first->second;
 }
 
-void QPainterSurface::drawText(int x, int y, std::string_view text) {
+void QPainterSurface::drawText(int x, int y, std::string_view text)
+{
     if (text.empty() || !ensurePage()) return;
     // The anchor in the turned system, the baseline one ascent below the cell's top.
     const QPointF origin = anchorIn(m_rotation, x, y) + QPointF(0, matchedFont().ascent);
@@ -372,13 +408,15 @@ void QPainterSurface::drawText(int x, int y, std::string_view text) {
 // Glyphs keep their order and their positions, so the page looks the same; only
 // texts of a single run are gathered, and only on paged devices, where the text
 // objects are written out (an image gains nothing from it).
-bool QPainterSurface::batchText(const QPointF& origin, const ShapedText& shape) {
+bool QPainterSurface::batchText(const QPointF& origin, const ShapedText& shape)
+{
     if (m_paged == nullptr || !shape.plain || shape.runs.size() != 1) return false;
     const QGlyphRun& run = shape.runs.front();
     if (run.positions().isEmpty()) return false;
     const QRgb color = m_color.rgb();
     if (!m_batch.glyphs.isEmpty() &&
-        (m_batch.font != run.rawFont() || m_batch.color != color || m_batch.rotation != m_rotation ||
+        (m_batch.font != run.rawFont() || m_batch.color != color ||
+         m_batch.rotation != m_rotation ||
          !printedExactly(origin + run.positions().front() - m_batch.positions.back())))
         flushTexts();
     if (m_batch.glyphs.isEmpty()) {
@@ -391,7 +429,8 @@ bool QPainterSurface::batchText(const QPointF& origin, const ShapedText& shape) 
     return true;
 }
 
-void QPainterSurface::flushTexts() {
+void QPainterSurface::flushTexts()
+{
     if (m_batch.glyphs.isEmpty()) return;
     // The colour of the gathered texts is the current one: a new colour flushes them.
     usePen(PenUse::Text);
@@ -405,7 +444,8 @@ void QPainterSurface::flushTexts() {
     m_batch.positions.clear();
 }
 
-int QPainterSurface::textWidth(std::string_view text) {
+int QPainterSurface::textWidth(std::string_view text)
+{
     if (text.empty()) return 0;
     MatchedFont& font = matchedFont();
     auto& widths = font.widths;
@@ -417,7 +457,8 @@ int QPainterSurface::textWidth(std::string_view text) {
     return width;
 }
 
-void QPainterSurface::drawLine(int x1, int y1, int x2, int y2) {
+void QPainterSurface::drawLine(int x1, int y1, int x2, int y2)
+{
     const double dx = double(x2) - x1;
     const double dy = double(y2) - y1;
     if ((dx == 0 && dy == 0) || !ensurePage()) return;
@@ -439,7 +480,8 @@ void QPainterSurface::drawLine(int x1, int y1, int x2, int y2) {
     m_painter.drawLine(centre(x1, y1), centre(lastX, lastY));
 }
 
-void QPainterSurface::drawBox(int x1, int y1, int x2, int y2) {
+void QPainterSurface::drawBox(int x1, int y1, int x2, int y2)
+{
     if (!ensurePage()) return;
     flushTexts();
     usePen(PenUse::Outline);
@@ -448,7 +490,8 @@ void QPainterSurface::drawBox(int x1, int y1, int x2, int y2) {
     m_painter.drawRect(QRectF(centre(x1, y1), centre(x2, y2)).normalized());
 }
 
-void QPainterSurface::fillBox(int x1, int y1, int x2, int y2) {
+void QPainterSurface::fillBox(int x1, int y1, int x2, int y2)
+{
     if (!ensurePage()) return;
     flushTexts();
     usePen(PenUse::Outline);
@@ -458,7 +501,8 @@ void QPainterSurface::fillBox(int x1, int y1, int x2, int y2) {
 }
 
 PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, int y, int width,
-                                            int height) {
+                                            int height)
+{
     if (width <= 0 || height <= 0) return PictureOutcome::NoArea;
     const DecodedPicture decoded = decodePicture(picture, QSize(width, height));
     if (decoded.outcome != PictureOutcome::Drawn) return decoded.outcome;
@@ -470,7 +514,8 @@ PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, i
     return PictureOutcome::Drawn;
 }
 
-void QPainterSurface::drawPolygon(std::span<const DevicePoint> points) {
+void QPainterSurface::drawPolygon(std::span<const DevicePoint> points)
+{
     if (points.size() < 2 || !ensurePage()) return;
     flushTexts();
     QPolygonF polygon;
@@ -491,18 +536,21 @@ void QPainterSurface::drawPolygon(std::span<const DevicePoint> points) {
     }
 }
 
-void QPainterSurface::setColor(Rgb color) {
+void QPainterSurface::setColor(Rgb color)
+{
     const QColor next(color.red, color.green, color.blue);
     if (next != m_color) flushTexts();
     m_color = next;
 }
 
-void QPainterSurface::setPen(int width, int style) {
+void QPainterSurface::setPen(int width, int style)
+{
     m_penWidth = width;
     m_penStyle = style;
 }
 
-QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& description) {
+QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& description)
+{
     const auto key = std::make_tuple(description.faceName, description.weight, description.height);
     auto found = m_fonts.find(key);
     if (found == m_fonts.end()) {
@@ -523,18 +571,21 @@ QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& de
     return found->second;
 }
 
-void QPainterSurface::setFont(const FontDescription& font) {
+void QPainterSurface::setFont(const FontDescription& font)
+{
     m_fontDescription = font;
     m_matched = nullptr;
     m_rotation = font.escapement / 10.0;
 }
 
-QPainterSurface::MatchedFont& QPainterSurface::matchedFont() {
+QPainterSurface::MatchedFont& QPainterSurface::matchedFont()
+{
     if (m_matched == nullptr) m_matched = &fontFor(m_fontDescription);
     return *m_matched;
 }
 
-void QPainterSurface::selectStockFont() {
+void QPainterSurface::selectStockFont()
+{
     FontDescription stock;
     stock.faceName = "Liberation Sans";
     stock.weight = Bold;
@@ -542,23 +593,32 @@ void QPainterSurface::selectStockFont() {
     setFont(stock);
 }
 
-void QPainterSurface::setFill(int fill) { m_fill = fill; }
+void QPainterSurface::setFill(int fill)
+{
+    m_fill = fill;
+}
 
-DeviceCaps QPainterSurface::deviceCaps() const { return m_caps; }
+DeviceCaps QPainterSurface::deviceCaps() const
+{
+    return m_caps;
+}
 
 void QPainterSurface::startDocument(std::string_view /*name*/) {}
 
-void QPainterSurface::newFrame() {
+void QPainterSurface::newFrame()
+{
     if (m_paged == nullptr || !ensurePage()) return;
     flushTexts();
     m_pageEnded = true;
 }
 
-void QPainterSurface::endDocument() {
+void QPainterSurface::endDocument()
+{
     if (m_paged != nullptr) finish();
 }
 
-bool QPainterSurface::finish() {
+bool QPainterSurface::finish()
+{
     bool ended = true;
     if (m_painter.isActive()) {
         flushTexts();
@@ -568,7 +628,8 @@ bool QPainterSurface::finish() {
     return ended && !m_failed;
 }
 
-void QPainterSurface::endOpenPage() {
+void QPainterSurface::endOpenPage()
+{
     if (m_paged == nullptr || !m_painter.isActive()) return;
     flushTexts();
     m_pageEnded = true;

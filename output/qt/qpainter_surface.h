@@ -98,7 +98,10 @@ private:
     // Heterogeneous lookup, so a text is found by its string_view without a copy.
     struct TextHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
     };
     template <typename Value>
     using TextCache = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
@@ -166,7 +169,7 @@ private:
     int m_fill = 0;
     FontDescription m_fontDescription;
     MatchedFont* m_matched = nullptr;  // nullptr until the current font is first used
-    double m_rotation = 0;  // degrees counter-clockwise
+    double m_rotation = 0;             // degrees counter-clockwise
     PainterState m_applied;
     TextBatch m_batch;
     // Fonts already matched, by face, weight and height: layouts change fonts per day.

@@ -27,7 +27,8 @@ private:
 
 }  // namespace
 
-SinglePdfPrinter::SinglePdfPrinter(std::filesystem::path file) {
+SinglePdfPrinter::SinglePdfPrinter(std::filesystem::path file)
+{
     std::error_code ec;
     m_file = std::filesystem::absolute(file, ec);
     if (ec) m_file = std::move(file);
@@ -35,7 +36,8 @@ SinglePdfPrinter::SinglePdfPrinter(std::filesystem::path file) {
 
 SinglePdfPrinter::~SinglePdfPrinter() = default;
 
-std::unique_ptr<DrawingSurface> SinglePdfPrinter::openPrinter() {
+std::unique_ptr<DrawingSurface> SinglePdfPrinter::openPrinter()
+{
     if (m_finished) {
         m_error = "Die Datei " + quoted(m_file) + " ist bereits abgeschlossen.";
         return nullptr;
@@ -56,7 +58,8 @@ std::unique_ptr<DrawingSurface> SinglePdfPrinter::openPrinter() {
     return std::make_unique<RunDocument>(m_doc->surface());
 }
 
-bool SinglePdfPrinter::finishDocument(DrawingSurface& device) {
+bool SinglePdfPrinter::finishDocument(DrawingSurface& device)
+{
     device.endDocument();
     if (m_doc && m_doc->surface().failed()) {
         m_error = "Die PDF-Datei " + quoted(m_file) + " kann nicht geschrieben werden.";
@@ -65,12 +68,14 @@ bool SinglePdfPrinter::finishDocument(DrawingSurface& device) {
     return true;
 }
 
-bool SinglePdfPrinter::finish() {
+bool SinglePdfPrinter::finish()
+{
     if (m_finished) return m_written;
     m_finished = true;
     m_pages = pageCount();
     if (m_pages == 0) {
-        m_error = "Es wurde keine Seite gedruckt; die Datei " + quoted(m_file) + " wurde nicht geschrieben.";
+        m_error = "Es wurde keine Seite gedruckt; die Datei " + quoted(m_file) +
+                  " wurde nicht geschrieben.";
     } else {
         m_written = m_doc->complete(m_error) && m_doc->replace(m_target, m_error);
     }
@@ -78,8 +83,14 @@ bool SinglePdfPrinter::finish() {
     return m_written;
 }
 
-int SinglePdfPrinter::pageCount() const { return m_doc ? m_doc->pageCount() : m_pages; }
+int SinglePdfPrinter::pageCount() const
+{
+    return m_doc ? m_doc->pageCount() : m_pages;
+}
 
-std::string SinglePdfPrinter::description() const { return "Datei " + m_file.string(); }
+std::string SinglePdfPrinter::description() const
+{
+    return "Datei " + m_file.string();
+}
 
 }  // namespace output::qt

@@ -13,7 +13,10 @@ namespace output::qt {
 
 namespace {
 
-std::string quotedName(const std::string& name) { return "\u201E" + name + "\u201C"; }
+std::string quotedName(const std::string& name)
+{
+    return "\u201E" + name + "\u201C";
+}
 
 // One spooler document as one print job. Qt sends the job when painting ends.
 class PrinterDocument final : public output::ForwardingSurface {
@@ -21,27 +24,33 @@ public:
     PrinterDocument(std::unique_ptr<QPrinter> printer, DeviceCaps caps, std::string printerName)
         : m_printer(std::move(printer)),
           m_surface(std::make_unique<QPainterSurface>(*m_printer, caps)),
-          m_printerName(std::move(printerName)) {}
+          m_printerName(std::move(printerName))
+    {}
 
     // The job name can only be set before the first page starts the job.
-    void startDocument(std::string_view name) override {
+    void startDocument(std::string_view name) override
+    {
         m_name = std::string(name);
         if (m_surface->pageCount() == 0)
-            m_printer->setDocName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+            m_printer->setDocName(
+                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
 
-    void endDocument() override {
+    void endDocument() override
+    {
         if (m_ended) return;
         m_ended = true;
         const bool sending = m_surface->pageCount() > 0;
         // Qt does not report whether the service took the job, so at least make sure
         // the printer is still there before the job goes out.
         if (sending && QPrinterInfo::printerInfo(m_printer->printerName()).isNull())
-            m_error = "Der Drucker " + quotedName(m_printerName) + " ist nicht mehr erreichbar; das Dokument " +
-                      quotedName(m_name) + " wurde nicht gedruckt.";
+            m_error = "Der Drucker " + quotedName(m_printerName) +
+                      " ist nicht mehr erreichbar; das Dokument " + quotedName(m_name) +
+                      " wurde nicht gedruckt.";
         if (!m_surface->finish() && m_error.empty())
-            m_error = "Der Drucker " + quotedName(m_printerName) + " ist nicht erreichbar; das Dokument " +
-                      quotedName(m_name) + " wurde nicht gedruckt.";
+            m_error = "Der Drucker " + quotedName(m_printerName) +
+                      " ist nicht erreichbar; das Dokument " + quotedName(m_name) +
+                      " wurde nicht gedruckt.";
     }
 
     const std::string& error() const { return m_error; }
@@ -58,7 +67,8 @@ private:
     bool m_ended = false;
 };
 
-void setUpA4(QPrinter& printer) {
+void setUpA4(QPrinter& printer)
+{
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -70,13 +80,18 @@ void setUpA4(QPrinter& printer) {
 
 }  // namespace
 
-bool SystemPrinter::defaultPrinterAvailable() { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool SystemPrinter::defaultPrinterAvailable()
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
 
-std::unique_ptr<DrawingSurface> SystemPrinter::openPrinter() {
+std::unique_ptr<DrawingSurface> SystemPrinter::openPrinter()
+{
     m_error.clear();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        m_error = "Es ist kein Standarddrucker eingerichtet, oder der Druckdienst ist nicht erreichbar.";
+        m_error =
+            "Es ist kein Standarddrucker eingerichtet, oder der Druckdienst ist nicht erreichbar.";
         return nullptr;
     }
     m_printerName = info.printerName().toStdString();
@@ -95,11 +110,13 @@ std::unique_ptr<DrawingSurface> SystemPrinter::openPrinter() {
         return nullptr;
     }
     const DeviceCaps caps{millimetres.width(), millimetres.height(),
-                          static_cast<double>(pixels.width()), static_cast<double>(pixels.height())};
+                          static_cast<double>(pixels.width()),
+                          static_cast<double>(pixels.height())};
     return std::make_unique<PrinterDocument>(std::move(printer), caps, m_printerName);
 }
 
-bool SystemPrinter::finishDocument(DrawingSurface& device) {
+bool SystemPrinter::finishDocument(DrawingSurface& device)
+{
     auto* document = dynamic_cast<PrinterDocument*>(&device);
     if (document == nullptr) {
         m_error = "Das Dokument geh\u00F6rt nicht zum Drucker " + quotedName(m_printerName) + ".";
@@ -110,7 +127,8 @@ bool SystemPrinter::finishDocument(DrawingSurface& device) {
     return m_error.empty();
 }
 
-std::string SystemPrinter::description() const {
+std::string SystemPrinter::description() const
+{
     if (!m_printerName.empty()) return "Drucker " + m_printerName;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     return info.isNull() ? "kein Drucker" : "Drucker " + info.printerName().toStdString();

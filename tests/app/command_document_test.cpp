@@ -26,7 +26,8 @@ protected:
         doc.setSlot(document::PageFormatChoiceSlot, "eigen");
         doc.setSlot(document::CustomPageWidthSlot, "105");
         doc.setSlot(document::CustomPageHeightSlot, "148.5");
-        ASSERT_EQ(document::writeCalendarFile(file(), doc, {}).outcome, document::SaveOutcome::Saved);
+        ASSERT_EQ(document::writeCalendarFile(file(), doc, {}).outcome,
+                  document::SaveOutcome::Saved);
     }
     void TearDown() override { fs::remove_all(m_dir); }
 

@@ -21,8 +21,8 @@ TEST(CommandLine, OptionsOfEachCommand)
     EXPECT_EQ(list.year, "2027");
     EXPECT_EQ(list.file, std::filesystem::path("mein.kal"));
 
-    auto print = std::get<app::Options>(
-        parse({"--print", "--layout", "3", "--copies", "2", "--pdf-dir", "aus", "--printer", "pdf"}));
+    auto print = std::get<app::Options>(parse(
+        {"--print", "--layout", "3", "--copies", "2", "--pdf-dir", "aus", "--printer", "pdf"}));
     EXPECT_EQ(print.command, Command::Print);
     EXPECT_EQ(print.layout, "3");
     EXPECT_EQ(print.copies, "2");
@@ -52,15 +52,15 @@ TEST(CommandLine, OptionsOfEachCommand)
 TEST(CommandLine, MistakesAreNamedInGerman)
 {
     const std::vector<std::vector<std::string>> wrong = {
-        {"--list", "--print"},               // two commands
-        {"--list", "--year"},                // value missing
-        {"--export", "kalender.doc"},        // neither PDF nor PNG
+        {"--list", "--print"},                 // two commands
+        {"--list", "--year"},                  // value missing
+        {"--export", "kalender.doc"},          // neither PDF nor PNG
         {"--export", "a.png", "--zoom", "4"},  // no such zoom
-        {"--print", "--printer", "fax"},     // no such printer
-        {"--list", "--jahr", "2027"},        // unknown option
-        {"--list", "a.kal", "b.kal"},        // two files
-        {"--import", "a.vcf", "--check"},    // two commands
-        {"--check", "--ics"},                // two commands, value missing
+        {"--print", "--printer", "fax"},       // no such printer
+        {"--list", "--jahr", "2027"},          // unknown option
+        {"--list", "a.kal", "b.kal"},          // two files
+        {"--import", "a.vcf", "--check"},      // two commands
+        {"--check", "--ics"},                  // two commands, value missing
     };
     for (const auto& args : wrong) {
         const auto result = parse(args);

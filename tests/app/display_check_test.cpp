@@ -22,7 +22,8 @@ TEST(DisplayCheck, TheWindowsStartOnlyWhereTheyCanBeShown)
         {"xcb asked for, but no X display", "xcb", "", "wayland-0", true},
         {"xcb with options", "xcb:nograb", ":1", "", false},
         {"Wayland asked for, but only X", "wayland-egl", ":0", "", true},
-        {"offscreen: the windows waited for a user who can never answer", "offscreen", ":0", "", true},
+        {"offscreen: the windows waited for a user who can never answer", "offscreen", ":0", "",
+         true},
         {"minimal has no screen either", "minimal", "", "", true},
         {"a frame buffer brings its own screen", "linuxfb", "", "", false},
     };

@@ -18,7 +18,8 @@ void write(const fs::path& file, const std::string& text)
 
 const char AddressBook[] =
     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl Müller\r\nBDAY:1950-04-03\r\nEND:VCARD\r\n"
-    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen\r\nBDAY:--0709\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen\r\nBDAY:-"
+    "-0709\r\nEND:VCARD\r\n"
     "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ohne Datum\r\nBDAY;VALUE=text:irgendwann\r\nEND:VCARD\r\n";
 
 }  // namespace
@@ -29,9 +30,12 @@ TEST_F(ProgramRun, ImportAddsBirthdaysOnceAndSavesTheCalendarFile)
     write(m_dir / "adressen.vcf", AddressBook);
     const Outcome first = run(Morvanta + " --import adressen.vcf familie.kal");
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_NE(first.out.find("2 Tagesinfos hinzugefügt, 0 waren schon vorhanden, 1 Eintrag übersprungen."),
-              std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("Geburtstag Ohne Datum: „irgendwann“"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(
+                  "2 Tagesinfos hinzugefügt, 0 waren schon vorhanden, 1 Eintrag übersprungen."),
+              std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("Geburtstag Ohne Datum: „irgendwann“"), std::string::npos)
+        << first.out;
     const std::string listing = run(Morvanta + " --list --year 2027 familie.kal").out;
     EXPECT_NE(listing.find("03.04.2027\tSa\t\t\tGeburtstag Karl Müller (1950)"), std::string::npos);
     EXPECT_NE(listing.find("09.07.2027\tFr\t\t\tGeburtstag Jürgen"), std::string::npos);
@@ -41,14 +45,16 @@ TEST_F(ProgramRun, ImportAddsBirthdaysOnceAndSavesTheCalendarFile)
     const std::string saved = read(m_dir / "familie.kal");
     const Outcome second = run(Morvanta + " --import adressen.vcf familie.kal");
     EXPECT_EQ(second.status, 0);
-    EXPECT_NE(second.out.find("0 Tagesinfos hinzugefügt, 2 waren schon vorhanden"), std::string::npos);
+    EXPECT_NE(second.out.find("0 Tagesinfos hinzugefügt, 2 waren schon vorhanden"),
+              std::string::npos);
     EXPECT_EQ(read(m_dir / "familie.kal"), saved);
 }
 
 TEST_F(ProgramRun, ImportWithCharactersTheFileCannotHoldChangesNothing)
 {
     fs::copy_file(Example, m_dir / "familie.kal");
-    write(m_dir / "adressen.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Łukasz\r\nBDAY:--0704\r\nEND:VCARD\r\n");
+    write(m_dir / "adressen.vcf",
+          "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Łukasz\r\nBDAY:--0704\r\nEND:VCARD\r\n");
     const Outcome imported = run(Morvanta + " --import adressen.vcf familie.kal");
     EXPECT_EQ(imported.status, 1);
     EXPECT_NE(imported.err.find("„Ł“"), std::string::npos) << imported.err;
@@ -129,16 +135,36 @@ struct CheckCase {
 TEST_F(ProgramRun, CheckFindsOverlapsAndTextsOffThePage)
 {
     const CheckCase cases[] = {
-        {"nothing to find", "Familienkalender", "3.4. Geburtstag Karl", "1", 0, {"Keine Probleme gefunden"}},
-        {"a day-info line that runs into the next month's column", "Familienkalender",
-         "3.1. Wanderung mit dem Verein zum Gipfelkreuz und Einkehr in der Berghütte", "1", 1,
+        {"nothing to find",
+         "Familienkalender",
+         "3.4. Geburtstag Karl",
+         "1",
+         0,
+         {"Keine Probleme gefunden"}},
+        {"a day-info line that runs into the next month's column",
+         "Familienkalender",
+         "3.1. Wanderung mit dem Verein zum Gipfelkreuz und Einkehr in der Berghütte",
+         "1",
+         1,
          {"Seite 1, x ", "„Wanderung mit dem Verein zum Gipfelkreuz…“ überlappt „3“"}},
-        {"a headline wider than the page", std::string(12, ' ') + std::string(60, 'W'), "", "2", 1,
+        {"a headline wider than the page",
+         std::string(12, ' ') + std::string(60, 'W'),
+         "",
+         "2",
+         1,
          {"mm über den rechten Seitenrand hinaus"}},
         {"a headline wider than the pocket card it is cut to",
-         "Familienkalender der Familie Mustermann aus Musterstadt am Mustersee 2027", "", "3", 1,
+         "Familienkalender der Familie Mustermann aus Musterstadt am Mustersee 2027",
+         "",
+         "3",
+         1,
          {"mm über den linken Schnittrand hinaus", "mm über den rechten Schnittrand hinaus"}},
-        {"a pocket card whose texts fit", "Familienkalender 2027", "", "3", 0, {"Keine Probleme gefunden"}},
+        {"a pocket card whose texts fit",
+         "Familienkalender 2027",
+         "",
+         "3",
+         0,
+         {"Keine Probleme gefunden"}},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -152,7 +178,8 @@ TEST_F(ProgramRun, CheckFindsOverlapsAndTextsOffThePage)
         write(m_dir / "pruef.kal", kal);
         const Outcome checked = run(Morvanta + " --check --layout " + c.layout + " pruef.kal");
         EXPECT_EQ(checked.status, c.status) << checked.out << checked.err;
-        for (const std::string& piece : c.expected) EXPECT_NE(checked.out.find(piece), std::string::npos) << checked.out;
+        for (const std::string& piece : c.expected)
+            EXPECT_NE(checked.out.find(piece), std::string::npos) << checked.out;
     }
 }
 
@@ -160,13 +187,16 @@ TEST_F(ProgramRun, CheckFindsOverlapsAndTextsOffThePage)
 // on its page (the cover is page 1, January page 2).
 TEST_F(ProgramRun, CheckNamesPicturesThatCannotBeFound)
 {
-    const fs::path pictureCalendar = fs::path(Example).parent_path() / "bildkalender" / "bildkalender.kal";
+    const fs::path pictureCalendar =
+        fs::path(Example).parent_path() / "bildkalender" / "bildkalender.kal";
     fs::copy_file(pictureCalendar, m_dir / "bilder.kal");
     const Outcome checked = run(Morvanta + " --check bilder.kal");
     EXPECT_EQ(checked.status, 1) << checked.out << checked.err;
-    EXPECT_NE(checked.out.find("Seite 2: januar.bmp konnte nicht gefunden werden!"), std::string::npos)
+    EXPECT_NE(checked.out.find("Seite 2: januar.bmp konnte nicht gefunden werden!"),
+              std::string::npos)
         << checked.out;
-    EXPECT_NE(checked.out.find("Seite 13: dezember.png konnte nicht gefunden werden!"), std::string::npos)
+    EXPECT_NE(checked.out.find("Seite 13: dezember.png konnte nicht gefunden werden!"),
+              std::string::npos)
         << checked.out;
 
     const Outcome withPictures = run(Morvanta + " --check '" + pictureCalendar.string() + "'");

@@ -32,13 +32,15 @@ protected:
     }
     void TearDown() override
     {
-        if (m_queueRemoved) std::system((std::string(KAL_CUPS_SCRIPT) + " add-queue >/dev/null").c_str());
+        if (m_queueRemoved)
+            std::system((std::string(KAL_CUPS_SCRIPT) + " add-queue >/dev/null").c_str());
         ProgramRun::TearDown();
     }
 
     Outcome print(const std::string& command)
     {
-        return run(command, "CUPS_SERVER='" + (m_cups / "cups.sock").string() + "' KAL_PRINTER=system");
+        return run(command,
+                   "CUPS_SERVER='" + (m_cups / "cups.sock").string() + "' KAL_PRINTER=system");
     }
     std::vector<Job> jobs(std::size_t count) const { return m_spool.jobsSince(m_before, count); }
     static int pages(const Job& job) { return output_qt_test::pdfInfo(job.data)->pages; }

@@ -41,8 +41,8 @@ protected:
     // otherwise, so that no print service of the machine is used.
     Outcome run(const std::string& command, const std::string& environment = "KAL_PRINTER=pdf")
     {
-        const std::string full = "cd '" + m_dir.string() + "' && " + environment + " " + command
-                               + " >stdout.txt 2>stderr.txt";
+        const std::string full = "cd '" + m_dir.string() + "' && " + environment + " " + command +
+                                 " >stdout.txt 2>stderr.txt";
         Outcome outcome;
         const int raw = std::system(full.c_str());
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -57,10 +57,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    std::string tool(const std::string& command)
-    {
-        return run(command, "").out;
-    }
+    std::string tool(const std::string& command) { return run(command, "").out; }
     int pdfPages(const std::string& file)
     {
         std::smatch match;

@@ -77,7 +77,8 @@ TEST_F(ProgramRun, CommandsFallBackToDefaultKalAndKalenderParInTheCurrentFolder)
 TEST_F(ProgramRun, MissingOrDamagedCalendarFileIsReported)
 {
     EXPECT_EQ(run(Morvanta + " --list nichtda.kal").status, 2);
-    std::ofstream(m_dir / "kaputt.kal", std::ios::binary) << std::string("1.4\r\n25\r\n\0\0\x01", 10);
+    std::ofstream(m_dir / "kaputt.kal", std::ios::binary)
+        << std::string("1.4\r\n25\r\n\0\0\x01", 10);
     const Outcome damaged = run(Morvanta + " --export k.pdf kaputt.kal");
     EXPECT_EQ(damaged.status, 2);
     EXPECT_NE(damaged.err.find("kaputt.kal"), std::string::npos) << damaged.err;
@@ -91,8 +92,8 @@ TEST_F(ProgramRun, ExportWritesEveryPageOfTheRunIntoOnePdf)
         {{1, 2}, {2, 1}, {3, 1}, {8, 100}, {9, 133}, {10, 409}}};
     for (const auto& [layout, pages] : pagesOfLayout) {
         const std::string file = "layout" + std::to_string(layout) + ".pdf";
-        const Outcome exported = run(Quendra + " --export " + file + " --year 2023 --layout "
-                                     + std::to_string(layout) + " '" + Example + "'");
+        const Outcome exported = run(Quendra + " --export " + file + " --year 2023 --layout " +
+                                     std::to_string(layout) + " '" + Example + "'");
         ASSERT_EQ(exported.status, 0) << exported.err;
         EXPECT_EQ(pdfPages((m_dir / file).string()), pages) << "layout " << layout;
     }
@@ -137,7 +138,8 @@ TEST_F(ProgramRun, PrintWithTheBuiltInPrinterNamesFilesInPrintingOrderPerRun)
 {
     const Outcome first = run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'");
     ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_NE(first.err.find("Bitte die zweite Blattseite des Kalenders einlegen!"), std::string::npos);
+    EXPECT_NE(first.err.find("Bitte die zweite Blattseite des Kalenders einlegen!"),
+              std::string::npos);
     ASSERT_EQ(run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'").status, 0);
 
     const std::vector<std::string> names = pdfNames(m_dir / "ausgabe");
@@ -155,8 +157,8 @@ TEST_F(ProgramRun, PrintWithTheBuiltInPrinterNamesFilesInPrintingOrderPerRun)
     EXPECT_NE(tool("pdftotext ausgabe/" + names[0] + " -").find("Januar"), std::string::npos);
     EXPECT_NE(tool("pdftotext ausgabe/" + names[1] + " -").find("Juli"), std::string::npos);
     // The last line says where the files went.
-    EXPECT_NE(first.err.find("Gedruckt in den Ordner " + (m_dir / "ausgabe").string() + ": " + names[0]
-                             + ", " + names[1] + "\n"),
+    EXPECT_NE(first.err.find("Gedruckt in den Ordner " + (m_dir / "ausgabe").string() + ": " +
+                             names[0] + ", " + names[1] + "\n"),
               std::string::npos)
         << first.err;
 }
@@ -164,7 +166,8 @@ TEST_F(ProgramRun, PrintWithTheBuiltInPrinterNamesFilesInPrintingOrderPerRun)
 // A long run's spooler documents sort in printing order, "MV100" after "MV75".
 TEST_F(ProgramRun, LongRunSortsInPrintingOrder)
 {
-    ASSERT_EQ(run(Quendra + " --print --printer pdf --layout 9 --year 2023 '" + Example + "'").status, 0);
+    ASSERT_EQ(
+        run(Quendra + " --print --printer pdf --layout 9 --year 2023 '" + Example + "'").status, 0);
     const std::vector<std::string> names = pdfNames(m_dir / "Druckausgabe");
     std::vector<std::string> documents;
     std::vector<int> pages;
@@ -172,7 +175,8 @@ TEST_F(ProgramRun, LongRunSortsInPrintingOrder)
         documents.push_back(split(name).document);
         pages.push_back(pdfPages((m_dir / "Druckausgabe" / name).string()));
     }
-    EXPECT_EQ(documents, (std::vector<std::string>{"MV1", "MV25", "MV50", "MV75", "MV100", "MV125"}));
+    EXPECT_EQ(documents,
+              (std::vector<std::string>{"MV1", "MV25", "MV50", "MV75", "MV100", "MV125"}));
     EXPECT_EQ(pages, (std::vector<int>{24, 25, 25, 25, 25, 9}));
 }
 
@@ -184,8 +188,9 @@ TEST_F(ProgramRun, TestCornerIsOneOnePageDocument)
     EXPECT_EQ(split(names[0]).number, "001");
     EXPECT_EQ(split(names[0]).document, "MV0");
     EXPECT_EQ(pdfPages((m_dir / "ecke" / names[0]).string()), 1);
-    EXPECT_NE(tool("pdftotext ecke/" + names[0] + " -").find("Testecke 2 cm von oben und 2 cm von links"),
-              std::string::npos);
+    EXPECT_NE(
+        tool("pdftotext ecke/" + names[0] + " -").find("Testecke 2 cm von oben und 2 cm von links"),
+        std::string::npos);
 }
 
 TEST_F(ProgramRun, PreviewPictureAtEachZoom)
@@ -193,7 +198,9 @@ TEST_F(ProgramRun, PreviewPictureAtEachZoom)
     int previousSize = 0;
     for (const std::string zoom : {"1", "2", "3"}) {
         const std::string file = "vorschau" + zoom + ".png";
-        ASSERT_EQ(run(Morvanta + " --export " + file + " --zoom " + zoom + " '" + Example + "'").status, 0);
+        ASSERT_EQ(
+            run(Morvanta + " --export " + file + " --zoom " + zoom + " '" + Example + "'").status,
+            0);
         const auto size = static_cast<int>(fs::file_size(m_dir / file));
         EXPECT_GT(size, previousSize) << "zoom " << zoom;
         previousSize = size;
@@ -213,9 +220,11 @@ TEST_F(ProgramRun, UnknownPrinterChoiceIsNamedUnlessAnOptionChooses)
 {
     const Outcome refused = run(Morvanta + " --test-corner", "KAL_PRINTER=Laserdrucker");
     EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.err.find("\u201ELaserdrucker\u201C ist unbekannt"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("\u201ELaserdrucker\u201C ist unbekannt"), std::string::npos)
+        << refused.err;
     // The option is read instead of the variable, which then does not matter.
-    const Outcome printed = run(Morvanta + " --test-corner --printer pdf", "KAL_PRINTER=Laserdrucker");
+    const Outcome printed =
+        run(Morvanta + " --test-corner --printer pdf", "KAL_PRINTER=Laserdrucker");
     EXPECT_EQ(printed.status, 0) << printed.err;
 }
 
@@ -223,7 +232,8 @@ TEST_F(ProgramRun, HelpExplainsTheOptions)
 {
     const Outcome help = run(Morvanta + " --help");
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--list", "--print", "--export", "--test-corner", "--zoom", "--pdf-dir"})
+    for (const char* option :
+         {"--list", "--print", "--export", "--test-corner", "--zoom", "--pdf-dir"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run(Morvanta + " --gibtsnicht").status, 2);
 }
@@ -249,7 +259,8 @@ TEST_F(ProgramRun, NothingDeliveredIsAFailure)
         EXPECT_NE(outcome.err.find(row.said), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.err.find("Gedruckt auf"), std::string::npos) << outcome.err;
         const fs::path notWritten = m_dir / row.notWritten;
-        EXPECT_TRUE(!fs::exists(notWritten) || (fs::is_directory(notWritten) && fs::is_empty(notWritten)))
+        EXPECT_TRUE(!fs::exists(notWritten) ||
+                    (fs::is_directory(notWritten) && fs::is_empty(notWritten)))
             << row.command;
     }
 }
@@ -260,7 +271,8 @@ TEST_F(ProgramRun, ExportsKeepWriteProtectedFilesAndWriteThroughLinks)
 {
     for (const char* name : {"geschuetzt.pdf", "geschuetzt.png"}) {
         std::ofstream(m_dir / name) << "alt";
-        fs::permissions(m_dir / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(m_dir / name,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         const Outcome outcome = run(Morvanta + " --export " + name + " --year 2027 --layout 2");
         EXPECT_EQ(outcome.status, 1) << name;
         EXPECT_NE(outcome.err.find("schreibgeschützt"), std::string::npos) << outcome.err;
@@ -277,8 +289,9 @@ TEST_F(ProgramRun, ExportsKeepWriteProtectedFilesAndWriteThroughLinks)
 // status 2, instead of Qt's English abort (134) or, offscreen, a wait that never ended.
 TEST_F(ProgramRun, WithoutADisplayTheWindowsSayTheyNeedOne)
 {
-    for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=",
-                                    "QT_QPA_PLATFORM=offscreen", "DISPLAY=:93 QT_QPA_PLATFORM=xcb"}) {
+    for (const char* environment :
+         {"env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=", "QT_QPA_PLATFORM=offscreen",
+          "DISPLAY=:93 QT_QPA_PLATFORM=xcb"}) {
         for (const char* arguments : {" gut.kal", " -x"}) {
             const Outcome outcome = run("timeout 60 " + Morvanta + arguments, environment);
             EXPECT_EQ(outcome.status, 2) << environment << arguments << "\n" << outcome.err;
@@ -306,7 +319,8 @@ TEST_F(ProgramRun, AFolderPrintThatRunsOutOfSpaceNamesTheFilesItKept)
     // The files are named "<time of the run>_<place in the run>_<document>.pdf".
     const auto size = [&](const std::string& document) {
         for (const fs::directory_entry& file : fs::directory_iterator(m_dir / "voll"))
-            if (file.path().filename().string().ends_with("_" + document + ".pdf")) return file.file_size();
+            if (file.path().filename().string().ends_with("_" + document + ".pdf"))
+                return file.file_size();
         ADD_FAILURE() << "no file of " << document;
         return std::uintmax_t{0};
     };
@@ -316,7 +330,8 @@ TEST_F(ProgramRun, AFolderPrintThatRunsOutOfSpaceNamesTheFilesItKept)
     const Outcome outcome =
         run("trap '' XFSZ; ulimit -f " + std::to_string(blocks) + "; KAL_PRINTER=pdf " + print, "");
     EXPECT_EQ(outcome.status, 1) << outcome.err;
-    static const std::regex keptFiles("behalten: [0-9_-]+_001_MV1\\.pdf, [0-9_-]+_002_MV25\\.pdf in");
+    static const std::regex keptFiles(
+        "behalten: [0-9_-]+_001_MV1\\.pdf, [0-9_-]+_002_MV25\\.pdf in");
     EXPECT_TRUE(std::regex_search(outcome.err, keptFiles)) << outcome.err;
 }
 
@@ -332,14 +347,16 @@ TEST_F(ProgramRun, PictureLayoutsExportInBothEditionsWithTheirPictures)
         int layout;
         int pages;
         int pictures;
-    } cases[] = {{&Morvanta, 4, 13, 12}, {&Quendra, 4, 13, 12}, {&Morvanta, 5, 7, 12}, {&Quendra, 5, 7, 12}};
+    } cases[] = {
+        {&Morvanta, 4, 13, 12}, {&Quendra, 4, 13, 12}, {&Morvanta, 5, 7, 12}, {&Quendra, 5, 7, 12}};
     for (const auto& c : cases) {
         const std::string file = "bilder" + std::to_string(c.layout) + ".pdf";
-        const Outcome exported =
-            run(*c.program + " --export " + file + " --layout " + std::to_string(c.layout) + " '" + PictureExample + "'");
+        const Outcome exported = run(*c.program + " --export " + file + " --layout " +
+                                     std::to_string(c.layout) + " '" + PictureExample + "'");
         ASSERT_EQ(exported.status, 0) << exported.err;
         EXPECT_EQ(exported.err.find("Bild"), std::string::npos) << exported.err;
-        EXPECT_EQ(pdfPages((m_dir / file).string()), c.pages) << *c.program << " layout " << c.layout;
+        EXPECT_EQ(pdfPages((m_dir / file).string()), c.pages)
+            << *c.program << " layout " << c.layout;
         const std::string images = tool("pdfimages -list " + file);
         EXPECT_EQ(std::count(images.begin(), images.end(), '\n') - 2, c.pictures) << images;
     }
@@ -359,7 +376,8 @@ TEST_F(ProgramRun, PictureCalendarPrintsOneDocumentPerPage)
     std::sort(files.begin(), files.end());
     ASSERT_EQ(files.size(), 13u);
     for (std::size_t page = 1; page <= files.size(); ++page) {
-        EXPECT_TRUE(files[page - 1].ends_with("_MV" + std::to_string(page) + ".pdf")) << files[page - 1];
+        EXPECT_TRUE(files[page - 1].ends_with("_MV" + std::to_string(page) + ".pdf"))
+            << files[page - 1];
         EXPECT_EQ(pdfPages((m_dir / "ausgabe" / files[page - 1]).string()), 1) << page;
     }
 }
@@ -375,7 +393,8 @@ TEST_F(ProgramRun, MissingPictureIsReportedAndThePageStillPrinted)
     }();
     const Outcome exported = run(Morvanta + " --export fehlend.pdf fehlend.kal");
     EXPECT_EQ(exported.status, 0) << exported.err;
-    EXPECT_NE(exported.err.find("Urlaubsfoto.BMP konnte nicht gefunden werden!"), std::string::npos) << exported.err;
+    EXPECT_NE(exported.err.find("Urlaubsfoto.BMP konnte nicht gefunden werden!"), std::string::npos)
+        << exported.err;
     EXPECT_EQ(pdfPages((m_dir / "fehlend.pdf").string()), 13);
     const Outcome preview = run(Morvanta + " --export januar.png --layout 5 fehlend.kal");
     EXPECT_EQ(preview.status, 0) << preview.err;

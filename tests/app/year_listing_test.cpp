@@ -48,13 +48,12 @@ TEST(YearListing, HolidayNamesEvenWhenHolidayPrintIsOffAndBiorhythmWhenOn)
 
 TEST(YearListing, LinesThatMatchNoDateAreNamed)
 {
-    const std::string text =
-        "3.10 Hochzeitstag\r\n"
-        "31.4 Gibt es nicht\r\n"   // April has 30 days
-        "29.2 Schalttag\r\n"       // only in leap years
-        "\r\n"                     // empty lines are no mistake
-        "Zahnarzt anrufen\r\n"     // no date at all
-        "24. 12 Bescherung";       // blank between day and month
+    const std::string text = "3.10 Hochzeitstag\r\n"
+                             "31.4 Gibt es nicht\r\n"  // April has 30 days
+                             "29.2 Schalttag\r\n"      // only in leap years
+                             "\r\n"                    // empty lines are no mistake
+                             "Zahnarzt anrufen\r\n"    // no date at all
+                             "24. 12 Bescherung";      // blank between day and month
     EXPECT_EQ(app::unmatchedDayInfoLines(text, 2027),
               (std::vector<std::string>{"31.4 Gibt es nicht", "29.2 Schalttag", "Zahnarzt anrufen",
                                         "24. 12 Bescherung"}));

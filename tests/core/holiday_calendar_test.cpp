@@ -14,14 +14,16 @@ using core::HolidaySelection;
 using core::observanceName;
 namespace chr = std::chrono;
 
-CalendarDate dateOf(chr::sys_days days) {
+CalendarDate dateOf(chr::sys_days days)
+{
     chr::year_month_day ymd{days};
     return {static_cast<int>(unsigned(ymd.day())), static_cast<int>(unsigned(ymd.month()))};
 }
 
 // Easter Sunday by the anonymous Gregorian algorithm (Meeus), independent of the
 // paschal full moon table under test.
-chr::sys_days meeusEaster(int year) {
+chr::sys_days meeusEaster(int year)
+{
     int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4;
     int f = (b + 8) / 25, g = (b - f + 1) / 3;
     int h = (19 * a + b - d - g + 15) % 30;
@@ -34,11 +36,13 @@ chr::sys_days meeusEaster(int year) {
 }
 
 // The last `weekday` on or before the given date.
-chr::sys_days weekdayOnOrBefore(chr::sys_days date, chr::weekday weekday) {
+chr::sys_days weekdayOnOrBefore(chr::sys_days date, chr::weekday weekday)
+{
     return date - (chr::weekday{date} - weekday);
 }
 
-TEST(ComputeYear, AgreesWithAnIndependentEasterComputationFor1900To2199) {
+TEST(ComputeYear, AgreesWithAnIndependentEasterComputationFor1900To2199)
+{
     for (int year = 1900; year <= 2199; ++year) {
         SCOPED_TRACE(year);
         core::MovableFeasts f = computeYear(year);
@@ -60,13 +64,16 @@ TEST(ComputeYear, AgreesWithAnIndependentEasterComputationFor1900To2199) {
             weekdayOnOrBefore(chr::sys_days{chr::year{year} / 11 / 22}, chr::Wednesday);
         EXPECT_EQ(f.repentanceDay, dateOf(repentance));
         EXPECT_EQ(f.sundayOfTheDead, dateOf(repentance + chr::days{4}));
-        chr::sys_days fourth = weekdayOnOrBefore(chr::sys_days{chr::year{year} / 12 / 24}, chr::Sunday);
+        chr::sys_days fourth =
+            weekdayOnOrBefore(chr::sys_days{chr::year{year} / 12 / 24}, chr::Sunday);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(f.advent[static_cast<std::size_t>(i)], dateOf(fourth - chr::weeks{3 - i})) << i + 1;
+            EXPECT_EQ(f.advent[static_cast<std::size_t>(i)], dateOf(fourth - chr::weeks{3 - i}))
+                << i + 1;
     }
 }
 
-TEST(PaschalFullMoon, ReproducesTheTableByGoldenNumber) {
+TEST(PaschalFullMoon, ReproducesTheTableByGoldenNumber)
+{
     const CalendarDate table[19] = {{14, 4}, {3, 4},  {23, 3}, {11, 4}, {31, 3}, {18, 4}, {8, 4},
                                     {28, 3}, {16, 4}, {5, 4},  {25, 3}, {13, 4}, {2, 4},  {22, 3},
                                     {10, 4}, {30, 3}, {17, 4}, {7, 4},  {27, 3}};
@@ -76,14 +83,15 @@ TEST(PaschalFullMoon, ReproducesTheTableByGoldenNumber) {
     EXPECT_EQ(core::paschalFullMoon(-1), table[18]);
 }
 
-TEST(ComputeYear, ListedYears) {
-    struct Row { int year; CalendarDate easter, shroveMonday, repentance; } rows[] = {
-        {1995, {16, 4}, {27, 2}, {22, 11}},
-        {2006, {16, 4}, {27, 2}, {22, 11}},
-        {2000, {23, 4}, {6, 3}, {22, 11}},
-        {2008, {23, 3}, {4, 2}, {19, 11}},
-        {2022, {17, 4}, {28, 2}, {16, 11}},
-        {2051, {2, 4}, {13, 2}, {22, 11}},
+TEST(ComputeYear, ListedYears)
+{
+    struct Row {
+        int year;
+        CalendarDate easter, shroveMonday, repentance;
+    } rows[] = {
+        {1995, {16, 4}, {27, 2}, {22, 11}}, {2006, {16, 4}, {27, 2}, {22, 11}},
+        {2000, {23, 4}, {6, 3}, {22, 11}},  {2008, {23, 3}, {4, 2}, {19, 11}},
+        {2022, {17, 4}, {28, 2}, {16, 11}}, {2051, {2, 4}, {13, 2}, {22, 11}},
     };
     for (const Row& r : rows) {
         core::MovableFeasts f = computeYear(r.year);
@@ -99,24 +107,49 @@ TEST(ComputeYear, ListedYears) {
     EXPECT_EQ(computeYear(2051).holySaturday, (CalendarDate{1, 4}));
 }
 
-HolidaySelection allOn() { return {}; }  // empty switches: built-ins on, own holidays off
+HolidaySelection allOn()
+{
+    return {};
+}  // empty switches: built-ins on, own holidays off
 
-TEST(HolidayName, EveryBuiltInHolidayOf2000) {
+TEST(HolidayName, EveryBuiltInHolidayOf2000)
+{
     core::MovableFeasts f = computeYear(2000);
-    struct Row { int day, month; std::string_view name; } rows[] = {
-        {1, 1, "Neujahr"},           {6, 1, "Hl. Drei Könige"},   {21, 4, "Karfreitag"},
-        {22, 4, "Karsamstag"},       {23, 4, "Ostersonntag"},     {24, 4, "Ostermontag"},
-        {1, 5, "Maifeiertag"},       {1, 6, "Christi Himmelfahrt"}, {11, 6, "Pfingstsonntag"},
-        {12, 6, "Pfingstmontag"},    {22, 6, "Fronleichnam"},     {15, 8, "Maria Himmelfahrt"},
-        {3, 10, "Tag d. Dt. Einheit"}, {1, 11, "Allerheiligen"},  {22, 11, "Buß- und Bettag"},
-        {26, 11, "Totensonntag"},    {3, 12, "1. Advent"},        {10, 12, "2. Advent"},
-        {17, 12, "3. Advent"},       {24, 12, "4. Adv. Hl. Abend"}, {25, 12, "Weihnachten"},
-        {26, 12, "Weihnachten"},     {2, 1, ""},                  {6, 3, ""},
+    struct Row {
+        int day, month;
+        std::string_view name;
+    } rows[] = {
+        {1, 1, "Neujahr"},
+        {6, 1, "Hl. Drei Könige"},
+        {21, 4, "Karfreitag"},
+        {22, 4, "Karsamstag"},
+        {23, 4, "Ostersonntag"},
+        {24, 4, "Ostermontag"},
+        {1, 5, "Maifeiertag"},
+        {1, 6, "Christi Himmelfahrt"},
+        {11, 6, "Pfingstsonntag"},
+        {12, 6, "Pfingstmontag"},
+        {22, 6, "Fronleichnam"},
+        {15, 8, "Maria Himmelfahrt"},
+        {3, 10, "Tag d. Dt. Einheit"},
+        {1, 11, "Allerheiligen"},
+        {22, 11, "Buß- und Bettag"},
+        {26, 11, "Totensonntag"},
+        {3, 12, "1. Advent"},
+        {10, 12, "2. Advent"},
+        {17, 12, "3. Advent"},
+        {24, 12, "4. Adv. Hl. Abend"},
+        {25, 12, "Weihnachten"},
+        {26, 12, "Weihnachten"},
+        {2, 1, ""},
+        {6, 3, ""},
     };
-    for (const Row& r : rows) EXPECT_EQ(holidayName(r.day, r.month, f, allOn()), r.name) << r.day << "." << r.month;
+    for (const Row& r : rows)
+        EXPECT_EQ(holidayName(r.day, r.month, f, allOn()), r.name) << r.day << "." << r.month;
 }
 
-TEST(HolidayName, FirstMatchingDateDecidesEvenWhenItsSwitchIsOff) {
+TEST(HolidayName, FirstMatchingDateDecidesEvenWhenItsSwitchIsOff)
+{
     core::MovableFeasts f2008 = computeYear(2008);  // Ascension on 1 May
     HolidaySelection s;
     EXPECT_EQ(holidayName(1, 5, f2008, s), "Maifeiertag");
@@ -125,7 +158,8 @@ TEST(HolidayName, FirstMatchingDateDecidesEvenWhenItsSwitchIsOff) {
     EXPECT_EQ(holidayName(1, 5, f2008, s), "");
 }
 
-TEST(HolidayName, FourthAdventOnChristmasEve) {
+TEST(HolidayName, FourthAdventOnChristmasEve)
+{
     HolidaySelection s;
     for (int year : {1995, 2006}) {
         core::MovableFeasts f = computeYear(year);
@@ -141,11 +175,15 @@ TEST(HolidayName, FourthAdventOnChristmasEve) {
     EXPECT_EQ(observanceName(24, 12, computeYear(1995)), "Heiliger Abend");
 }
 
-TEST(HolidayName, SwitchTexts) {
+TEST(HolidayName, SwitchTexts)
+{
     core::MovableFeasts f = computeYear(2000);
-    struct Row { std::string text; std::string_view name; } rows[] = {
-        {"nein", ""},         // the only text that switches a built-in holiday off
-        {"", "Neujahr"},      // as after a missing parameter file
+    struct Row {
+        std::string text;
+        std::string_view name;
+    } rows[] = {
+        {"nein", ""},     // the only text that switches a built-in holiday off
+        {"", "Neujahr"},  // as after a missing parameter file
         {"ja", "Neujahr"},
         {"Nein", "Neujahr"},  // exact comparison
     };
@@ -156,7 +194,8 @@ TEST(HolidayName, SwitchTexts) {
     }
 }
 
-TEST(HolidayName, OwnHolidays) {
+TEST(HolidayName, OwnHolidays)
+{
     core::MovableFeasts f = computeYear(2000);
     HolidaySelection s;
     s.ownHoliday[0] = {"ja", "Hochzeitstag", "3", "10"};
@@ -172,18 +211,35 @@ TEST(HolidayName, OwnHolidays) {
     EXPECT_EQ(holidayName(5, 7, f, s), "Feier");
 }
 
-TEST(ObservanceName, Table) {
+TEST(ObservanceName, Table)
+{
     core::MovableFeasts f = computeYear(2022);
-    struct Row { int day, month; std::string_view name; } rows[] = {
-        {24, 12, "Heiliger Abend"}, {6, 12, "Nikolaus"},  {31, 12, "Silvester"},
-        {2, 11, "Allerseelen"},     {28, 2, "Rosenmontag"}, {1, 3, "Fastnacht"},
-        {2, 3, "Aschermittwoch"},   {1, 11, ""},          {17, 4, ""},
+    struct Row {
+        int day, month;
+        std::string_view name;
+    } rows[] = {
+        {24, 12, "Heiliger Abend"},
+        {6, 12, "Nikolaus"},
+        {31, 12, "Silvester"},
+        {2, 11, "Allerseelen"},
+        {28, 2, "Rosenmontag"},
+        {1, 3, "Fastnacht"},
+        {2, 3, "Aschermittwoch"},
+        {1, 11, ""},
+        {17, 4, ""},
     };
-    for (const Row& r : rows) EXPECT_EQ(observanceName(r.day, r.month, f), r.name) << r.day << "." << r.month;
+    for (const Row& r : rows)
+        EXPECT_EQ(observanceName(r.day, r.month, f), r.name) << r.day << "." << r.month;
 }
 
-TEST(DayInfoFor, Table) {
-    struct Row { std::string_view text; int day, month; std::string_view result; const char* why; } rows[] = {
+TEST(DayInfoFor, Table)
+{
+    struct Row {
+        std::string_view text;
+        int day, month;
+        std::string_view result;
+        const char* why;
+    } rows[] = {
         {"12.5 Muttertag", 12, 5, "Muttertag", "plain entry"},
         {"12.5 Muttertag", 2, 5, "", "the day is preceded by the digit 1"},
         {"1.12 Feier", 1, 1, "", "the month is followed by a digit"},

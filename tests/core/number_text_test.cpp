@@ -12,8 +12,13 @@ namespace {
 using core::numberFromText;
 using core::textFromNumber;
 
-TEST(NumberFromText, Table) {
-    struct Row { std::string_view text; double value; const char* why; } rows[] = {
+TEST(NumberFromText, Table)
+{
+    struct Row {
+        std::string_view text;
+        double value;
+        const char* why;
+    } rows[] = {
         {"1995", 1995, "plain digits"},
         {"  25", 25, "leading blanks are skipped"},
         {"-3", -3, "sign"},
@@ -46,18 +51,25 @@ TEST(NumberFromText, Table) {
         {"\t5", 0, "only blanks are skipped"},
         {"1e-400", 0, "underflow"},
     };
-    for (const Row& r : rows) EXPECT_DOUBLE_EQ(numberFromText(r.text), r.value) << r.why << ": " << r.text;
+    for (const Row& r : rows)
+        EXPECT_DOUBLE_EQ(numberFromText(r.text), r.value) << r.why << ": " << r.text;
 }
 
-TEST(NumberFromText, IsAlwaysFinite) {
+TEST(NumberFromText, IsAlwaysFinite)
+{
     EXPECT_EQ(numberFromText("1e400"), std::numeric_limits<double>::max());
     EXPECT_EQ(numberFromText("-1e400"), -std::numeric_limits<double>::max());
     EXPECT_EQ(numberFromText("$" + std::string(400, 'F')), std::numeric_limits<double>::max());
     EXPECT_TRUE(std::isfinite(numberFromText(std::string(500, '9'))));
 }
 
-TEST(TextFromNumber, Table) {
-    struct Row { double value; std::string_view text; const char* why; } rows[] = {
+TEST(TextFromNumber, Table)
+{
+    struct Row {
+        double value;
+        std::string_view text;
+        const char* why;
+    } rows[] = {
         {25, "25", "whole number without point"},
         {-3, "-3", "negative"},
         {1.3, "1.3", "fraction"},
@@ -75,7 +87,8 @@ TEST(TextFromNumber, Table) {
 
 // The program runs under a German locale in the windows; numbers in files must still
 // use a point.
-TEST(TextFromNumber, IgnoresTheCLocale) {
+TEST(TextFromNumber, IgnoresTheCLocale)
+{
     const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     EXPECT_EQ(textFromNumber(1.5), "1.5");
     EXPECT_DOUBLE_EQ(numberFromText("1.5"), 1.5);
@@ -83,12 +96,14 @@ TEST(TextFromNumber, IgnoresTheCLocale) {
     if (!german) GTEST_SKIP() << "no German locale installed";
 }
 
-TEST(NumberText, RoundTrip) {
+TEST(NumberText, RoundTrip)
+{
     for (double v : {25.0, 1.3, -17.25, 1e20, 3e-7, 123456.789})
         EXPECT_DOUBLE_EQ(numberFromText(textFromNumber(v)), v) << v;
 }
 
-TEST(TruncateToInt, TruncatesTowardZeroAndSaturates) {
+TEST(TruncateToInt, TruncatesTowardZeroAndSaturates)
+{
     EXPECT_EQ(core::truncateToInt(8.9), 8);
     EXPECT_EQ(core::truncateToInt(-8.9), -8);
     EXPECT_EQ(core::truncateToInt(1e300), INT_MAX);

@@ -32,22 +32,27 @@ constexpr bool AddressSanitizer = false;
 
 // The 49 lines of a version 1.4 file with every field filled; `change` edits them by
 // file line (1-based) before they are joined.
-std::string kalFile(const std::vector<std::pair<int, std::string>>& change = {}) {
+std::string kalFile(const std::vector<std::pair<int, std::string>>& change = {})
+{
     std::vector<std::string> lines = {"1.4", "27", "23", "an", "an"};
     for (int i = 6; i <= 17; ++i) lines.push_back("");
     for (int slot = 1; slot <= document::SlotCount; ++slot) {
-        lines.push_back(slot == document::CalendarYearTextSlot ? "2025" : "Feld " + std::to_string(slot));
-        if (slot == document::DayInfoTextSlot || slot == document::BottomTextSlot) lines.push_back("-1");
+        lines.push_back(slot == document::CalendarYearTextSlot ? "2025"
+                                                               : "Feld " + std::to_string(slot));
+        if (slot == document::DayInfoTextSlot || slot == document::BottomTextSlot)
+            lines.push_back("-1");
     }
     for (const auto& [line, text] : change) lines[static_cast<std::size_t>(line - 1)] = text;
     return crlfLines(lines);
 }
 
-constexpr int HorizontalLine = 2, VerticalLine = 3, HeadlineLine = 33, WidthLine = 45, HeightLine = 46;
+constexpr int HorizontalLine = 2, VerticalLine = 3, HeadlineLine = 33, WidthLine = 45,
+              HeightLine = 46;
 
 // Reads both files with at most 256 MB of address space and exits 0 when the outcomes
 // are as they should be.
-[[noreturn]] void readInSmallMemory(const fs::path& folder) {
+[[noreturn]] void readInSmallMemory(const fs::path& folder)
+{
     rlimit limit{};
     limit.rlim_cur = limit.rlim_max = 256u << 20;
     setrlimit(RLIMIT_AS, &limit);
@@ -62,7 +67,8 @@ constexpr int HorizontalLine = 2, VerticalLine = 3, HeadlineLine = 33, WidthLine
 // A file the size limit lets through but that holds millions of (empty) lines. Reading
 // it in a child process held to a small address space shows that memory stays small:
 // reading all lines first took gigabytes and ended in std::bad_alloc.
-TEST(BoundedReading, MillionsOfLinesNeedLittleMemory) {
+TEST(BoundedReading, MillionsOfLinesNeedLittleMemory)
+{
     if (AddressSanitizer) GTEST_SKIP() << "the address sanitizer reserves the address space itself";
     std::string pattern = (fs::temp_directory_path() / "kal-lines-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -83,7 +89,8 @@ class BoundedReadingTest : public testfiles::TempFolderTest {};
 
 // More text than a calendar can use is refused with its line, and the document kept;
 // the parameter file never reads past the 200 lines it uses.
-TEST_F(BoundedReadingTest, TextBeyondWhatTheFormatUsesIsRefusedOrNeverRead) {
+TEST_F(BoundedReadingTest, TextBeyondWhatTheFormatUsesIsRefusedOrNeverRead)
+{
     const std::string tooLong(document::MaxTextBytes + 1, 'x');
     writeBytes(file("lang.kal"), kalFile({{HeadlineLine, tooLong}}));
     CalendarDocument doc;
@@ -104,7 +111,8 @@ TEST_F(BoundedReadingTest, TextBeyondWhatTheFormatUsesIsRefusedOrNeverRead) {
 
 // A file in UTF-8 is read as UTF-8 and the user told; a Windows-1252 file with umlauts
 // (no valid multi-byte sequence) and a plain ASCII file are read as before.
-TEST_F(BoundedReadingTest, AUtf8FileIsReadAsUtf8WithANotice) {
+TEST_F(BoundedReadingTest, AUtf8FileIsReadAsUtf8WithANotice)
+{
     struct Row {
         const char* why;
         std::string headlineBytes;
@@ -133,13 +141,14 @@ TEST_F(BoundedReadingTest, AUtf8FileIsReadAsUtf8WithANotice) {
 
 // Values from a file are taken into the ranges the dialogs allow, with a notice: an
 // alignment of -1e10 overflowed the device arithmetic of every renderer.
-TEST_F(BoundedReadingTest, ValuesOutOfRangeAreHeldWithANotice) {
+TEST_F(BoundedReadingTest, ValuesOutOfRangeAreHeldWithANotice)
+{
     struct Row {
         const char* why;
         int line;
         std::string text;
-        double alignment;       // horizontal alignment after loading
-        std::string width;      // own paper width after loading
+        double alignment;   // horizontal alignment after loading
+        std::string width;  // own paper width after loading
         bool notice;
     } rows[] = {
         {"far below the scroll range", HorizontalLine, "-1e10", 1, "Feld 26", true},

@@ -8,10 +8,12 @@ namespace {
 
 using document::CalendarDocument;
 
-TEST(CalendarDocument, StartsWithItsDefaults) {
+TEST(CalendarDocument, StartsWithItsDefaults)
+{
     CalendarDocument doc;
     for (int n = 1; n <= document::SlotCount; ++n) EXPECT_EQ(doc.slot(n), "") << n;
-    for (int n = 1; n <= document::ParameterLineCount; ++n) EXPECT_EQ(doc.parameterLine(n), "") << n;
+    for (int n = 1; n <= document::ParameterLineCount; ++n)
+        EXPECT_EQ(doc.parameterLine(n), "") << n;
     EXPECT_EQ(doc.pageCountText, "1");
     EXPECT_EQ(doc.horizontalAlignment, 25);
     EXPECT_EQ(doc.verticalAlignment, 25);
@@ -24,7 +26,8 @@ TEST(CalendarDocument, StartsWithItsDefaults) {
     EXPECT_TRUE(CalendarDocument(document::Edition::Planner).plannerEdition());
 }
 
-TEST(CalendarDocument, SlotsAndParameterLinesOutsideTheirRangeAreIgnored) {
+TEST(CalendarDocument, SlotsAndParameterLinesOutsideTheirRangeAreIgnored)
+{
     CalendarDocument doc;
     doc.setSlot(0, "x");
     doc.setSlot(31, "x");
@@ -40,9 +43,12 @@ TEST(CalendarDocument, SlotsAndParameterLinesOutsideTheirRangeAreIgnored) {
     EXPECT_EQ(doc.headline(), "");
 }
 
-TEST(CalendarDocument, LayoutKindOf) {
-    struct Row { std::string text; int kind; } rows[] = {
-        {"1", 1}, {"8.9", 8}, {"abc", 0}, {"", 0}, {"-2.5", -2}, {"1e300", INT32_MAX}};
+TEST(CalendarDocument, LayoutKindOf)
+{
+    struct Row {
+        std::string text;
+        int kind;
+    } rows[] = {{"1", 1}, {"8.9", 8}, {"abc", 0}, {"", 0}, {"-2.5", -2}, {"1e300", INT32_MAX}};
     for (const Row& r : rows) {
         CalendarDocument doc;
         doc.setSlot(document::LayoutNumberTextSlot, r.text);
@@ -50,11 +56,15 @@ TEST(CalendarDocument, LayoutKindOf) {
     }
 }
 
-TEST(CalendarDocument, UsableCalendarYear) {
-    struct Row { std::string text; std::optional<int> year; } rows[] = {
-        {"1995", 1995}, {"2006.7", 2006}, {"1", 1}, {"9999", 9999}, {"9999.9", 9999},
-        {"0", std::nullopt}, {"0.5", std::nullopt}, {"10000", std::nullopt}, {"-5", std::nullopt},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"1e300", std::nullopt}};
+TEST(CalendarDocument, UsableCalendarYear)
+{
+    struct Row {
+        std::string text;
+        std::optional<int> year;
+    } rows[] = {{"1995", 1995},        {"2006.7", 2006},        {"1", 1},
+                {"9999", 9999},        {"9999.9", 9999},        {"0", std::nullopt},
+                {"0.5", std::nullopt}, {"10000", std::nullopt}, {"-5", std::nullopt},
+                {"", std::nullopt},    {"abc", std::nullopt},   {"1e300", std::nullopt}};
     for (const Row& r : rows) {
         CalendarDocument doc;
         doc.setSlot(document::CalendarYearTextSlot, r.text);
@@ -65,7 +75,8 @@ TEST(CalendarDocument, UsableCalendarYear) {
     EXPECT_EQ(doc.calendarYearOf(), 0);  // unchecked
 }
 
-TEST(CalendarDocument, HolidaySelectionComesFromTheParameterLines) {
+TEST(CalendarDocument, HolidaySelectionComesFromTheParameterLines)
+{
     CalendarDocument doc;
     doc.setParameterLine(1, "nein");
     doc.setParameterLine(19, "ja");
@@ -86,7 +97,8 @@ TEST(CalendarDocument, HolidaySelectionComesFromTheParameterLines) {
     EXPECT_EQ(s.ownHoliday[1].month, "10");
 }
 
-TEST(CalendarDocument, BirthdayIsReadAsNumbers) {
+TEST(CalendarDocument, BirthdayIsReadAsNumbers)
+{
     CalendarDocument doc;
     doc.setSlot(document::BirthdayDaySlot, "10");
     doc.setSlot(document::BirthdayMonthSlot, "03");
@@ -96,7 +108,8 @@ TEST(CalendarDocument, BirthdayIsReadAsNumbers) {
     EXPECT_EQ(b.year, 0);  // empty field
 }
 
-TEST(CalendarDocument, SwitchesAreOnOnlyForTheirExactWord) {
+TEST(CalendarDocument, SwitchesAreOnOnlyForTheirExactWord)
+{
     CalendarDocument doc;
     doc.colourPrintSwitch = "An";
     doc.holidayPrintSwitch = "an";
@@ -108,7 +121,8 @@ TEST(CalendarDocument, SwitchesAreOnOnlyForTheirExactWord) {
     EXPECT_TRUE(doc.customPageFormat());
 }
 
-TEST(CalendarDocument, ConstantTables) {
+TEST(CalendarDocument, ConstantTables)
+{
     EXPECT_EQ(document::MonthName[0], "Januar");
     EXPECT_EQ(document::MonthName[2], "März");
     EXPECT_EQ(document::MonthName[11], "Dezember");

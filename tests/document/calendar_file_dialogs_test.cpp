@@ -21,7 +21,8 @@ const std::filesystem::path DataDir = KAL_TEST_DATA_DIR;
 
 class LoadAndSaveTest : public testfiles::TempFolderTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TempFolderTest::SetUp();
         writeBytes(file("familie.kal"), readBytes(DataDir / "version_1_4.kal"));
     }
@@ -30,7 +31,8 @@ protected:
     ScriptedDialogs dialogs;
 };
 
-TEST_F(LoadAndSaveTest, CancellingTheSelectorLoadsNothing) {
+TEST_F(LoadAndSaveTest, CancellingTheSelectorLoadsNothing)
+{
     doc.setSlot(document::HeadlineSlot, "getippt");
     state.documentFileName = "vorher.kal";
     auto result = document::loadCalendarFileAsking(doc, state, dialogs);
@@ -45,7 +47,8 @@ TEST_F(LoadAndSaveTest, CancellingTheSelectorLoadsNothing) {
     EXPECT_EQ(dialogs.selectorCalls.back().proposal, "*.kal");
 }
 
-TEST_F(LoadAndSaveTest, ChosenFileIsLoaded) {
+TEST_F(LoadAndSaveTest, ChosenFileIsLoaded)
+{
     dialogs.fileAnswers = {file("familie.kal").string()};
     auto result = document::loadCalendarFileAsking(doc, state, dialogs);
     EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
@@ -54,14 +57,16 @@ TEST_F(LoadAndSaveTest, ChosenFileIsLoaded) {
     EXPECT_TRUE(dialogs.alertCalls.empty());
 }
 
-TEST_F(LoadAndSaveTest, TheExtensionIsComparedWithoutRegardToCase) {
+TEST_F(LoadAndSaveTest, TheExtensionIsComparedWithoutRegardToCase)
+{
     writeBytes(file("GROSS.KAL"), readBytes(DataDir / "version_1_4.kal"));
     dialogs.fileAnswers = {file("GROSS.KAL").string()};
     EXPECT_EQ(document::loadCalendarFileAsking(doc, state, dialogs).outcome, LoadOutcome::Loaded);
     EXPECT_TRUE(dialogs.alertCalls.empty());
 }
 
-TEST_F(LoadAndSaveTest, AWrongExtensionShowsTheAlertAndTheSelectorAgain) {
+TEST_F(LoadAndSaveTest, AWrongExtensionShowsTheAlertAndTheSelectorAgain)
+{
     dialogs.fileAnswers = {file("bild.bmp").string(), file("familie.kal").string()};
     dialogs.alertAnswers = {1};
     auto result = document::loadCalendarFileAsking(doc, state, dialogs);
@@ -69,13 +74,15 @@ TEST_F(LoadAndSaveTest, AWrongExtensionShowsTheAlertAndTheSelectorAgain) {
     EXPECT_EQ(result.alertChoice, 1);
     ASSERT_EQ(dialogs.alertCalls.size(), 1u);
     EXPECT_EQ(dialogs.alertCalls[0].icon, document::AlertIcon::Exclamation);
-    EXPECT_EQ(dialogs.alertCalls[0].text, "Sie müssen eine Datei eröffnen, die mit|der Endung .kal versehen ist.");
+    EXPECT_EQ(dialogs.alertCalls[0].text,
+              "Sie müssen eine Datei eröffnen, die mit|der Endung .kal versehen ist.");
     EXPECT_EQ(dialogs.alertCalls[0].defaultButton, 1);
     EXPECT_EQ(dialogs.alertCalls[0].buttons, " wird gemacht | Programm beenden");
     EXPECT_EQ(dialogs.selectorCalls.size(), 2u);
 }
 
-TEST_F(LoadAndSaveTest, ProgrammBeendenInTheAlertAsksToQuit) {
+TEST_F(LoadAndSaveTest, ProgrammBeendenInTheAlertAsksToQuit)
+{
     doc.setSlot(document::HeadlineSlot, "getippt");
     dialogs.fileAnswers = {"kal", file("familie.kal").string()};  // shorter than ".kal"
     dialogs.alertAnswers = {2};
@@ -86,7 +93,8 @@ TEST_F(LoadAndSaveTest, ProgrammBeendenInTheAlertAsksToQuit) {
     EXPECT_EQ(doc.headline(), "getippt");
 }
 
-TEST_F(LoadAndSaveTest, AChosenNameWithoutFileLoadsNothing) {
+TEST_F(LoadAndSaveTest, AChosenNameWithoutFileLoadsNothing)
+{
     doc.setSlot(document::HeadlineSlot, "getippt");
     dialogs.fileAnswers = {file("neu.kal").string()};
     auto result = document::loadCalendarFileAsking(doc, state, dialogs);
@@ -95,7 +103,8 @@ TEST_F(LoadAndSaveTest, AChosenNameWithoutFileLoadsNothing) {
     EXPECT_EQ(state.documentFileName, file("neu.kal").string());
 }
 
-TEST_F(LoadAndSaveTest, TheDefaultFileIsFoundWithoutRegardToCase) {
+TEST_F(LoadAndSaveTest, TheDefaultFileIsFoundWithoutRegardToCase)
+{
     EXPECT_EQ(document::findDefaultCalendarFile(folder), std::nullopt);
     for (std::string name : {"default.kal", "DEFAULT.KAL", "Default.kal"}) {
         std::filesystem::path path = file(name);
@@ -113,7 +122,8 @@ TEST_F(LoadAndSaveTest, TheDefaultFileIsFoundWithoutRegardToCase) {
     EXPECT_TRUE(dialogs.selectorCalls.empty());
 }
 
-TEST_F(LoadAndSaveTest, WithSeveralSpellingsDefaultKalWithCapitalDComesFirst) {
+TEST_F(LoadAndSaveTest, WithSeveralSpellingsDefaultKalWithCapitalDComesFirst)
+{
     writeBytes(file("default.kal"), "");
     writeBytes(file("DEFAULT.KAL"), "");
     EXPECT_EQ(document::findDefaultCalendarFile(folder), "default.kal");
@@ -123,14 +133,17 @@ TEST_F(LoadAndSaveTest, WithSeveralSpellingsDefaultKalWithCapitalDComesFirst) {
 
 // A "default.kal" that is no file was passed over in silence, and the user then read
 // about an empty year instead of what is wrong with the file.
-TEST_F(LoadAndSaveTest, ADefaultFileThatIsNoFileIsReportedNotSkipped) {
+TEST_F(LoadAndSaveTest, ADefaultFileThatIsNoFileIsReportedNotSkipped)
+{
     struct Row {
         const char* why;
         std::function<void(const std::filesystem::path&)> make;
         FileProblemKind kind;
     } rows[] = {
-        {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, FileProblemKind::NotAFile},
-        {"a pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, FileProblemKind::NotAFile},
+        {"a folder", [](const auto& p) { std::filesystem::create_directory(p); },
+         FileProblemKind::NotAFile},
+        {"a pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         FileProblemKind::NotAFile},
         {"a link loop", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); },
          FileProblemKind::CannotRead},
     };
@@ -140,7 +153,8 @@ TEST_F(LoadAndSaveTest, ADefaultFileThatIsNoFileIsReportedNotSkipped) {
         EXPECT_EQ(result.outcome, LoadOutcome::Failed) << row.why;
         ASSERT_TRUE(result.problem) << row.why;
         EXPECT_EQ(result.problem->kind, row.kind) << row.why;
-        EXPECT_EQ(document::describeProblem(*result.problem).find("Systemfehler"), std::string::npos);
+        EXPECT_EQ(document::describeProblem(*result.problem).find("Systemfehler"),
+                  std::string::npos);
         std::filesystem::remove(file("default.kal"));
     }
     // A plain file of another spelling still comes first.
@@ -149,14 +163,16 @@ TEST_F(LoadAndSaveTest, ADefaultFileThatIsNoFileIsReportedNotSkipped) {
     EXPECT_EQ(document::findDefaultCalendarFile(folder), "DEFAULT.KAL");
 }
 
-TEST_F(LoadAndSaveTest, WithoutADefaultFileTheNameIsStillDefaultKal) {
+TEST_F(LoadAndSaveTest, WithoutADefaultFileTheNameIsStillDefaultKal)
+{
     auto result = document::loadDefaultCalendarFile(doc, state, folder);
     EXPECT_EQ(result.outcome, LoadOutcome::NotFound);
     EXPECT_EQ(state.documentFileName, file("Default.kal").string());
     EXPECT_EQ(document::fileNamePart(state.documentFileName), "Default.kal");
 }
 
-TEST_F(LoadAndSaveTest, SaveProposesTheLastNameAndWritesUnderTheChosenOne) {
+TEST_F(LoadAndSaveTest, SaveProposesTheLastNameAndWritesUnderTheChosenOne)
+{
     state.documentFileName = "C:\\KALENDER\\FAMILIE.KAL";
     dialogs.fileAnswers = {file("ohne_endung").string()};
     doc.setSlot(document::HeadlineSlot, "Neu");
@@ -170,11 +186,13 @@ TEST_F(LoadAndSaveTest, SaveProposesTheLastNameAndWritesUnderTheChosenOne) {
     // Loading that file later is refused by the extension alert.
     dialogs.fileAnswers = {file("ohne_endung").string()};
     dialogs.alertAnswers = {1};
-    EXPECT_EQ(document::loadCalendarFileAsking(doc, state, dialogs).outcome, LoadOutcome::Cancelled);
+    EXPECT_EQ(document::loadCalendarFileAsking(doc, state, dialogs).outcome,
+              LoadOutcome::Cancelled);
     EXPECT_EQ(dialogs.alertCalls.size(), 1u);
 }
 
-TEST_F(LoadAndSaveTest, CancellingTheSaveSelectorWritesNothing) {
+TEST_F(LoadAndSaveTest, CancellingTheSaveSelectorWritesNothing)
+{
     state.documentFileName = file("familie.kal").string();
     const std::string before = readBytes(file("familie.kal"));
     EXPECT_EQ(document::saveCalendarFile(doc, state, dialogs).outcome, SaveOutcome::Cancelled);
@@ -185,7 +203,8 @@ TEST_F(LoadAndSaveTest, CancellingTheSaveSelectorWritesNothing) {
 
 // The refusal comes before the selector, so the caller can ask the user first and then
 // save with WriteAnyway.
-TEST_F(LoadAndSaveTest, UnsavableCharactersAreReportedBeforeTheSelector) {
+TEST_F(LoadAndSaveTest, UnsavableCharactersAreReportedBeforeTheSelector)
+{
     doc.setSlot(document::HeadlineSlot, "Ω");
     auto refused = document::saveCalendarFile(doc, state, dialogs);
     EXPECT_EQ(refused.outcome, SaveOutcome::Refused);

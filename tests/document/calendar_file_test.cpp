@@ -24,7 +24,8 @@ using namespace std::string_literals;
 
 const std::filesystem::path DataDir = KAL_TEST_DATA_DIR;
 
-std::vector<std::string> splitCrlf(const std::string& bytes) {
+std::vector<std::string> splitCrlf(const std::string& bytes)
+{
     std::vector<std::string> lines;
     std::size_t start = 0, end;
     while ((end = bytes.find("\r\n", start)) != std::string::npos) {
@@ -36,10 +37,12 @@ std::vector<std::string> splitCrlf(const std::string& bytes) {
 }
 
 // A document with a distinct text in every slot, to see any shift or loss.
-CalendarDocument filledDocument() {
+CalendarDocument filledDocument()
+{
     CalendarDocument doc;
     for (int n = 1; n <= document::SlotCount; ++n) doc.setSlot(n, "Feld " + std::to_string(n));
-    doc.setSlot(document::DayInfoTextSlot, "24.12. Heiligabend\r\n3.10 Hochzeitstag\r\n12.5 Muttertag");
+    doc.setSlot(document::DayInfoTextSlot,
+                "24.12. Heiligabend\r\n3.10 Hochzeitstag\r\n12.5 Muttertag");
     doc.setSlot(document::HeadlineSlot, "Kalender für Jörg – 2 € ");
     doc.setSlot(document::BottomTextSlot, "Schöne Grüße\r\nvon Oma");
     doc.horizontalAlignment = 31;
@@ -49,7 +52,8 @@ CalendarDocument filledDocument() {
     return doc;
 }
 
-void expectSameSavedContent(const CalendarDocument& a, const CalendarDocument& b) {
+void expectSameSavedContent(const CalendarDocument& a, const CalendarDocument& b)
+{
     for (int n = 1; n <= document::SlotCount; ++n) EXPECT_EQ(a.slot(n), b.slot(n)) << "slot " << n;
     EXPECT_EQ(a.horizontalAlignment, b.horizontalAlignment);
     EXPECT_EQ(a.verticalAlignment, b.verticalAlignment);
@@ -59,7 +63,8 @@ void expectSameSavedContent(const CalendarDocument& a, const CalendarDocument& b
 
 class CalendarFileTest : public testfiles::TempFolderTest {};
 
-TEST_F(CalendarFileTest, ReadsAVersion14File) {
+TEST_F(CalendarFileTest, ReadsAVersion14File)
+{
     CalendarDocument doc;
     doc.headlineFontFace = "arial";  // loading never changes the fonts
     doc.pageCountText = "3";         // not in the file
@@ -89,19 +94,23 @@ TEST_F(CalendarFileTest, ReadsAVersion14File) {
     EXPECT_EQ(doc.pageCountText, "3");
 }
 
-TEST_F(CalendarFileTest, WritesBackTheSameBytes) {
+TEST_F(CalendarFileTest, WritesBackTheSameBytes)
+{
     CalendarDocument doc;
     CalendarFileState state;
-    ASSERT_EQ(readCalendarFile(DataDir / "version_1_4.kal", doc, state).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(readCalendarFile(DataDir / "version_1_4.kal", doc, state).outcome,
+              LoadOutcome::Loaded);
     ASSERT_EQ(writeCalendarFile(file("copy.kal"), doc, state).outcome, SaveOutcome::Saved);
     EXPECT_EQ(readBytes(file("copy.kal")), readBytes(DataDir / "version_1_4.kal"));
 }
 
-TEST_F(CalendarFileTest, ReadsAVersion13FileWithoutTheReservedBlock) {
+TEST_F(CalendarFileTest, ReadsAVersion13FileWithoutTheReservedBlock)
+{
     CalendarDocument doc;
     CalendarFileState state;
     state.reservedLine = "von früher";
-    ASSERT_EQ(readCalendarFile(DataDir / "version_1_3.kal", doc, state).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(readCalendarFile(DataDir / "version_1_3.kal", doc, state).outcome,
+              LoadOutcome::Loaded);
     EXPECT_EQ(state.fileVersionTag, "1.3");
     EXPECT_EQ(state.reservedLine, "von früher");  // only files with reserved lines change it
     EXPECT_EQ(doc.horizontalAlignment, 25);
@@ -116,7 +125,8 @@ TEST_F(CalendarFileTest, ReadsAVersion13FileWithoutTheReservedBlock) {
     EXPECT_EQ(doc.pageFormatChoice(), "an");
 }
 
-TEST_F(CalendarFileTest, AVersionTagThatIsNoNumberMeansTheOlderForm) {
+TEST_F(CalendarFileTest, AVersionTagThatIsNoNumberMeansTheOlderForm)
+{
     std::vector<std::string> lines = {"Kalender", "20", "30", "an", "an"};
     for (int slot = 1; slot <= 30; ++slot) {
         lines.push_back("s" + std::to_string(slot));
@@ -130,7 +140,8 @@ TEST_F(CalendarFileTest, AVersionTagThatIsNoNumberMeansTheOlderForm) {
     EXPECT_EQ(doc.slot(30), "s30");
 }
 
-TEST_F(CalendarFileTest, ReservedLinesAndFontsAreReadOverAndTheLastReservedLinePassedOn) {
+TEST_F(CalendarFileTest, ReservedLinesAndFontsAreReadOverAndTheLastReservedLinePassedOn)
+{
     std::vector<std::string> lines = {"1.4", "25", "25", "", "", "arial", ""};
     for (int i = 1; i <= 10; ++i) lines.push_back("r" + std::to_string(i));
     for (int slot = 1; slot <= 30; ++slot) {
@@ -152,7 +163,8 @@ TEST_F(CalendarFileTest, ReservedLinesAndFontsAreReadOverAndTheLastReservedLineP
     EXPECT_EQ(written[5], "times new roman");
 }
 
-TEST_F(CalendarFileTest, WritesThe49LinesOfVersion14) {
+TEST_F(CalendarFileTest, WritesThe49LinesOfVersion14)
+{
     CalendarDocument doc = filledDocument();
     CalendarFileState state;
     ASSERT_EQ(writeCalendarFile(file("f.kal"), doc, state).outcome, SaveOutcome::Saved);
@@ -169,13 +181,15 @@ TEST_F(CalendarFileTest, WritesThe49LinesOfVersion14) {
     EXPECT_EQ(lines[30], "24.12. Heiligabend|~3.10 Hochzeitstag|~12.5 Muttertag");
     EXPECT_EQ(lines[31], "-1");
     EXPECT_EQ(lines[32], "Kalender f\xFCr J\xF6rg \x96 2 \x80 ");  // Windows-1252 on disk
-    EXPECT_EQ(lines[33], "Sch\xF6ne Gr\xFC\xDF" "e|~von Oma");
+    EXPECT_EQ(lines[33], "Sch\xF6ne Gr\xFC\xDF"
+                         "e|~von Oma");
     EXPECT_EQ(lines[34], "-1");
     EXPECT_EQ(lines[35], "Feld 17");
     EXPECT_EQ(lines[48], "Feld 30");
 }
 
-TEST_F(CalendarFileTest, RoundTripKeepsEveryField) {
+TEST_F(CalendarFileTest, RoundTripKeepsEveryField)
+{
     CalendarDocument doc = filledDocument();
     CalendarFileState state;
     ASSERT_EQ(writeCalendarFile(file("f.kal"), doc, state).outcome, SaveOutcome::Saved);
@@ -185,21 +199,25 @@ TEST_F(CalendarFileTest, RoundTripKeepsEveryField) {
 }
 
 // Lines are read whole: a long headline no longer shifts the fields after it.
-TEST_F(CalendarFileTest, LongLinesSurviveARoundTrip) {
+TEST_F(CalendarFileTest, LongLinesSurviveARoundTrip)
+{
     for (std::size_t length : {259u, 260u, 300u, 100000u}) {
         CalendarDocument doc = filledDocument();
         doc.setSlot(document::HeadlineSlot, std::string(length, 'x') + "ü");
-        doc.setSlot(document::DayInfoTextSlot, std::string(length, '1') + "\r\n" + std::string(length, 'y'));
+        doc.setSlot(document::DayInfoTextSlot,
+                    std::string(length, '1') + "\r\n" + std::string(length, 'y'));
         doc.setSlot(1, std::string(length, 'p'));
         CalendarFileState state;
         ASSERT_EQ(writeCalendarFile(file("long.kal"), doc, state).outcome, SaveOutcome::Saved);
         CalendarDocument back;
-        ASSERT_EQ(readCalendarFile(file("long.kal"), back, state).outcome, LoadOutcome::Loaded) << length;
+        ASSERT_EQ(readCalendarFile(file("long.kal"), back, state).outcome, LoadOutcome::Loaded)
+            << length;
         expectSameSavedContent(doc, back);
     }
 }
 
-TEST_F(CalendarFileTest, LineFeedOnlyFilesReadLikeCrLfFiles) {
+TEST_F(CalendarFileTest, LineFeedOnlyFilesReadLikeCrLfFiles)
+{
     std::string crlf = readBytes(DataDir / "version_1_4.kal");
     std::string lf;
     for (char c : crlf)
@@ -211,7 +229,8 @@ TEST_F(CalendarFileTest, LineFeedOnlyFilesReadLikeCrLfFiles) {
     ASSERT_EQ(readCalendarFile(file("lf.kal"), b, state).outcome, LoadOutcome::Loaded);
     expectSameSavedContent(a, b);
     // The last line may lack its line end.
-    ASSERT_EQ(writeCalendarFile(file("full.kal"), filledDocument(), state).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(writeCalendarFile(file("full.kal"), filledDocument(), state).outcome,
+              SaveOutcome::Saved);
     std::string full = readBytes(file("full.kal"));
     writeBytes(file("open.kal"), full.substr(0, full.size() - 2));
     ASSERT_EQ(readCalendarFile(file("open.kal"), b, state).outcome, LoadOutcome::Loaded);
@@ -220,13 +239,15 @@ TEST_F(CalendarFileTest, LineFeedOnlyFilesReadLikeCrLfFiles) {
 
 // Cut after every line: never loaded, the problem names the line, and the document the
 // user had stays as it was.
-TEST_F(CalendarFileTest, AFileThatEndsEarlyIsRefusedAndTheDocumentKept) {
+TEST_F(CalendarFileTest, AFileThatEndsEarlyIsRefusedAndTheDocumentKept)
+{
     std::vector<std::string> lines = splitCrlf(readBytes(DataDir / "version_1_4.kal"));
     ASSERT_EQ(lines.size(), 49u);
     const CalendarDocument before = filledDocument();
     for (std::size_t kept = 0; kept < lines.size(); ++kept) {
         SCOPED_TRACE(kept);
-        writeBytes(file("cut.kal"), crlfLines({lines.begin(), lines.begin() + static_cast<long>(kept)}));
+        writeBytes(file("cut.kal"),
+                   crlfLines({lines.begin(), lines.begin() + static_cast<long>(kept)}));
         CalendarDocument doc = before;
         CalendarFileState state;
         state.reservedLine = "alt";
@@ -235,8 +256,10 @@ TEST_F(CalendarFileTest, AFileThatEndsEarlyIsRefusedAndTheDocumentKept) {
         ASSERT_TRUE(result.problem);
         // Lines 31 and 34 start the blocks: a cut after them leaves the block without end.
         bool inBlock = kept == 31 || kept == 34;
-        EXPECT_EQ(result.problem->kind, inBlock ? FileProblemKind::MissingBlockEnd : FileProblemKind::EndsEarly);
-        EXPECT_EQ(result.problem->line, inBlock ? static_cast<int>(kept) : static_cast<int>(kept) + 1);
+        EXPECT_EQ(result.problem->kind,
+                  inBlock ? FileProblemKind::MissingBlockEnd : FileProblemKind::EndsEarly);
+        EXPECT_EQ(result.problem->line,
+                  inBlock ? static_cast<int>(kept) : static_cast<int>(kept) + 1);
         EXPECT_EQ(result.problem->path, file("cut.kal").string());
         expectSameSavedContent(doc, before);
         EXPECT_EQ(state.reservedLine, "alt");
@@ -244,11 +267,18 @@ TEST_F(CalendarFileTest, AFileThatEndsEarlyIsRefusedAndTheDocumentKept) {
     }
 }
 
-TEST_F(CalendarFileTest, BinaryGarbageIsRefused) {
+TEST_F(CalendarFileTest, BinaryGarbageIsRefused)
+{
     const CalendarDocument before = filledDocument();
-    struct Row { std::string bytes; int line; const char* why; } rows[] = {
+    struct Row {
+        std::string bytes;
+        int line;
+        const char* why;
+    } rows[] = {
         {"BM\x36\x00\x00\x00\x00\x00"s, 1, "picture header"},
-        {"1.4\r\n25\r\n2\x00" "5\r\n"s, 3, "NUL byte in line 3"},
+        {"1.4\r\n25\r\n2\x00"
+         "5\r\n"s,
+         3, "NUL byte in line 3"},
         {"1.4\r\n\x1b[31m\r\n", 2, "escape character"},
     };
     for (const Row& r : rows) {
@@ -264,7 +294,8 @@ TEST_F(CalendarFileTest, BinaryGarbageIsRefused) {
 }
 
 // Random bytes of every kind: the reader either loads or reports, it never crashes.
-TEST_F(CalendarFileTest, RandomBytesNeverCrashTheReader) {
+TEST_F(CalendarFileTest, RandomBytesNeverCrashTheReader)
+{
     std::mt19937 random(1995);
     for (int round = 0; round < 300; ++round) {
         std::string bytes(random() % 3000, '\0');
@@ -275,11 +306,13 @@ TEST_F(CalendarFileTest, RandomBytesNeverCrashTheReader) {
         CalendarDocument doc = filledDocument();
         CalendarFileState state;
         auto result = readCalendarFile(file("random.kal"), doc, state);
-        EXPECT_TRUE(result.outcome == LoadOutcome::Loaded || (result.outcome == LoadOutcome::Failed && result.problem));
+        EXPECT_TRUE(result.outcome == LoadOutcome::Loaded ||
+                    (result.outcome == LoadOutcome::Failed && result.problem));
     }
 }
 
-TEST_F(CalendarFileTest, MissingFolderAndTooLargeFiles) {
+TEST_F(CalendarFileTest, MissingFolderAndTooLargeFiles)
+{
     CalendarDocument doc;
     CalendarFileState state;
     EXPECT_EQ(readCalendarFile(file("nichtda.kal"), doc, state).outcome, LoadOutcome::NotFound);
@@ -295,7 +328,8 @@ TEST_F(CalendarFileTest, MissingFolderAndTooLargeFiles) {
 }
 
 // A block that is exactly "-1" would end itself; it is written over two lines instead.
-TEST_F(CalendarFileTest, ABlockTextOfMinusOneIsKept) {
+TEST_F(CalendarFileTest, ABlockTextOfMinusOneIsKept)
+{
     CalendarDocument doc = filledDocument();
     doc.setSlot(document::DayInfoTextSlot, "-1");
     doc.setSlot(document::BottomTextSlot, "");
@@ -306,7 +340,8 @@ TEST_F(CalendarFileTest, ABlockTextOfMinusOneIsKept) {
     expectSameSavedContent(doc, back);
 }
 
-TEST_F(CalendarFileTest, FindsTheCharactersThatWouldNotReadBack) {
+TEST_F(CalendarFileTest, FindsTheCharactersThatWouldNotReadBack)
+{
     CalendarDocument doc = filledDocument();  // € and umlauts are fine
     CalendarFileState state;
     EXPECT_TRUE(document::findUnsavableCharacters(doc, state).empty());
@@ -324,7 +359,8 @@ TEST_F(CalendarFileTest, FindsTheCharactersThatWouldNotReadBack) {
     EXPECT_EQ(document::findUnsavableCharacters(doc, state), expected);
 }
 
-TEST_F(CalendarFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed) {
+TEST_F(CalendarFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed)
+{
     writeBytes(file("f.kal"), "alt");
     CalendarDocument doc = filledDocument();
     doc.setSlot(document::HeadlineSlot, "Ω");
@@ -350,7 +386,8 @@ TEST_F(CalendarFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed) {
 
 // The write goes to a temporary file first: when it fails, the old file is untouched
 // and nothing is left behind.
-TEST_F(CalendarFileTest, AFailedWriteLeavesTheOldFileIntact) {
+TEST_F(CalendarFileTest, AFailedWriteLeavesTheOldFileIntact)
+{
     const std::string old = readBytes(DataDir / "version_1_4.kal");
     writeBytes(file("f.kal"), old);
     CalendarDocument doc = filledDocument();
@@ -379,18 +416,23 @@ TEST_F(CalendarFileTest, AFailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(noFolder.problem->systemError, ENOENT);
 }
 
-TEST_F(CalendarFileTest, ReplacingKeepsThePermissionsOfTheOldFile) {
+TEST_F(CalendarFileTest, ReplacingKeepsThePermissionsOfTheOldFile)
+{
     writeBytes(file("f.kal"), "alt");
     std::filesystem::permissions(file("f.kal"), std::filesystem::perms::owner_read |
-                                                     std::filesystem::perms::owner_write);
+                                                    std::filesystem::perms::owner_write);
     CalendarFileState state;
-    ASSERT_EQ(writeCalendarFile(file("f.kal"), filledDocument(), state).outcome, SaveOutcome::Saved);
+    ASSERT_EQ(writeCalendarFile(file("f.kal"), filledDocument(), state).outcome,
+              SaveOutcome::Saved);
     EXPECT_EQ(std::filesystem::status(file("f.kal")).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST(FileNamePart, Table) {
-    struct Row { std::string path, name; } rows[] = {
+TEST(FileNamePart, Table)
+{
+    struct Row {
+        std::string path, name;
+    } rows[] = {
         {"C:\\KALENDER\\FAMILIE.KAL", "FAMILIE.KAL"},
         {"/home/anna/haus.kal", "haus.kal"},
         {"haus.kal", "haus.kal"},

@@ -19,36 +19,43 @@ namespace fs = std::filesystem;
 
 class TempFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string pattern = (fs::temp_directory_path() / "kal-doc-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
     fs::path file(const std::string& name) const { return folder / name; }
-    std::vector<std::string> folderNames() const {
+    std::vector<std::string> folderNames() const
+    {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
         return names;
     }
     fs::path folder;
 };
 
-inline void writeBytes(const fs::path& path, const std::string& bytes) {
+inline void writeBytes(const fs::path& path, const std::string& bytes)
+{
     std::ofstream out(path, std::ios::binary);
     out << bytes;
 }
 
-inline std::string readBytes(const fs::path& path) {
+inline std::string readBytes(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Joins lines with CR LF after each, as the files are written.
-inline std::string crlfLines(const std::vector<std::string>& lines) {
+inline std::string crlfLines(const std::vector<std::string>& lines)
+{
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
     return bytes;
@@ -63,19 +70,27 @@ public:
         std::string pattern, proposal;
         document::FilePurpose purpose;
     };
-    struct AlertCall { document::AlertIcon icon; std::string text; int defaultButton; std::string buttons; };
+    struct AlertCall {
+        document::AlertIcon icon;
+        std::string text;
+        int defaultButton;
+        std::string buttons;
+    };
     std::vector<SelectorCall> selectorCalls;
     std::vector<AlertCall> alertCalls;
 
     std::string selectFile(const std::string& pattern, const std::string& proposal,
-                           document::FilePurpose purpose = document::FilePurpose::Open) override {
+                           document::FilePurpose purpose = document::FilePurpose::Open) override
+    {
         selectorCalls.push_back({pattern, proposal, purpose});
         if (fileAnswers.empty()) return {};
         std::string answer = fileAnswers.front();
         fileAnswers.pop_front();
         return answer;
     }
-    int alertBox(document::AlertIcon icon, const std::string& text, int defaultButton, const std::string& buttons) override {
+    int alertBox(document::AlertIcon icon, const std::string& text, int defaultButton,
+                 const std::string& buttons) override
+    {
         alertCalls.push_back({icon, text, defaultButton, buttons});
         if (alertAnswers.empty()) return 1;
         int answer = alertAnswers.front();

@@ -11,11 +11,17 @@ using document::FileKind;
 using document::FileProblem;
 using document::FileProblemKind;
 
-TEST(DescribeProblem, NamesTheFileAndLineAndNeverSplitsAnAlert) {
-    const FileProblemKind kinds[] = {
-        FileProblemKind::NotFound,    FileProblemKind::NotAFile,        FileProblemKind::CannotRead,
-        FileProblemKind::TooLarge,    FileProblemKind::NotText,         FileProblemKind::EndsEarly,
-        FileProblemKind::MissingBlockEnd, FileProblemKind::CannotWrite, FileProblemKind::UnsavableCharacters};
+TEST(DescribeProblem, NamesTheFileAndLineAndNeverSplitsAnAlert)
+{
+    const FileProblemKind kinds[] = {FileProblemKind::NotFound,
+                                     FileProblemKind::NotAFile,
+                                     FileProblemKind::CannotRead,
+                                     FileProblemKind::TooLarge,
+                                     FileProblemKind::NotText,
+                                     FileProblemKind::EndsEarly,
+                                     FileProblemKind::MissingBlockEnd,
+                                     FileProblemKind::CannotWrite,
+                                     FileProblemKind::UnsavableCharacters};
     for (FileKind file : {FileKind::CalendarFile, FileKind::ParameterFile})
         for (FileProblemKind kind : kinds) {
             FileProblem p{kind, file, "/home/anna/haus.kal", 0, EACCES, "Ω|"};
@@ -34,21 +40,27 @@ TEST(DescribeProblem, NamesTheFileAndLineAndNeverSplitsAnAlert) {
         }
 }
 
-TEST(DescribeProblem, Sentences) {
-    EXPECT_EQ(describeProblem({FileProblemKind::EndsEarly, FileKind::CalendarFile, "haus.kal", 21, 0, ""}),
+TEST(DescribeProblem, Sentences)
+{
+    EXPECT_EQ(describeProblem(
+                  {FileProblemKind::EndsEarly, FileKind::CalendarFile, "haus.kal", 21, 0, ""}),
               "Die Datei „haus.kal“ ist unvollständig: Sie endet vor Zeile 21. Es wurde nichts "
               "geladen; die Kalenderdaten bleiben unverändert.");
-    EXPECT_EQ(describeProblem({FileProblemKind::CannotWrite, FileKind::CalendarFile, "haus.kal", 0, ENOSPC, ""}),
+    EXPECT_EQ(describeProblem({FileProblemKind::CannotWrite, FileKind::CalendarFile, "haus.kal", 0,
+                               ENOSPC, ""}),
               "Die Datei „haus.kal“ kann nicht geschrieben werden. Der Datenträger ist voll. Die "
               "Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei dieses Namens ist "
               "unverändert.");
-    EXPECT_EQ(describeProblem({FileProblemKind::UnsavableCharacters, FileKind::CalendarFile, "", 0, 0, "Ω|\n"}),
-              "Einige Zeichen lassen sich nicht unverändert speichern: „Ω“, der senkrechte Strich, "
-              "der Zeilenumbruch. Die Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei "
-              "dieses Namens ist unverändert.");
+    EXPECT_EQ(
+        describeProblem(
+            {FileProblemKind::UnsavableCharacters, FileKind::CalendarFile, "", 0, 0, "Ω|\n"}),
+        "Einige Zeichen lassen sich nicht unverändert speichern: „Ω“, der senkrechte Strich, "
+        "der Zeilenumbruch. Die Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei "
+        "dieses Namens ist unverändert.");
 }
 
-TEST(DescribeUnsavable, OneLinePerFieldAndReasonThenTheQuestion) {
+TEST(DescribeUnsavable, OneLinePerFieldAndReasonThenTheQuestion)
+{
     using document::UnsavableReason;
     std::vector<document::UnsavableCharacter> found = {
         {FileKind::CalendarFile, 31, "|", UnsavableReason::BecomesLineBreak},
@@ -58,15 +70,21 @@ TEST(DescribeUnsavable, OneLinePerFieldAndReasonThenTheQuestion) {
     };
     EXPECT_EQ(document::describeUnsavable(found),
               "Einige Zeichen lassen sich nicht unverändert speichern:\n"
-              "Tagesinfo: der senkrechte Strich, die Tilde werden beim nächsten Laden zu Zeilenumbrüchen.\n"
+              "Tagesinfo: der senkrechte Strich, die Tilde werden beim nächsten Laden zu "
+              "Zeilenumbrüchen.\n"
               "Überschrift: „Ω“ wird als „?“ gespeichert.\n"
               "Name des eigenen Feiertags 1: das Steuerzeichen U+0001 wird als „?“ gespeichert.\n"
               "Trotzdem speichern?");
     EXPECT_EQ(document::describeUnsavable({}), "");
 }
 
-TEST(FieldNameOf, NamesTheFieldsOfBothFiles) {
-    struct Row { FileKind file; int line; std::string name; } rows[] = {
+TEST(FieldNameOf, NamesTheFieldsOfBothFiles)
+{
+    struct Row {
+        FileKind file;
+        int line;
+        std::string name;
+    } rows[] = {
         {FileKind::CalendarFile, 18, "Bildpfad Januar"},
         {FileKind::CalendarFile, 29, "Bildpfad Dezember"},
         {FileKind::CalendarFile, 30, "Kalenderjahr"},

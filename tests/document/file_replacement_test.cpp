@@ -20,17 +20,19 @@ using testfiles::writeBytes;
 
 class FileReplacementTest : public testfiles::TempFolderTest {
 protected:
-    std::optional<document::FileProblem> write(const fs::path& path, const std::string& bytes) {
+    std::optional<document::FileProblem> write(const fs::path& path, const std::string& bytes)
+    {
         return document::replaceFileWith(path, FileKind::CalendarFile, bytes);
     }
 };
 
 // Names that are not a file to replace are refused and stay as they were, whoever asks
 // (CI runs as root, who could write a 0444 file or replace a device).
-TEST_F(FileReplacementTest, RefusesWhatIsNoWritableFile) {
+TEST_F(FileReplacementTest, RefusesWhatIsNoWritableFile)
+{
     writeBytes(file("schreibgeschuetzt.kal"), "alt");
-    fs::permissions(file("schreibgeschuetzt.kal"), fs::perms::owner_read | fs::perms::group_read |
-                                                       fs::perms::others_read);
+    fs::permissions(file("schreibgeschuetzt.kal"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::create_directory(file("ordner.kal"));
     ASSERT_EQ(::mkfifo(file("rohr.kal").c_str(), 0644), 0);
     fs::create_symlink("schleife2.kal", file("schleife1.kal"));
@@ -43,7 +45,8 @@ TEST_F(FileReplacementTest, RefusesWhatIsNoWritableFile) {
         {"a 0444 file was replaced by renaming over it", file("schreibgeschuetzt.kal"),
          FileProblemKind::WriteProtected},
         {"a folder", file("ordner.kal"), FileProblemKind::NotAFileToReplace},
-        {"the folder itself (once \"Systemfehler 16\")", folder / ".", FileProblemKind::NotAFileToReplace},
+        {"the folder itself (once \"Systemfehler 16\")", folder / ".",
+         FileProblemKind::NotAFileToReplace},
         {"a pipe would have been replaced by a plain file", file("rohr.kal"),
          FileProblemKind::NotAFileToReplace},
         {"a link loop", file("schleife1.kal"), FileProblemKind::CannotWrite},
@@ -66,7 +69,8 @@ TEST_F(FileReplacementTest, RefusesWhatIsNoWritableFile) {
 
 // One rule for all: a write goes through symbolic links, also through one whose file
 // does not exist yet.
-TEST_F(FileReplacementTest, WritesThroughLinks) {
+TEST_F(FileReplacementTest, WritesThroughLinks)
+{
     fs::create_directory(file("ziel"));
     writeBytes(file("ziel/echt.kal"), "alt");
     fs::create_symlink("ziel/echt.kal", file("link.kal"));
@@ -82,7 +86,8 @@ TEST_F(FileReplacementTest, WritesThroughLinks) {
 }
 
 // The temporary name must not be longer than the longest name the folder takes.
-TEST_F(FileReplacementTest, ALongestFileNameCanBeSaved) {
+TEST_F(FileReplacementTest, ALongestFileNameCanBeSaved)
+{
     const std::string name = std::string(251, 'k') + ".kal";
     ASSERT_EQ(name.size(), 255u);
     CalendarFileState state;
@@ -92,13 +97,15 @@ TEST_F(FileReplacementTest, ALongestFileNameCanBeSaved) {
 }
 
 // Until it is complete the temporary file is no more readable than the file it becomes.
-TEST_F(FileReplacementTest, TheTemporaryFileStartsWithTheFinalPermissions) {
+TEST_F(FileReplacementTest, TheTemporaryFileStartsWithTheFinalPermissions)
+{
     writeBytes(file("privat.kal"), "alt");
     fs::permissions(file("privat.kal"), fs::perms::owner_read | fs::perms::owner_write);
     auto target = document::replaceTargetFor(file("privat.kal"), FileKind::CalendarFile);
     ASSERT_TRUE(std::holds_alternative<document::ReplaceTarget>(target));
     fs::path temporary;
-    const int fd = document::createTemporaryFor(std::get<document::ReplaceTarget>(target), temporary);
+    const int fd =
+        document::createTemporaryFor(std::get<document::ReplaceTarget>(target), temporary);
     ASSERT_GE(fd, 0);
     struct stat info {};
     ASSERT_EQ(::fstat(fd, &info), 0);
@@ -107,7 +114,8 @@ TEST_F(FileReplacementTest, TheTemporaryFileStartsWithTheFinalPermissions) {
     fs::remove(temporary);
 }
 
-TEST_F(FileReplacementTest, TheParameterFileFollowsTheSameRule) {
+TEST_F(FileReplacementTest, TheParameterFileFollowsTheSameRule)
+{
     writeBytes(file("kalender.par"), "alt");
     fs::permissions(file("kalender.par"), fs::perms::owner_read);
     auto result = document::writeParameterFile(CalendarDocument(), file("kalender.par"));

@@ -18,7 +18,8 @@ const std::filesystem::path DataDir = KAL_TEST_DATA_DIR;
 
 class ParameterFileTest : public testfiles::TempFolderTest {};
 
-TEST_F(ParameterFileTest, ReadsARealFile) {
+TEST_F(ParameterFileTest, ReadsARealFile)
+{
     CalendarDocument doc;
     ASSERT_EQ(readParameterFile(doc, DataDir / "kalender.par").outcome, LoadOutcome::Loaded);
     EXPECT_EQ(doc.parameterLine(1), "ja");
@@ -36,7 +37,8 @@ TEST_F(ParameterFileTest, ReadsARealFile) {
     EXPECT_EQ(readBytes(file("kalender.par")), readBytes(DataDir / "kalender.par"));
 }
 
-TEST_F(ParameterFileTest, WritesExactly200Lines) {
+TEST_F(ParameterFileTest, WritesExactly200Lines)
+{
     CalendarDocument doc;
     for (int n = 1; n <= 19; ++n) doc.setParameterLine(n, n == 5 ? "nein" : "ja");
     const char* own[] = {"ja", "Jubiläum", "12", "7", "nein", "", "", ""};
@@ -54,7 +56,8 @@ TEST_F(ParameterFileTest, WritesExactly200Lines) {
     EXPECT_EQ(readBytes(file("kalender.par")), crlfLines(lines));
 }
 
-TEST_F(ParameterFileTest, AMissingFileLeavesTheLinesAsTheyAre) {
+TEST_F(ParameterFileTest, AMissingFileLeavesTheLinesAsTheyAre)
+{
     CalendarDocument doc;
     auto result = readParameterFile(doc, file("kalender.par"));
     EXPECT_EQ(result.outcome, LoadOutcome::NotFound);
@@ -63,7 +66,8 @@ TEST_F(ParameterFileTest, AMissingFileLeavesTheLinesAsTheyAre) {
 
 // A short file keeps the settings it has; the missing lines are empty (holidays on, own
 // holidays off), and the caller is told where the file ended.
-TEST_F(ParameterFileTest, AShortFileIsTakenAsFarAsItGoes) {
+TEST_F(ParameterFileTest, AShortFileIsTakenAsFarAsItGoes)
+{
     CalendarDocument doc;
     doc.setParameterLine(41, "ja");  // from before: must not survive
     writeBytes(file("kalender.par"), crlfLines({"nein", "ja", "ja", "ja", ""}));
@@ -80,7 +84,8 @@ TEST_F(ParameterFileTest, AShortFileIsTakenAsFarAsItGoes) {
     EXPECT_EQ(core::holidayName(23, 4, f, doc.holidaySelection()), "Ostersonntag");  // line 5 empty
 }
 
-TEST_F(ParameterFileTest, GarbageIsRefusedAndTheLinesKept) {
+TEST_F(ParameterFileTest, GarbageIsRefusedAndTheLinesKept)
+{
     CalendarDocument doc;
     doc.setParameterLine(1, "nein");
     writeBytes(file("kalender.par"), std::string("ja\r\nja\r\n\x00\x01\x02", 11));
@@ -91,7 +96,8 @@ TEST_F(ParameterFileTest, GarbageIsRefusedAndTheLinesKept) {
     EXPECT_EQ(doc.parameterLine(1), "nein");
 }
 
-TEST_F(ParameterFileTest, LongNamesDoNotShiftTheLinesAfterThem) {
+TEST_F(ParameterFileTest, LongNamesDoNotShiftTheLinesAfterThem)
+{
     CalendarDocument doc;
     doc.setParameterLine(42, std::string(400, 'n'));
     doc.setParameterLine(43, "12");
@@ -102,7 +108,8 @@ TEST_F(ParameterFileTest, LongNamesDoNotShiftTheLinesAfterThem) {
     EXPECT_EQ(back.parameterLine(43), "12");
 }
 
-TEST_F(ParameterFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed) {
+TEST_F(ParameterFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed)
+{
     writeBytes(file("kalender.par"), "alt");
     CalendarDocument doc;
     doc.setParameterLine(42, "Ωmega\nTag");
@@ -112,7 +119,8 @@ TEST_F(ParameterFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed) {
     auto refused = writeParameterFile(doc, file("kalender.par"));
     EXPECT_EQ(refused.outcome, SaveOutcome::Refused);
     EXPECT_EQ(readBytes(file("kalender.par")), "alt");
-    ASSERT_EQ(writeParameterFile(doc, file("kalender.par"), document::UnsavablePolicy::WriteAnyway).outcome,
+    ASSERT_EQ(writeParameterFile(doc, file("kalender.par"), document::UnsavablePolicy::WriteAnyway)
+                  .outcome,
               SaveOutcome::Saved);
     CalendarDocument back;
     ASSERT_EQ(readParameterFile(back, file("kalender.par")).outcome, LoadOutcome::Loaded);

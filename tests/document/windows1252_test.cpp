@@ -7,15 +7,21 @@ namespace {
 using document::utf8FromWindows1252;
 using document::windows1252FromUtf8;
 
-TEST(Windows1252, EveryByteReadsAndWritesBackUnchanged) {
+TEST(Windows1252, EveryByteReadsAndWritesBackUnchanged)
+{
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     std::string text = utf8FromWindows1252(all);
     EXPECT_EQ(windows1252FromUtf8(text), all);
 }
 
-TEST(Windows1252, CharacterTable) {
-    struct Row { std::string bytes; std::string utf8; const char* why; } rows[] = {
+TEST(Windows1252, CharacterTable)
+{
+    struct Row {
+        std::string bytes;
+        std::string utf8;
+        const char* why;
+    } rows[] = {
         {"\x80", "€", "euro sign"},
         {"\xE4\xF6\xFC\xDF\xC4", "äöüßÄ", "umlauts"},
         {"\x84\x93", "„“", "German quotation marks"},
@@ -30,13 +36,16 @@ TEST(Windows1252, CharacterTable) {
     }
 }
 
-TEST(Windows1252, CharactersWithoutAByteBecomeTheReplacement) {
+TEST(Windows1252, CharactersWithoutAByteBecomeTheReplacement)
+{
     EXPECT_EQ(windows1252FromUtf8("Ω ok"), "? ok");
     EXPECT_EQ(windows1252FromUtf8("a😀b"), "a?b");
     EXPECT_EQ(windows1252FromUtf8("\u0080"), "?");  // a C1 control the set has no byte for
-    EXPECT_EQ(windows1252FromUtf8("a\xFF" "b"), "a?b");  // not UTF-8
-    EXPECT_EQ(windows1252FromUtf8("\xE2\x82"), "??");    // cut-off sequence
-    EXPECT_EQ(windows1252FromUtf8("\xC0\xAF"), "??");    // overlong form
+    EXPECT_EQ(windows1252FromUtf8("a\xFF"
+                                  "b"),
+              "a?b");                                  // not UTF-8
+    EXPECT_EQ(windows1252FromUtf8("\xE2\x82"), "??");  // cut-off sequence
+    EXPECT_EQ(windows1252FromUtf8("\xC0\xAF"), "??");  // overlong form
     EXPECT_EQ(windows1252FromUtf8("ä", '_'), "\xE4");
 }
 

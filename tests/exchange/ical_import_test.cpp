@@ -9,19 +9,20 @@ namespace {
 
 std::string calendar(const std::string& events)
 {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//DE\r\n" + events + "END:VCALENDAR\r\n";
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//DE\r\n" + events +
+           "END:VCALENDAR\r\n";
 }
 
 std::string event(const std::string& body)
 {
-    return "BEGIN:VEVENT\r\nUID:x" + std::to_string(std::hash<std::string>{}(body))
-        + "\r\nDTSTAMP:20240101T000000Z\r\n" + body + "END:VEVENT\r\n";
+    return "BEGIN:VEVENT\r\nUID:x" + std::to_string(std::hash<std::string>{}(body)) +
+           "\r\nDTSTAMP:20240101T000000Z\r\n" + body + "END:VEVENT\r\n";
 }
 
 struct EventCase {
     const char* why;
     std::string body;
-    std::string line;                            // the day-info line, when usable
+    std::string line;  // the day-info line, when usable
     std::optional<exchange::SkipReason> skip;
 };
 
@@ -32,24 +33,28 @@ TEST(ICalendarImport, YearlyAllDayEventsBecomeLines)
          "DTSTART;VALUE=DATE:19500403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Karl hat Geburtstag\r\n",
          "3.4. Karl hat Geburtstag", std::nullopt},
         {"the month and day repeated in the rule",
-         "DTSTART;VALUE=DATE:20100612\r\nRRULE:FREQ=YEARLY;BYMONTH=6;BYMONTHDAY=12\r\nSUMMARY:Hochzeitstag\r\n",
+         "DTSTART;VALUE=DATE:20100612\r\nRRULE:FREQ=YEARLY;BYMONTH=6;BYMONTHDAY=12\r\nSUMMARY:"
+         "Hochzeitstag\r\n",
          "12.6. Hochzeitstag", std::nullopt},
         {"a folded summary with escapes",
-         "DTSTART;VALUE=DATE:20000101\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Neujahrs\r\n empfang\\, Rathaus\r\n",
+         "DTSTART;VALUE=DATE:20000101\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Neujahrs\r\n empfang\\, "
+         "Rathaus\r\n",
          "1.1. Neujahrsempfang, Rathaus", std::nullopt},
         {"a backslash before a letter beyond ASCII keeps the letter whole",
-         "DTSTART;VALUE=DATE:20000403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Gr\\üße an J\\ürgen \\\\ü\r\n",
+         "DTSTART;VALUE=DATE:20000403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Gr\\üße an J\\ürgen "
+         "\\\\ü\r\n",
          "3.4. Grüße an Jürgen \\ü", std::nullopt},
         {"... and when the line is folded after the backslash",
          "DTSTART;VALUE=DATE:20000403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Gr\\\r\n üße \\\r\n \\ü\r\n",
          "3.4. Grüße \\ü", std::nullopt},
-        {"a single event is no yearly day",
-         "DTSTART;VALUE=DATE:20240403\r\nSUMMARY:Zahnarzt\r\n", "", exchange::SkipReason::NotYearly},
-        {"a weekly series", "DTSTART;VALUE=DATE:20240403\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Chor\r\n", "",
-         exchange::SkipReason::NotYearly},
+        {"a single event is no yearly day", "DTSTART;VALUE=DATE:20240403\r\nSUMMARY:Zahnarzt\r\n",
+         "", exchange::SkipReason::NotYearly},
+        {"a weekly series", "DTSTART;VALUE=DATE:20240403\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Chor\r\n",
+         "", exchange::SkipReason::NotYearly},
         {"a rule that moves the day every year",
-         "DTSTART;VALUE=DATE:20240512\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=2SU\r\nSUMMARY:Muttertag\r\n", "",
-         exchange::SkipReason::NotFixedDate},
+         "DTSTART;VALUE=DATE:20240512\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=2SU\r\nSUMMARY:"
+         "Muttertag\r\n",
+         "", exchange::SkipReason::NotFixedDate},
         {"every second year",
          "DTSTART;VALUE=DATE:20240512\r\nRRULE:FREQ=YEARLY;INTERVAL=2\r\nSUMMARY:Treffen\r\n", "",
          exchange::SkipReason::NotFixedDate},
@@ -70,10 +75,12 @@ TEST(ICalendarImport, YearlyAllDayEventsBecomeLines)
 
 TEST(ICalendarImport, ChangedInstancesAndCancelledEventsAreLeftOut)
 {
-    const std::string text = calendar(
-        event("DTSTART;VALUE=DATE:19500403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Karl\r\n")
-        + event("RECURRENCE-ID;VALUE=DATE:20240403\r\nDTSTART;VALUE=DATE:20240404\r\nSUMMARY:Karl (verschoben)\r\n")
-        + event("DTSTART;VALUE=DATE:19600101\r\nRRULE:FREQ=YEARLY\r\nSTATUS:CANCELLED\r\nSUMMARY:Abgesagt\r\n"));
+    const std::string text =
+        calendar(event("DTSTART;VALUE=DATE:19500403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Karl\r\n") +
+                 event("RECURRENCE-ID;VALUE=DATE:20240403\r\nDTSTART;VALUE=DATE:"
+                       "20240404\r\nSUMMARY:Karl (verschoben)\r\n") +
+                 event("DTSTART;VALUE=DATE:19600101\r\nRRULE:FREQ=YEARLY\r\nSTATUS:"
+                       "CANCELLED\r\nSUMMARY:Abgesagt\r\n"));
     const auto entries = exchange::readICalendarEntries(text);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "Karl");
@@ -82,7 +89,8 @@ TEST(ICalendarImport, ChangedInstancesAndCancelledEventsAreLeftOut)
 TEST(ICalendarImport, NotACalendarGivesNothing)
 {
     EXPECT_TRUE(exchange::readICalendarEntries("").empty());
-    EXPECT_TRUE(exchange::readICalendarEntries("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n\x01\x02").size() <= 1);
+    EXPECT_TRUE(
+        exchange::readICalendarEntries("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n\x01\x02").size() <= 1);
 }
 
 }  // namespace
@@ -99,9 +107,9 @@ TEST(ImportFile, FormatIsTakenFromTheContent)
 {
     const auto dir = std::filesystem::temp_directory_path() / "kal-import-file-test";
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "termine.vcf", std::ios::binary) << calendar(event(
-        "DTSTART;VALUE=DATE:19500403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Karl\r\n"
-        "DESCRIPTION:Karte: BEGIN:VCARD\r\n"));
+    std::ofstream(dir / "termine.vcf", std::ios::binary)
+        << calendar(event("DTSTART;VALUE=DATE:19500403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Karl\r\n"
+                          "DESCRIPTION:Karte: BEGIN:VCARD\r\n"));
     const auto read = exchange::readImportFile(dir / "termine.vcf");
     ASSERT_TRUE(std::holds_alternative<std::vector<exchange::DatedEntry>>(read));
     const auto& entries = std::get<std::vector<exchange::DatedEntry>>(read);

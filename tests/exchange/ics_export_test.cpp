@@ -17,7 +17,8 @@ using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 document::CalendarDocument sampleDocument()
 {
     document::CalendarDocument doc;
-    doc.setSlot(document::DayInfoTextSlot, "3.4. Geburtstag Karl (1950)\r\n24.12. Bescherung\r\n29.2. Schalttag");
+    doc.setSlot(document::DayInfoTextSlot,
+                "3.4. Geburtstag Karl (1950)\r\n24.12. Bescherung\r\n29.2. Schalttag");
     doc.setParameterLine(document::FirstHolidaySwitchLine + 6, "nein");  // no Maifeiertag
     return doc;
 }
@@ -33,7 +34,9 @@ TEST(IcsExport, LibicalReadsEveryEventBackAndFindsNoRuleBroken)
     const auto expected = exchange::yearEvents(doc, 2026);
     std::size_t index = 0;
     std::set<std::string> uids;
-    for (icalcomponent* ev = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); ev;
+    for (icalcomponent* ev =
+             icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         ev;
          ev = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT), ++index) {
         ASSERT_LT(index, expected.size());
         EXPECT_EQ(icalcomponent_count_errors(ev), 0);
@@ -52,9 +55,11 @@ TEST(IcsExport, LibicalReadsEveryEventBackAndFindsNoRuleBroken)
 TEST(IcsExport, EventsOfTheYearFollowTheLookups)
 {
     const auto events = exchange::yearEvents(sampleDocument(), 2026);
-    const auto has = [&events](int day, int month, exchange::YearEventKind kind, const std::string& text) {
+    const auto has = [&events](int day, int month, exchange::YearEventKind kind,
+                               const std::string& text) {
         for (const auto& e : events)
-            if (e.day == day && e.month == month && e.kind == kind && e.summary == text) return true;
+            if (e.day == day && e.month == month && e.kind == kind && e.summary == text)
+                return true;
         return false;
     };
     EXPECT_TRUE(has(3, 4, exchange::YearEventKind::DayInfo, "Geburtstag Karl (1950)"));
@@ -70,11 +75,15 @@ TEST(IcsExport, IdentifiersAreStableAndDifferBetweenCalendars)
 {
     const exchange::YearEvent karl{3, 4, exchange::YearEventKind::DayInfo, "Geburtstag Karl"};
     const exchange::YearEvent renamed{3, 4, exchange::YearEventKind::DayInfo, "Geburtstag Karl M."};
-    EXPECT_EQ(exchange::eventUid(karl, 2026, "familie.kal"), exchange::eventUid(karl, 2026, "familie.kal"));
+    EXPECT_EQ(exchange::eventUid(karl, 2026, "familie.kal"),
+              exchange::eventUid(karl, 2026, "familie.kal"));
     // A changed text replaces the day's event instead of adding a second one.
-    EXPECT_EQ(exchange::eventUid(karl, 2026, "familie.kal"), exchange::eventUid(renamed, 2026, "familie.kal"));
-    EXPECT_NE(exchange::eventUid(karl, 2026, "familie.kal"), exchange::eventUid(karl, 2026, "verein.kal"));
-    EXPECT_NE(exchange::eventUid(karl, 2026, "familie.kal"), exchange::eventUid(karl, 2027, "familie.kal"));
+    EXPECT_EQ(exchange::eventUid(karl, 2026, "familie.kal"),
+              exchange::eventUid(renamed, 2026, "familie.kal"));
+    EXPECT_NE(exchange::eventUid(karl, 2026, "familie.kal"),
+              exchange::eventUid(karl, 2026, "verein.kal"));
+    EXPECT_NE(exchange::eventUid(karl, 2026, "familie.kal"),
+              exchange::eventUid(karl, 2027, "familie.kal"));
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ std::vector<std::string> linesOf(std::string_view vcard)
 {
     std::vector<std::string> lines;
     for (const DatedEntry& entry : exchange::readVCardEntries(vcard)) {
-        if (entry.skip) lines.push_back("skipped: " + entry.name);
-        else lines.push_back(exchange::dayInfoLine(entry));
+        if (entry.skip)
+            lines.push_back("skipped: " + entry.name);
+        else
+            lines.push_back(exchange::dayInfoLine(entry));
     }
     return lines;
 }
@@ -44,30 +46,37 @@ const CardCase CardCases[] = {
      "BEGIN:VCARD\nVERSION:3.0\nFN:Eva\nBDAY:1984-02-29T00:00:00Z\nEND:VCARD\n",
      {"29.2. Geburtstag Eva (1984)"}},
     {"2.1 quoted-printable in UTF-8",
-     "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen\r\n"
-     "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen M=C3=BCller\r\nBDAY:1961-11-09\r\nEND:VCARD\r\n",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3="
+     "BCrgen\r\n"
+     "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen "
+     "M=C3=BCller\r\nBDAY:1961-11-09\r\nEND:VCARD\r\n",
      {"9.11. Geburtstag Jürgen Müller (1961)"}},
     {"2.1 quoted-printable in Latin-1 with the bare parameter",
-     "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:J=FCrgen\r\nBDAY:19610109\r\nEND:VCARD\r\n",
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:J=FCrgen\r\nBDAY:"
+     "19610109\r\nEND:VCARD\r\n",
      {"9.1. Geburtstag Jürgen (1961)"}},
     {"2.1 quoted-printable soft line break: the next line continues without a blank",
-     "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Maximilian Alexander von G=\r\n"
+     "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Maximilian "
+     "Alexander von G=\r\n"
      "=C3=B6rlitz\r\nBDAY:1970-05-01\r\nEND:VCARD\r\n",
      {"1.5. Geburtstag Maximilian Alexander von Görlitz (1970)"}},
     {"2.1 raw Windows-1252 bytes without a character set",
      "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:J\xFCrgen\r\nBDAY:19610109\r\nEND:VCARD\r\n",
      {"9.1. Geburtstag Jürgen (1961)"}},
     {"folded line (3.0/4.0): the blank after the line break is dropped",
-     "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Maximilian Alexander Ferdina\r\n nd Graf\r\nBDAY:19800101\r\nEND:VCARD\r\n",
+     "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Maximilian Alexander Ferdina\r\n nd "
+     "Graf\r\nBDAY:19800101\r\nEND:VCARD\r\n",
      {"1.1. Geburtstag Maximilian Alexander Ferdinand Graf (1980)"}},
     {"escaped comma and a group prefix",
      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Müller\\, Karl\r\nitem1.BDAY:1950-04-03\r\nEND:VCARD\r\n",
      {"3.4. Geburtstag Müller, Karl (1950)"}},
     {"Apple's placeholder year for a birthday without one",
-     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Lena\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-07-15\r\nEND:VCARD\r\n",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Lena\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-07-15\r\nEND:"
+     "VCARD\r\n",
      {"15.7. Geburtstag Lena"}},
     {"4.0 anniversary beside a birthday, both lines",
-     "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Anna und Ben\r\nBDAY:--0302\r\nANNIVERSARY:20000612\r\nEND:VCARD\r\n",
+     "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Anna und "
+     "Ben\r\nBDAY:--0302\r\nANNIVERSARY:20000612\r\nEND:VCARD\r\n",
      {"2.3. Geburtstag Anna und Ben", "12.6. Hochzeitstag Anna und Ben (2000)"}},
     {"3.0 anniversary as the address books' extension",
      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ben\r\nX-ANNIVERSARY:2000-06-12\r\nEND:VCARD\r\n",
@@ -100,7 +109,8 @@ TEST(VCardImport, RealWorldSnippetsGiveTheirLines)
 
 TEST(VCardImport, Utf16FileWithByteOrderMark)
 {
-    const std::string text = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë\r\nBDAY:1990-08-17\r\nEND:VCARD\r\n";
+    const std::string text =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë\r\nBDAY:1990-08-17\r\nEND:VCARD\r\n";
     std::string utf16 = "\xFF\xFE";
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(text[i]);
@@ -153,9 +163,8 @@ struct MergeCase {
     int hidden;
 };
 
-const char TwoKarls[] =
-    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl\r\nBDAY:1950-04-03\r\nEND:VCARD\r\n"
-    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl\r\nBDAY:1950-04-03\r\nEND:VCARD\r\n";
+const char TwoKarls[] = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl\r\nBDAY:1950-04-03\r\nEND:VCARD\r\n"
+                        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl\r\nBDAY:1950-04-03\r\nEND:VCARD\r\n";
 const char KarlAndAnna[] =
     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Karl\r\nBDAY:1950-04-03\r\nEND:VCARD\r\n"
     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nBDAY:--01-15\r\nEND:VCARD\r\n";
@@ -163,8 +172,8 @@ const char KarlAndAnna[] =
 TEST(VCardImport, LinesAreAddedOnceSortedAndAfterTheUsersText)
 {
     const MergeCase cases[] = {
-        {"empty field", "", KarlAndAnna,
-         "15.1. Geburtstag Anna\r\n3.4. Geburtstag Karl (1950)", 2, 0, 0},
+        {"empty field", "", KarlAndAnna, "15.1. Geburtstag Anna\r\n3.4. Geburtstag Karl (1950)", 2,
+         0, 0},
         {"the same card twice in the file", "", TwoKarls, "3.4. Geburtstag Karl (1950)", 1, 1, 0},
         {"already there in another date form", "03.04. Geburtstag Karl (1950)", TwoKarls,
          "03.04. Geburtstag Karl (1950)", 0, 2, 0},
@@ -174,8 +183,9 @@ TEST(VCardImport, LinesAreAddedOnceSortedAndAfterTheUsersText)
          "24.12. Heiligabend\r\n15.1. Geburtstag Anna\r\n3.4. Geburtstag Karl (1950)", 2, 0, 0},
         {"another entry on the same day hides the new one", "3.4. Hochzeitstag\r\n", TwoKarls,
          "3.4. Hochzeitstag\r\n3.4. Geburtstag Karl (1950)", 1, 1, 1},
-        {"a line that only looks alike on another day does not count", "13.4. Geburtstag Karl (1950)",
-         TwoKarls, "13.4. Geburtstag Karl (1950)\r\n3.4. Geburtstag Karl (1950)", 1, 1, 0},
+        {"a line that only looks alike on another day does not count",
+         "13.4. Geburtstag Karl (1950)", TwoKarls,
+         "13.4. Geburtstag Karl (1950)\r\n3.4. Geburtstag Karl (1950)", 1, 1, 0},
     };
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -192,10 +202,12 @@ TEST(VCardImport, LinesAreAddedOnceSortedAndAfterTheUsersText)
 TEST(VCardImport, ReportNamesTheSkippedEntries)
 {
     std::string text;
-    const auto report = exchange::importDayInfo(text, exchange::readVCardEntries(
-        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Urgroßvater\r\nBDAY;VALUE=text:circa 1800\r\nEND:VCARD\r\n"
-        "BEGIN:VCARD\r\nVERSION:4.0\r\nBDAY:19700101\r\nEND:VCARD\r\n"
-        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Karl\r\nBDAY:19500403\r\nEND:VCARD\r\n"));
+    const auto report = exchange::importDayInfo(
+        text, exchange::readVCardEntries(
+                  "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Urgroßvater\r\nBDAY;VALUE=text:circa "
+                  "1800\r\nEND:VCARD\r\n"
+                  "BEGIN:VCARD\r\nVERSION:4.0\r\nBDAY:19700101\r\nEND:VCARD\r\n"
+                  "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Karl\r\nBDAY:19500403\r\nEND:VCARD\r\n"));
     EXPECT_EQ(exchange::describeImport(report),
               "1 Tagesinfo hinzugefügt, 0 waren schon vorhanden, 2 Einträge übersprungen.\n"
               "Übersprungen:\n"

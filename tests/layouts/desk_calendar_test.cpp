@@ -50,8 +50,9 @@ public:
 std::string describe(const Recorded& r)
 {
     std::ostringstream out;
-    out << static_cast<int>(r.op) << ' ' << r.x1 << ',' << r.y1 << ' ' << r.x2 << ',' << r.y2 << " '"
-        << r.text << "' rgb " << int(r.color.red) << '/' << int(r.color.green) << '/' << int(r.color.blue);
+    out << static_cast<int>(r.op) << ' ' << r.x1 << ',' << r.y1 << ' ' << r.x2 << ',' << r.y2
+        << " '" << r.text << "' rgb " << int(r.color.red) << '/' << int(r.color.green) << '/'
+        << int(r.color.blue);
     if (r.op == Op::Text)
         out << " font " << r.font.faceName << ' ' << r.font.height << ' ' << r.font.weight << ' '
             << r.font.escapement << '/' << r.font.orientation;
@@ -100,7 +101,8 @@ enum class Half { Lower, Upper };
 
 // Texts and lines that start inside month column `column` (1..6 of its half) in the
 // rows of the days `firstDay` to 31. The rule under the row before belongs to that row.
-std::vector<Recorded> drawnInRows(const std::vector<Recorded>& calls, Half half, int column, int firstDay)
+std::vector<Recorded> drawnInRows(const std::vector<Recorded>& calls, Half half, int column,
+                                  int firstDay)
 {
     const double k = column;
     int left, right, top, bottom;
@@ -117,8 +119,8 @@ std::vector<Recorded> drawnInRows(const std::vector<Recorded>& calls, Half half,
     }
     std::vector<Recorded> out;
     for (const auto& c : calls)
-        if ((c.op == Op::Text || c.op == Op::Line) && c.x1 >= left && c.x1 < right && c.y1 >= top
-            && c.y1 < bottom)
+        if ((c.op == Op::Text || c.op == Op::Line) && c.x1 >= left && c.x1 < right && c.y1 >= top &&
+            c.y1 < bottom)
             out.push_back(c);
     return out;
 }
@@ -140,8 +142,10 @@ std::vector<std::vector<Recorded>> sheetsOf(const std::vector<std::vector<Record
     std::vector<std::vector<Recorded>> sheets(1);
     for (const auto& document : documents)
         for (const auto& c : document) {
-            if (c.op == Op::NewFrame) sheets.emplace_back();
-            else if (c.op != Op::StartDocument && c.op != Op::EndDocument) sheets.back().push_back(c);
+            if (c.op == Op::NewFrame)
+                sheets.emplace_back();
+            else if (c.op != Op::StartDocument && c.op != Op::EndDocument)
+                sheets.back().push_back(c);
         }
     if (sheets.back().empty()) sheets.pop_back();
     return sheets;
@@ -180,7 +184,8 @@ protected:
         printRun.printing = true;
         // A count of no copies prints nothing, and such a run has failed.
         EXPECT_EQ(output::runPrintJob(printRun, layouts::renderDeskCalendar),
-                  core::numberFromText(copies) >= 1) << printRun.error();
+                  core::numberFromText(copies) >= 1)
+            << printRun.error();
         printRun.printing = false;
         return sheetsOf(printer.documents);
     }
@@ -211,8 +216,10 @@ TEST_F(DeskCalendarTest, TurnedUpperHalfAddsTheWidthWhereTheLowerHalfSubtractsIt
         {"headline centred on 1050, width 585", "Kalender 2024", output::Upright, 757, 1695},
         {"turned headline", "Kalender 2024", output::UpsideDown, 1342, 1275},
         {"January centred over column 1, width 108", "Januar", output::Upright, 287, 1801},
-        {"July over the rightmost column of the turned half", "Juli", output::UpsideDown, 1794, 1169},
-        {"December over the leftmost column of the turned half", "Dezember", output::UpsideDown, 413, 1169},
+        {"July over the rightmost column of the turned half", "Juli", output::UpsideDown, 1794,
+         1169},
+        {"December over the leftmost column of the turned half", "Dezember", output::UpsideDown,
+         413, 1169},
         {"15 January ends at 227.33", "15", output::Upright, 207, 2269},
         {"15 July, turned, ends at 1872.67", "15", output::UpsideDown, 1892, 700},
         {"weekday starts after the number", "Mo", output::Upright, 233, 2269},
@@ -221,8 +228,8 @@ TEST_F(DeskCalendarTest, TurnedUpperHalfAddsTheWidthWhereTheLowerHalfSubtractsIt
         {"turned day text", "Sommerfest", output::UpsideDown, 1821, 700},
         {"week 3 on 15 January ends at 477.33", "3", output::Upright, 469, 2269},
         {"week 29 on 15 July, turned", "29", output::UpsideDown, 1638, 700},
-        {"legend ends at the right frame edge, width 570", "Biorhythmusbalken: Körper - Gefühl - Intellekt - Feinsinn",
-         output::Upright, 1330, 2775},
+        {"legend ends at the right frame edge, width 570",
+         "Biorhythmusbalken: Körper - Gefühl - Intellekt - Feinsinn", output::Upright, 1330, 2775},
         {"turned legend ends at the left frame edge",
          "Biorhythmusbalken: Körper - Gefühl - Intellekt - Feinsinn", output::UpsideDown, 770, 195},
         {"bottom text at the left frame edge", "Unten", output::Upright, 200, 2775},
@@ -231,7 +238,8 @@ TEST_F(DeskCalendarTest, TurnedUpperHalfAddsTheWidthWhereTheLowerHalfSubtractsIt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const Recorded* found = textAt(calls, c.text, c.x, c.y);
-        ASSERT_NE(found, nullptr) << c.text << " at " << c.x << ',' << c.y << "; drawn at:" << placesOf(calls, c.text);
+        ASSERT_NE(found, nullptr) << c.text << " at " << c.x << ',' << c.y
+                                  << "; drawn at:" << placesOf(calls, c.text);
         EXPECT_EQ(found->font.escapement, c.rotation);
         EXPECT_EQ(found->font.orientation, c.rotation);
     }
@@ -243,7 +251,12 @@ TEST_F(DeskCalendarTest, FontsOfTheSheet)
     doc.textFontFace = "Satz";
     doc.setSlot(document::DayInfoTextSlot, "15.1 Namenstag");
     const auto calls = preview();
-    struct Case { const char* text; int x, y; const char* face; int height, weight; };
+    struct Case {
+        const char* text;
+        int x, y;
+        const char* face;
+        int height, weight;
+    };
     const Case cases[] = {
         {"Kalender 2024", 757, 1695, "Kopf", 90, 700},
         {"Januar", 287, 1801, "Satz", 36, 700},
@@ -278,7 +291,8 @@ TEST_F(DeskCalendarTest, GridIsDrawnFirstInItsOrder)
         lineOrBox(Op::Line, 200, 1874, 1900, 1874, 1),  // 1845 + 29.838
         lineOrBox(Op::Line, 200, 1095, 1900, 1095, 1),  // 1125 - 29.838
     };
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(describe(calls[i]), expected[i]) << "call " << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(describe(calls[i]), expected[i]) << "call " << i;
     const std::vector<std::string> firstColumn = {
         lineOrBox(Op::Line, 483, 1795, 483, 2769, 5),
         lineOrBox(Op::Line, 483, 1174, 483, 201, 5),
@@ -306,7 +320,8 @@ TEST_F(DeskCalendarTest, DaysTheMonthDoesNotHaveLeaveTheirRowsEmpty)
     biorhythmOn();
     doc.colourPrintSwitch = "an";
     doc.holidayPrintSwitch = "an";
-    doc.setSlot(document::DayInfoTextSlot, "29.2 Schalttag\r\n31.4 Nie\r\n31.6 Nie\r\n31.9 Nie\r\n31.11 Nie");
+    doc.setSlot(document::DayInfoTextSlot,
+                "29.2 Schalttag\r\n31.4 Nie\r\n31.6 Nie\r\n31.9 Nie\r\n31.11 Nie");
     const EmptyRowsCase cases[] = {
         {"February of a common year", 2023, Half::Lower, 2, 28},
         {"February of a leap year has row 29", 2024, Half::Lower, 2, 29},
@@ -321,7 +336,8 @@ TEST_F(DeskCalendarTest, DaysTheMonthDoesNotHaveLeaveTheirRowsEmpty)
         const auto calls = preview();
         const auto lastRow = drawnInRows(calls, c.half, c.column, c.lastDay);
         const std::string last = std::to_string(c.lastDay);
-        EXPECT_TRUE(std::any_of(lastRow.begin(), lastRow.end(), [&](const Recorded& r) { return r.text == last; }))
+        EXPECT_TRUE(std::any_of(lastRow.begin(), lastRow.end(),
+                                [&](const Recorded& r) { return r.text == last; }))
             << "day " << last << " is missing";
         for (const auto& r : drawnInRows(calls, c.half, c.column, c.lastDay + 1))
             ADD_FAILURE() << "drawn in an empty row: " << describe(r);
@@ -337,8 +353,10 @@ TEST_F(DeskCalendarTest, WeekNumbersStartAtTheFirstMondayAndRunOnIntoTheTurnedHa
     for (const auto& c : calls)
         if (c.op == Op::Text && c.font.height == 16) weekNumbers.push_back(c.text);
     ASSERT_EQ(weekNumbers.size(), 52u);
-    for (std::size_t i = 0; i < weekNumbers.size(); ++i) EXPECT_EQ(weekNumbers[i], std::to_string(i + 1));
-    EXPECT_NE(textAt(calls, "1", 469, 2030), nullptr) << "week 1 beside 7 January" << placesOf(calls, "1");
+    for (std::size_t i = 0; i < weekNumbers.size(); ++i)
+        EXPECT_EQ(weekNumbers[i], std::to_string(i + 1));
+    EXPECT_NE(textAt(calls, "1", 469, 2030), nullptr)
+        << "week 1 beside 7 January" << placesOf(calls, "1");
     for (int day = 1; day <= 6; ++day)
         for (const auto& r : rowTexts(calls, Half::Lower, 1, day))
             EXPECT_NE(r.font.height, 16) << "week number before the first Monday: " << describe(r);
@@ -418,18 +436,21 @@ TEST_F(DeskCalendarTest, DayInfoHidesHolidayAndMarkedDaysAreRedAndBold)
     setYear(2022);
     doc.setSlot(document::DayInfoTextSlot, "25.12 Familienfest\r\n5.7. Jahrestag");
     const DayCase cases[] = {
-        {"day info on a Sunday holiday: red bold number, blue info, no holiday name", 25, 12, "an", "an",
-         output::Red, 800, "Familienfest", output::DayInfoBlue, 400},
-        {"the same without colour print", 25, 12, "aus", "an", output::Black, 800, "Familienfest", output::Black, 400},
+        {"day info on a Sunday holiday: red bold number, blue info, no holiday name", 25, 12, "an",
+         "an", output::Red, 800, "Familienfest", output::DayInfoBlue, 400},
+        {"the same without colour print", 25, 12, "aus", "an", output::Black, 800, "Familienfest",
+         output::Black, 400},
         {"holiday on a Monday: name in the marked font, black", 3, 10, "an", "an", output::Red, 800,
          "Tag d. Dt. Einheit", output::Black, 800},
         {"holiday print off: neither marked nor named", 3, 10, "an", "aus", output::Black, 400, "",
          output::Black, 0},
-        {"an observance never marks its day", 6, 12, "an", "an", output::Black, 400, "Nikolaus", output::Black, 400},
-        {"holiday print off hides observances", 6, 12, "an", "aus", output::Black, 400, "", output::Black, 0},
+        {"an observance never marks its day", 6, 12, "an", "an", output::Black, 400, "Nikolaus",
+         output::Black, 400},
+        {"holiday print off hides observances", 6, 12, "an", "aus", output::Black, 400, "",
+         output::Black, 0},
         {"a Sunday without holiday", 2, 1, "an", "an", output::Red, 800, "", output::Black, 0},
-        {"day infos are printed with holiday print off", 5, 7, "an", "aus", output::Black, 400, "Jahrestag",
-         output::DayInfoBlue, 400},
+        {"day infos are printed with holiday print off", 5, 7, "an", "aus", output::Black, 400,
+         "Jahrestag", output::DayInfoBlue, 400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -513,9 +534,10 @@ TEST(DeskCalendarBars, LengthIsHalfTheLevelFromTheUnroundedStart)
         const int step = c.x == 433 ? 8 : -8;
         for (int k = 0; k < 4; ++k) {
             const int x = c.x + step * k;
-            const auto it = std::find_if(window.calls.begin(), window.calls.end(), [&](const Recorded& r) {
-                return r.op == Op::Line && r.x1 == x && r.x2 == x && r.y1 == c.startY;
-            });
+            const auto it =
+                std::find_if(window.calls.begin(), window.calls.end(), [&](const Recorded& r) {
+                    return r.op == Op::Line && r.x1 == x && r.x2 == x && r.y1 == c.startY;
+                });
             ASSERT_NE(it, window.calls.end()) << "bar " << k << " at x " << x;
             EXPECT_EQ(it->y2, c.endY[k]) << "bar " << k;
             EXPECT_EQ(it->color, colours[k]) << "bar " << k;
@@ -530,7 +552,8 @@ TEST_F(DeskCalendarTest, BiorhythmOffDrawsNeitherBarsNorLegend)
     biorhythmOn();
     const auto with = preview();
     auto lines = [](const std::vector<Recorded>& calls) {
-        return std::count_if(calls.begin(), calls.end(), [](const Recorded& r) { return r.op == Op::Line; });
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const Recorded& r) { return r.op == Op::Line; });
     };
     EXPECT_EQ(lines(with) - lines(without), 4 * 366);  // four bars for every day of 2024
     for (const auto& c : without) EXPECT_EQ(c.text.find("Biorhythmus"), std::string::npos);
@@ -541,7 +564,11 @@ TEST_F(DeskCalendarTest, ColouredLegendPiecesFollowEachOther)
     biorhythmOn();
     doc.colourPrintSwitch = "an";
     const auto calls = preview();
-    struct Piece { const char* text; output::Rgb colour; int lowerX, upperX; };
+    struct Piece {
+        const char* text;
+        output::Rgb colour;
+        int lowerX, upperX;
+    };
     // Widths at font height 20: 190, 90, 90, 120 and 80 for the 570 of the whole legend.
     const Piece pieces[] = {
         {"Biorhythmusbalken: ", output::Black, 1330, 770},
@@ -559,7 +586,8 @@ TEST_F(DeskCalendarTest, ColouredLegendPiecesFollowEachOther)
         EXPECT_EQ(upper->color, p.colour) << p.text;
         EXPECT_EQ(upper->font.escapement, output::UpsideDown) << p.text;
     }
-    EXPECT_EQ(window.findText("Biorhythmusbalken: Körper - Gefühl - Intellekt - Feinsinn"), nullptr);
+    EXPECT_EQ(window.findText("Biorhythmusbalken: Körper - Gefühl - Intellekt - Feinsinn"),
+              nullptr);
 }
 
 }  // namespace

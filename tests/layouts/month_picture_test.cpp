@@ -19,8 +19,8 @@ using layout_testing::Op;
 using layout_testing::RecordingSurface;
 using layout_testing::UnitPreviewCaps;
 using layouts::PaletteEntry;
-using testing_support::BmpSpec;
 using testing_support::bmpBytes;
+using testing_support::BmpSpec;
 using testing_support::writeBytes;
 
 // A picture of width by height pixels at `bits` per pixel, changed further by `change`.
@@ -93,17 +93,18 @@ TEST(PictureNames, BmpUnlessTheNameSaysPngOrJpeg)
         const char* given;
         const char* resolved;
     } cases[] = {
-        {"Januar", "Januar.BMP"},         // no extension: ".BMP" appended
-        {"bild.bmp", "bild.bmp"},         // any case, no second extension
+        {"Januar", "Januar.BMP"},  // no extension: ".BMP" appended
+        {"bild.bmp", "bild.bmp"},  // any case, no second extension
         {"BILD.Bmp", "BILD.Bmp"},
-        {"", ".BMP"},                     // empty stays empty but for the extension
-        {"foto.png", "foto.png"},         // PNG and JPEG names as they stand
+        {"", ".BMP"},              // empty stays empty but for the extension
+        {"foto.png", "foto.png"},  // PNG and JPEG names as they stand
         {"FOTO.JPG", "FOTO.JPG"},
         {"foto.Jpeg", "foto.Jpeg"},
         {"foto.png.txt", "foto.png.txt.BMP"},  // only the end of the name counts
         {"bmp", "bmp.BMP"},
     };
-    for (const auto& c : cases) EXPECT_EQ(layouts::resolvedPictureName(c.given), c.resolved) << c.given;
+    for (const auto& c : cases)
+        EXPECT_EQ(layouts::resolvedPictureName(c.given), c.resolved) << c.given;
     EXPECT_EQ(layouts::pictureFormatOf("a.PNG"), output::PictureFormat::Png);
     EXPECT_EQ(layouts::pictureFormatOf("a.jpeg"), output::PictureFormat::Jpeg);
     EXPECT_EQ(layouts::pictureFormatOf("a.gif"), output::PictureFormat::Bmp);
@@ -117,7 +118,7 @@ TEST_F(MonthPictureTest, MissingFilesAlertOnlyForNamesLongerThanFourCharacters)
     } cases[] = {
         {"Januar", "Januar.BMP konnte nicht gefunden werden!"},
         {"weg.png", "weg.png konnte nicht gefunden werden!"},
-        {"", nullptr},      // ".BMP": four characters
+        {"", nullptr},  // ".BMP": four characters
         {".bmp", nullptr},
         {"x", "x.BMP konnte nicht gefunden werden!"},
     };
@@ -125,15 +126,19 @@ TEST_F(MonthPictureTest, MissingFilesAlertOnlyForNamesLongerThanFourCharacters)
         log.alerts.clear();
         load(c.name);
         EXPECT_FALSE(store.loaded) << c.name;
-        if (c.alert) EXPECT_EQ(log.alerts, std::vector<std::string>{c.alert}) << c.name;
-        else EXPECT_TRUE(log.alerts.empty()) << c.name;
+        if (c.alert)
+            EXPECT_EQ(log.alerts, std::vector<std::string>{c.alert}) << c.name;
+        else
+            EXPECT_TRUE(log.alerts.empty()) << c.name;
     }
 }
 
 TEST_F(MonthPictureTest, RefusedFilesAlertNamingTheFileAndLoadNothing)
 {
-    const std::string damaged = " ist beschädigt oder kein lesbares Bild.|Die Seite erscheint ohne dieses Bild.";
-    const std::string tooLarge = " ist zu groß für dieses Programm.|Die Seite erscheint ohne dieses Bild.";
+    const std::string damaged =
+        " ist beschädigt oder kein lesbares Bild.|Die Seite erscheint ohne dieses Bild.";
+    const std::string tooLarge =
+        " ist zu groß für dieses Programm.|Die Seite erscheint ohne dieses Bild.";
     const BmpSpec rle = bmp(4, 2, 8, [](BmpSpec& s) {
         s.compression = 1;
         s.palette.assign(4, 0);
@@ -151,26 +156,29 @@ TEST_F(MonthPictureTest, RefusedFilesAlertNamingTheFileAndLoadNothing)
     oddDepthBytes[28] = std::byte{7};
     // A PNG header that claims 4294967295 pixels each way: the product overflowed once.
     std::vector<std::byte> hugePng(33, std::byte{0xFF});
-    const unsigned char pngStart[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    const unsigned char pngStart[] = {0x89, 'P', 'N', 'G', 13,  10,  26,  10,
+                                      0,    0,   0,   13,  'I', 'H', 'D', 'R'};
     for (std::size_t i = 0; i < sizeof pngStart; ++i) hugePng[i] = std::byte{pngStart[i]};
     const struct {
         const char* name;
         std::vector<std::byte> bytes;
         std::string alert;
     } cases[] = {
-        {"rle.bmp", bmpBytes(rle), CompressedText},            // run-length 8-bit
+        {"rle.bmp", bmpBytes(rle), CompressedText},              // run-length 8-bit
         {"bitfields.bmp", bmpBytes(bitfields), CompressedText},  // any non-zero compression
         {"short.bmp", std::vector<std::byte>(20, std::byte{'B'}), CompressedText},  // blanks
         {"empty.bmp", {}, CompressedText},
-        {"claims.bmp", bmpBytes(claimsMore), damaged},           // rows beyond the end
+        {"claims.bmp", bmpBytes(claimsMore), damaged},  // rows beyond the end
         {"inheader.bmp", bmpBytes(offsetInHeader), damaged},
         {"pastend.bmp", bmpBytes(offsetPastEnd), damaged},
         {"nowidth.bmp", bmpBytes(noWidth), damaged},
         {"depth7.bmp", oddDepthBytes, damaged},
-        {"huge.bmp", bmpBytes(enormous), tooLarge},              // refused before any pixel
+        {"huge.bmp", bmpBytes(enormous), tooLarge},  // refused before any pixel
         {"huge.png", hugePng, tooLarge},
-        {"notpng.png", bmpBytes(BmpSpec{}), damaged},            // a BMP named .png
-        {"notjpeg.jpg", {std::byte{0xFF}, std::byte{0xD8}, std::byte{0xFF}, std::byte{0xD9}}, damaged},
+        {"notpng.png", bmpBytes(BmpSpec{}), damaged},  // a BMP named .png
+        {"notjpeg.jpg",
+         {std::byte{0xFF}, std::byte{0xD8}, std::byte{0xFF}, std::byte{0xD9}},
+         damaged},
     };
     for (const auto& c : cases) {
         writeBytes(c.name, c.bytes);
@@ -191,12 +199,12 @@ TEST_F(MonthPictureTest, MeasuresEveryHeaderFormWithPositiveSizes)
                })));
     // PNG: signature and IHDR; JPEG: a start-of-frame behind an application segment.
     std::vector<std::byte> png(33);
-    const unsigned char pngHead[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                     0, 0, 1, 0x2C, 0, 0, 0, 0xC8};
+    const unsigned char pngHead[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10,   0, 0, 0, 13,
+                                     'I',  'H', 'D', 'R', 0,  0,  1,  0x2C, 0, 0, 0, 0xC8};
     for (std::size_t i = 0; i < sizeof pngHead; ++i) png[i] = std::byte{pngHead[i]};
     writeBytes("p.png", png);
-    const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xFF, 0xC2, 0, 11, 8,
-                                  0, 50, 0, 70, 1, 1, 0x11, 0, 0xFF, 0xD9};
+    const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4,  0, 0, 0xFF, 0xFF, 0xC2, 0,
+                                  11,   8,    0,    50,   0, 70, 1, 1, 0x11, 0,    0xFF, 0xD9};
     std::vector<std::byte> jpg;
     for (unsigned char b : jpeg) jpg.push_back(std::byte{b});
     writeBytes("j.JPEG", jpg);
@@ -204,8 +212,11 @@ TEST_F(MonthPictureTest, MeasuresEveryHeaderFormWithPositiveSizes)
         const char* name;
         double width;
         double height;
-    } cases[] = {{"up.bmp", 30, 20}, {"down.bmp", 30, 20}, {"core.bmp", 31, 21},
-                 {"p.png", 300, 200}, {"j.JPEG", 70, 50}};
+    } cases[] = {{"up.bmp", 30, 20},
+                 {"down.bmp", 30, 20},
+                 {"core.bmp", 31, 21},
+                 {"p.png", 300, 200},
+                 {"j.JPEG", 70, 50}};
     for (const auto& c : cases) {
         load(c.name);
         ASSERT_TRUE(store.loaded) << c.name;
@@ -268,13 +279,41 @@ TEST(PictureFit, WidthFirstThenHeightCentredInTheBox)
         double width, height, scaleX, scaleY;
         layouts::PictureRect expected;
     } cases[] = {
-        {"small picture enlarged to the box width", layouts::LargePictureBox, 900, 300, 1, 1, {200, 950, 1800, 600}},
-        {"big picture reduced to the box width", layouts::LargePictureBox, 3600, 1000, 1, 1, {200, 1000, 1800, 500}},
-        {"exactly as wide as the box: own size", layouts::LargePictureBox, 1800, 1000, 1, 1, {200, 750, 1800, 1000}},
-        {"taller than the box: box height, centred across", layouts::LargePictureBox, 1000, 2600, 1, 1,
+        {"small picture enlarged to the box width",
+         layouts::LargePictureBox,
+         900,
+         300,
+         1,
+         1,
+         {200, 950, 1800, 600}},
+        {"big picture reduced to the box width",
+         layouts::LargePictureBox,
+         3600,
+         1000,
+         1,
+         1,
+         {200, 1000, 1800, 500}},
+        {"exactly as wide as the box: own size",
+         layouts::LargePictureBox,
+         1800,
+         1000,
+         1,
+         1,
+         {200, 750, 1800, 1000}},
+        {"taller than the box: box height, centred across",
+         layouts::LargePictureBox,
+         1000,
+         2600,
+         1,
+         1,
          {850, 600, 500, 1300}},
         {"unequal scales", layouts::LargePictureBox, 1800, 1300, 2, 1, {1300, 600, 1800, 1300}},
-        {"the free width is truncated before it is halved", layouts::SmallPictureBox, 651, 1100, 1, 1,
+        {"the free width is truncated before it is halved",
+         layouts::SmallPictureBox,
+         651,
+         1100,
+         1,
+         1,
          {362, 395, 325.5, 550}},
     };
     for (const auto& c : cases) {
@@ -331,8 +370,8 @@ TEST_F(MonthPictureTest, RefusalOfTheDeviceIsReported)
     output::PrintRun run(doc, window, nullptr, &log);
     layouts::loadMonthPicture(run, store, 1);
     layouts::drawPictureInBox(run, store, layouts::SmallPictureBox);
-    EXPECT_EQ(log.alerts, std::vector<std::string>{
-                              "pic.bmp ist beschädigt oder kein lesbares Bild.|Die Seite erscheint ohne dieses Bild."});
+    EXPECT_EQ(log.alerts, std::vector<std::string>{"pic.bmp ist beschädigt oder kein lesbares "
+                                                   "Bild.|Die Seite erscheint ohne dieses Bild."});
 }
 
 TEST_F(MonthPictureTest, RelativeNamesAreAlsoFoundBesideTheCalendarFile)

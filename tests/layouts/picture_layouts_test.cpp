@@ -74,7 +74,10 @@ protected:
     }
     ~PictureLayoutsTest() override { fs::remove_all(folder); }
 
-    void useLayout(int layout) { doc.setSlot(document::LayoutNumberTextSlot, std::to_string(layout)); }
+    void useLayout(int layout)
+    {
+        doc.setSlot(document::LayoutNumberTextSlot, std::to_string(layout));
+    }
 
     std::vector<Page> print(int layout)
     {
@@ -124,12 +127,12 @@ std::vector<std::string> plan(std::initializer_list<const char*> first, int copi
     return out;
 }
 
-const std::initializer_list<const char*> MonthPages{"Januar", "Februar", "März", "April", "Mai", "Juni",
-                                                    "Juli", "August", "September", "Oktober",
-                                                    "November", "Dezember"};
-const std::initializer_list<const char*> StripSheets{"Januar+Februar", "März+April", "Mai+Juni",
-                                                     "Juli+August", "September+Oktober",
-                                                     "November+Dezember"};
+const std::initializer_list<const char*> MonthPages{"Januar",    "Februar", "März",     "April",
+                                                    "Mai",       "Juni",    "Juli",     "August",
+                                                    "September", "Oktober", "November", "Dezember"};
+const std::initializer_list<const char*> StripSheets{"Januar+Februar",    "März+April",
+                                                     "Mai+Juni",          "Juli+August",
+                                                     "September+Oktober", "November+Dezember"};
 
 TEST_F(PictureLayoutsTest, PageOrderOfPrintRunsWithOneAndTwoCopies)
 {
@@ -146,7 +149,8 @@ TEST_F(PictureLayoutsTest, PageOrderOfPrintRunsWithOneAndTwoCopies)
     for (const auto& c : cases) {
         printer.output.calls.clear();
         doc.pageCountText = c.copies;
-        EXPECT_EQ(pagePlan(print(c.layout)), c.expected) << "layout " << c.layout << ", copies " << c.copies;
+        EXPECT_EQ(pagePlan(print(c.layout)), c.expected)
+            << "layout " << c.layout << ", copies " << c.copies;
     }
     EXPECT_TRUE(log.alerts.empty());
 
@@ -207,7 +211,8 @@ TEST_F(PictureLayoutsTest, PicturesFillTheirBoxesOnEveryMonth)
     const auto sheet = pictures(strips[1]);
     ASSERT_EQ(sheet.size(), 2u);
     // The small box 650 by 550 centred on y 670: 650 by 469 (13/18 of 650), right strip +1050.
-    EXPECT_EQ((std::array{sheet[0].x1, sheet[0].y1, sheet[0].x2, sheet[0].y2}), (std::array{200, 435, 650, 469}));
+    EXPECT_EQ((std::array{sheet[0].x1, sheet[0].y1, sheet[0].x2, sheet[0].y2}),
+              (std::array{200, 435, 650, 469}));
     EXPECT_EQ(sheet[1].x1, 1250);
 }
 
@@ -244,7 +249,8 @@ TEST_F(PictureLayoutsTest, MonthGridPlacesDaysByWeekdayAndCountsWeeks)
     const Page& february = pages[2];
     bool weekSix = false;
     for (const Recorded& c : february)
-        if (c.op == Op::Text && c.text == "6" && c.font.weight == output::ExtraBold && c.x1 == 1890) {
+        if (c.op == Op::Text && c.text == "6" && c.font.weight == output::ExtraBold &&
+            c.x1 == 1890) {
             weekSix = true;
             EXPECT_EQ(c.color, output::Black);
         }

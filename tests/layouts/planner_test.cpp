@@ -63,11 +63,15 @@ const Recorded* findText(const Page& page, std::string_view text)
     return nullptr;
 }
 
-bool hasText(const Page& page, std::string_view text) { return findText(page, text) != nullptr; }
+bool hasText(const Page& page, std::string_view text)
+{
+    return findText(page, text) != nullptr;
+}
 
 int codePoints(std::string_view text)
 {
-    return static_cast<int>(std::ranges::count_if(text, [](char ch) { return (ch & 0xC0) != 0x80; }));
+    return static_cast<int>(
+        std::ranges::count_if(text, [](char ch) { return (ch & 0xC0) != 0x80; }));
 }
 
 // Day numbers and weekday abbreviations are the only texts in the 5.6 mm font.
@@ -107,7 +111,8 @@ std::string kindOf(const Page& page)
     if (hasText(page, "Adressenregister")) return "R";
     const std::string month = monthOnPage(page);
     if (month.empty()) return "C";
-    const auto index = std::ranges::find(document::MonthName, month) - document::MonthName.begin() + 1;
+    const auto index =
+        std::ranges::find(document::MonthName, month) - document::MonthName.begin() + 1;
     return (weekLabel(page).empty() ? "O" : "D") + std::to_string(index);
 }
 
@@ -128,8 +133,7 @@ int expectedDayPages(int layout, int year, int month)
     int pages = 1;
     const auto ym = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)};
     const unsigned last = unsigned{(ym / std::chrono::last).day()};
-    for (unsigned d = 2; d <= last; ++d)
-        pages += weekday{sys_days{ym / day{d}}} == Monday;
+    for (unsigned d = 2; d <= last; ++d) pages += weekday{sys_days{ym / day{d}}} == Monday;
     return pages;
 }
 
@@ -173,7 +177,8 @@ protected:
         std::vector<Page> pages(1);
         for (const auto& document : printer.documents)
             for (const Recorded& c : document->calls) {
-                if (c.op == Op::NewFrame) pages.emplace_back();
+                if (c.op == Op::NewFrame)
+                    pages.emplace_back();
                 else if (c.op != Op::StartDocument && c.op != Op::EndDocument)
                     pages.back().push_back(c);
             }
@@ -210,15 +215,16 @@ TEST_P(PlannerFullRun, PrintsCoverMonthsAndRegisterInOrder)
 
 // Layout 8 has 1 cover + 12 overviews + 24 register pages + 12 first day pages + one page
 // per Monday that is not the 1st of its month.
-INSTANTIATE_TEST_SUITE_P(Layouts, PlannerFullRun,
-                         ::testing::Values(FullRunCase{10, 2024, 409},  // every day number of every month
-                                           FullRunCase{9, 2023, 133},   // 8 pages per month, always
-                                           FullRunCase{8, 2024, 99},    // 53 Mondays, 3 months open on one
-                                           FullRunCase{8, 2023, 100}),  // 52 Mondays, only May opens on one
-                         [](const auto& row) {
-                             return "Layout" + std::to_string(row.param.layout) + "Year"
-                                 + std::to_string(row.param.year);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PlannerFullRun,
+    ::testing::Values(FullRunCase{10, 2024, 409},  // every day number of every month
+                      FullRunCase{9, 2023, 133},   // 8 pages per month, always
+                      FullRunCase{8, 2024, 99},    // 53 Mondays, 3 months open on one
+                      FullRunCase{8, 2023, 100}),  // 52 Mondays, only May opens on one
+    [](const auto& row) {
+        return "Layout" + std::to_string(row.param.layout) + "Year" +
+               std::to_string(row.param.year);
+    });
 
 TEST_F(Planner, TwoCopiesRepeatTheWholePageSetWithItsOwnCoverAndWeekCount)
 {
@@ -359,8 +365,9 @@ TEST_P(PlannerPreview, DrawsOnlyTheFirstDayPageOfJanuary)
     EXPECT_EQ(window.count(Op::NewFrame), 0);
     EXPECT_TRUE(printer.documents.empty());
     EXPECT_EQ(kindOf(page), "D1");
-    EXPECT_EQ(std::ranges::count_if(page, [](const Recorded& r) { return r.text.ends_with("Woche"); }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(page, [](const Recorded& r) { return r.text.ends_with("Woche"); }),
+        1);
     EXPECT_EQ(dayNumbers(page), c.days);
     EXPECT_EQ(dayFontTexts(page)[0].x1, c.firstBlock - 2);
     EXPECT_EQ(weekLabel(page), c.week);
@@ -416,8 +423,8 @@ void expectPageMarks(const Page& page, int pen)
 
 void expectHeaderRule(const Page& page)
 {
-    const auto rule =
-        std::ranges::find_if(page, [](const Recorded& c) { return c.op == Op::Line && c.x1 == 1870; });
+    const auto rule = std::ranges::find_if(
+        page, [](const Recorded& c) { return c.op == Op::Line && c.x1 == 1870; });
     ASSERT_NE(rule, page.end());
     EXPECT_EQ(rule->penWidth, 6);
     EXPECT_EQ(rule->y1, 200);
@@ -484,9 +491,10 @@ TEST_P(PlannerHeader, DayPageHeaderRulingMarksAndMonthMarker)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PlannerHeader,
-    ::testing::Values(HeaderCase{8, {1610, 1370, 1130, 890, 650, 410, 170}, 2},  // seven 24 mm blocks
-                      HeaderCase{9, {1430, 1010, 590, 170}, 2},                  // four 42 mm blocks
-                      HeaderCase{10, {}, 1}),
+    ::testing::Values(
+        HeaderCase{8, {1610, 1370, 1130, 890, 650, 410, 170}, 2},  // seven 24 mm blocks
+        HeaderCase{9, {1430, 1010, 590, 170}, 2},                  // four 42 mm blocks
+        HeaderCase{10, {}, 1}),
     [](const auto& row) { return "Layout" + std::to_string(row.param.layout); });
 
 TEST_F(Planner, RegisterPagesCarryLetterTabsAToWAndXZ)
@@ -518,7 +526,8 @@ TEST_F(Planner, MonthOverviewListsDayInfoInColumnsWithNotesAndLegend)
     doc.setSlot(document::BiorhythmSwitchSlot, "an");
     // 24 entries in March: one more than a column holds.
     std::string info;
-    for (int d = 1; d <= 24; ++d) info += std::to_string(d) + ".3 Eintrag " + std::to_string(d) + "\r\n";
+    for (int d = 1; d <= 24; ++d)
+        info += std::to_string(d) + ".3 Eintrag " + std::to_string(d) + "\r\n";
     doc.setSlot(document::DayInfoTextSlot, info);
     const Page page = print(3, 3)[0];
     ASSERT_EQ(kindOf(page), "O3");
@@ -549,8 +558,10 @@ TEST_F(Planner, MonthOverviewListsDayInfoInColumnsWithNotesAndLegend)
     EXPECT_EQ(std::pair(bottom->x1, bottom->y1), std::pair(265, 200));
     // The legend parts follow one another along the line, 10 units per character.
     const std::vector<std::pair<std::string_view, output::Rgb>> legend{
-        {document::BiorhythmCaption, output::Black}, {document::BiorhythmBodyLabel, output::Red},
-        {document::BiorhythmFeelingLabel, output::Green}, {document::BiorhythmIntellectLabel, output::Blue},
+        {document::BiorhythmCaption, output::Black},
+        {document::BiorhythmBodyLabel, output::Red},
+        {document::BiorhythmFeelingLabel, output::Green},
+        {document::BiorhythmIntellectLabel, output::Blue},
         {document::BiorhythmSensitivityLabel, output::Magenta}};
     int y = 200;
     for (const auto& [text, colour] : legend) {
@@ -602,11 +613,11 @@ TEST_F(Planner, DayInfoForAMissingDateIsListedButNotShown)
 
 struct DayTextCase {
     const char* name;
-    int day;                // December 2024
-    const char* dayInfo;    // the document's day-info text
-    const char* holidays;   // HolidayPrintSwitch
-    bool text;              // a day text is drawn
-    const char* expected;   // that text, or nullptr when it comes from the holiday calendar
+    int day;               // December 2024
+    const char* dayInfo;   // the document's day-info text
+    const char* holidays;  // HolidayPrintSwitch
+    bool text;             // a day text is drawn
+    const char* expected;  // that text, or nullptr when it comes from the holiday calendar
     output::Rgb colour;
     output::Rgb numberColour;
 };
@@ -639,14 +650,15 @@ TEST_P(PlannerDayText, OneTextPerDayInPriorityOrder)
 INSTANTIATE_TEST_SUITE_P(
     Days, PlannerDayText,
     ::testing::Values(
-        DayTextCase{"InfoBeforeHoliday", 25, "25.12 Familie", "an", true, "Familie", output::DayInfoBlue,
-                    output::Red},
+        DayTextCase{"InfoBeforeHoliday", 25, "25.12 Familie", "an", true, "Familie",
+                    output::DayInfoBlue, output::Red},
         DayTextCase{"Holiday", 25, "", "an", true, nullptr, output::Red, output::Red},
         DayTextCase{"Observance", 6, "", "an", true, "Nikolaus", output::Black, output::Black},
         DayTextCase{"HolidaysOff", 25, "", "aus", false, nullptr, output::Black, output::Black},
-        DayTextCase{"InfoWithHolidaysOff", 6, "6.12 Feier", "aus", true, "Feier", output::DayInfoBlue,
-                    output::Black},
-        DayTextCase{"SundayIsAlwaysMarked", 1, "", "aus", false, nullptr, output::Black, output::Red}),
+        DayTextCase{"InfoWithHolidaysOff", 6, "6.12 Feier", "aus", true, "Feier",
+                    output::DayInfoBlue, output::Black},
+        DayTextCase{"SundayIsAlwaysMarked", 1, "", "aus", false, nullptr, output::Black,
+                    output::Red}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Planner, BiorhythmBarsBelowEachDay)
@@ -659,8 +671,10 @@ TEST_F(Planner, BiorhythmBarsBelowEachDay)
     const Page page = print(1, 1)[1];
     const std::array<int, 4> levels = core::biorhythmLevels(3, 1, 2024, doc.birthday());
     const int p = 1370;  // Wednesday 3 January
-    const std::array<std::pair<int, output::Rgb>, 4> bars{
-        {{1150, output::Red}, {1170, output::Green}, {1190, output::Blue}, {1210, output::Magenta}}};
+    const std::array<std::pair<int, output::Rgb>, 4> bars{{{1150, output::Red},
+                                                           {1170, output::Green},
+                                                           {1190, output::Blue},
+                                                           {1210, output::Magenta}}};
     std::vector<Recorded> boxes;
     for (const Recorded& r : page)
         if (r.op == Op::FilledBox && r.x1 == p - 45) boxes.push_back(r);
@@ -685,7 +699,8 @@ TEST_F(Planner, BiorhythmOutlineIsTruncatedToWholePixels)
     doc.setSlot(document::BiorhythmSwitchSlot, "an");
     window = RecordingSurface();  // 2480 pixels over 210 mm
     const Page page = preview();
-    const auto box = std::ranges::find_if(page, [](const Recorded& r) { return r.op == Op::FilledBox; });
+    const auto box =
+        std::ranges::find_if(page, [](const Recorded& r) { return r.op == Op::FilledBox; });
     ASSERT_NE(box, page.end());
     EXPECT_EQ(box->penWidth, 5);
 }

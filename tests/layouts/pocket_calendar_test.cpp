@@ -70,7 +70,11 @@ std::vector<Recorded> dayNumbers(const std::vector<Recorded>& calls, int day, in
 
 TEST_F(PocketCalendarTest, DaysStandInWeekdayRowsAndWeekColumns)
 {
-    struct Case { const char* why; const char* year; int day, month, end, y; };
+    struct Case {
+        const char* why;
+        const char* year;
+        int day, month, end, y;
+    };
     const Case cases[] = {
         {"January 1995 begins on a Sunday: alone in column 0", "1995", 1, 1, 569, 416},
         {"the Monday after it opens column 1", "1995", 2, 1, 592, 290},
@@ -101,7 +105,8 @@ TEST_F(PocketCalendarTest, EveryRealDateOnce)
         preview();
         int numbers = 0;
         for (const Recorded& t : window.texts())
-            numbers += t.font.height == 22 && t.font.weight == 400 && t.text[0] >= '0' && t.text[0] <= '9';
+            numbers +=
+                t.font.height == 22 && t.font.weight == 400 && t.text[0] >= '0' && t.text[0] <= '9';
         EXPECT_EQ(numbers, days) << year;
     }
 }
@@ -109,7 +114,13 @@ TEST_F(PocketCalendarTest, EveryRealDateOnce)
 TEST_F(PocketCalendarTest, SundaysHolidaysAndDayInfosStandOutInColourOnly)
 {
     doc.setSlot(document::DayInfoTextSlot, "15.1 Taufe\r\n10.1 Geburtstag");
-    struct Case { const char* why; int day; const char* colour; const char* holidays; output::Rgb expected; };
+    struct Case {
+        const char* why;
+        int day;
+        const char* colour;
+        const char* holidays;
+        output::Rgb expected;
+    };
     const Case cases[] = {
         {"Sunday", 8, "an", "an", output::Red},
         {"Sunday without colour", 8, "aus", "an", output::Black},
@@ -137,13 +148,16 @@ TEST_F(PocketCalendarTest, SundaysHolidaysAndDayInfosStandOutInColourOnly)
 TEST_F(PocketCalendarTest, CardTextsAreCentredByTheTruncatedHalfWidth)
 {
     preview();
-    struct Case { const char* text; int x, y, height, weight; };
+    struct Case {
+        const char* text;
+        int x, y, height, weight;
+    };
     const Case cases[] = {
-        {"Jahr", 970 - 39, 206, 39, 700},        // 78 wide
-        {"Unten", 970 - 22, 652, 18, 400},       // 45 wide
-        {"Januar", 620 - 33, 253, 22, 700},      // 66 wide
-        {"Mai", 620 + 560 - 16, 253, 22, 700},   // 33 wide
-        {"Juli", 620 - 22, 453, 22, 700},        // second row of months
+        {"Jahr", 970 - 39, 206, 39, 700},       // 78 wide
+        {"Unten", 970 - 22, 652, 18, 400},      // 45 wide
+        {"Januar", 620 - 33, 253, 22, 700},     // 66 wide
+        {"Mai", 620 + 560 - 16, 253, 22, 700},  // 33 wide
+        {"Juli", 620 - 22, 453, 22, 700},       // second row of months
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,8 +176,8 @@ TEST_F(PocketCalendarTest, CardTextsAreCentredByTheTruncatedHalfWidth)
             initialRows.push_back(t.y1);
         }
     EXPECT_EQ(initials, "MDMDFSSMDMDFSS");
-    EXPECT_EQ(initialRows, (std::vector<int>{290, 311, 332, 353, 374, 395, 416, 490, 511, 532,
-                                             553, 574, 595, 616}));
+    EXPECT_EQ(initialRows, (std::vector<int>{290, 311, 332, 353, 374, 395, 416, 490, 511, 532, 553,
+                                             574, 595, 616}));
 }
 
 TEST_F(PocketCalendarTest, FrameCornerMarksAndMonthBlocks)
@@ -174,15 +188,18 @@ TEST_F(PocketCalendarTest, FrameCornerMarksAndMonthBlocks)
         if (c.op == Op::Line || c.op == Op::Box) strokes.push_back(c);
     ASSERT_GE(strokes.size(), 9u + 24u);
 
-    struct Stroke { Op op; int x1, y1, x2, y2, pen; };
+    struct Stroke {
+        Op op;
+        int x1, y1, x2, y2, pen;
+    };
     const Stroke expected[] = {
-        {Op::Box, 550, 250, 1390, 650, 4},
-        {Op::Line, 510, 210, 510, 200, 1},   {Op::Line, 1430, 210, 1430, 200, 1},
-        {Op::Line, 510, 680, 510, 690, 1},   {Op::Line, 1430, 680, 1430, 690, 1},
-        {Op::Line, 510, 200, 520, 200, 1},   {Op::Line, 1430, 200, 1420, 200, 1},
-        {Op::Line, 510, 690, 520, 690, 1},   {Op::Line, 1430, 690, 1420, 690, 1},
-        {Op::Box, 550, 250, 690, 450, 3},    {Op::Line, 550, 277, 690, 277, 3},
-        {Op::Box, 690, 250, 830, 450, 3},    {Op::Line, 690, 277, 830, 277, 3},
+        {Op::Box, 550, 250, 1390, 650, 4},   {Op::Line, 510, 210, 510, 200, 1},
+        {Op::Line, 1430, 210, 1430, 200, 1}, {Op::Line, 510, 680, 510, 690, 1},
+        {Op::Line, 1430, 680, 1430, 690, 1}, {Op::Line, 510, 200, 520, 200, 1},
+        {Op::Line, 1430, 200, 1420, 200, 1}, {Op::Line, 510, 690, 520, 690, 1},
+        {Op::Line, 1430, 690, 1420, 690, 1}, {Op::Box, 550, 250, 690, 450, 3},
+        {Op::Line, 550, 277, 690, 277, 3},   {Op::Box, 690, 250, 830, 450, 3},
+        {Op::Line, 690, 277, 830, 277, 3},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE("stroke " + std::to_string(i));

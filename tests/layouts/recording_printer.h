@@ -57,8 +57,10 @@ inline std::vector<std::vector<Recorded>> pagesOf(const std::vector<Recorded>& c
 {
     std::vector<std::vector<Recorded>> pages(1);
     for (const Recorded& c : calls) {
-        if (c.op == Op::NewFrame) pages.emplace_back();
-        else if (c.op != Op::StartDocument && c.op != Op::EndDocument) pages.back().push_back(c);
+        if (c.op == Op::NewFrame)
+            pages.emplace_back();
+        else if (c.op != Op::StartDocument && c.op != Op::EndDocument)
+            pages.back().push_back(c);
     }
     pages.pop_back();  // what follows the last frame is no page
     return pages;

@@ -95,7 +95,10 @@ std::vector<std::string> outline(const std::vector<Recorded>& page)
 TEST_F(WallCalendarTest, GridIsDrawnFirstInItsOrder)
 {
     preview(1);
-    struct Stroke { Op op; int x1, y1, x2, y2, pen; };
+    struct Stroke {
+        Op op;
+        int x1, y1, x2, y2, pen;
+    };
     std::vector<Stroke> expected{{Op::Box, 200, 200, 1900, 2770, 5},
                                  {Op::Line, 1600, 200, 1600, 2770, 5},
                                  {Op::Line, 1678, 200, 1678, 2770, 5}};
@@ -114,7 +117,8 @@ TEST_F(WallCalendarTest, GridIsDrawnFirstInItsOrder)
         const Stroke& e = expected[i];
         SCOPED_TRACE("stroke " + std::to_string(i));
         EXPECT_EQ(c.op, e.op);
-        EXPECT_EQ((std::vector<int>{c.x1, c.y1, c.x2, c.y2}), (std::vector<int>{e.x1, e.y1, e.x2, e.y2}));
+        EXPECT_EQ((std::vector<int>{c.x1, c.y1, c.x2, c.y2}),
+                  (std::vector<int>{e.x1, e.y1, e.x2, e.y2}));
         EXPECT_EQ(c.penWidth, e.pen);
         EXPECT_EQ(c.color, output::Black);
     }
@@ -123,10 +127,17 @@ TEST_F(WallCalendarTest, GridIsDrawnFirstInItsOrder)
 TEST_F(WallCalendarTest, HeadlineMonthNamesAndBottomTextRunDownThePage)
 {
     doc.headlineFontFace = "arial";
-    struct Case { int half; const char* name; int y; };
+    struct Case {
+        int half;
+        const char* name;
+        int y;
+    };
     // Centred by half the device width, the sum truncated: "Mai" is 93 wide.
-    const Case cases[] = {{1, "Januar", 414 - 93}, {1, "Mai", 2080}, {1, "Juni", 2555 - 62},
-                          {2, "Juli", 414 - 62}, {2, "Dezember", 2555 - 124}};
+    const Case cases[] = {{1, "Januar", 414 - 93},
+                          {1, "Mai", 2080},
+                          {1, "Juni", 2555 - 62},
+                          {2, "Juli", 414 - 62},
+                          {2, "Dezember", 2555 - 124}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window.calls.clear();
@@ -222,10 +233,10 @@ TEST_F(WallCalendarTest, OneTextPerDayInfoBeforeHolidayBeforeObservance)
          output::DayInfoBlue},
         {"black without colour", "aus", "an", 6, 1, 800, output::Black, "Geburtstag Oma", 400,
          output::Black},
-        {"unmarked with holidays off", "an", "aus", 6, 1, 400, output::Black, "Geburtstag Oma",
-         400, output::DayInfoBlue},
-        {"holiday name bold black", "an", "an", 3, 10, 800, output::Red, "Tag d. Dt. Einheit",
-         800, output::Black},
+        {"unmarked with holidays off", "an", "aus", 6, 1, 400, output::Black, "Geburtstag Oma", 400,
+         output::DayInfoBlue},
+        {"holiday name bold black", "an", "an", 3, 10, 800, output::Red, "Tag d. Dt. Einheit", 800,
+         output::Black},
         {"no holiday with holidays off", "an", "aus", 3, 10, 400, output::Black, "", 0,
          output::Black},
         {"observance never marks", "an", "an", 6, 12, 400, output::Black, "Nikolaus", 400,
@@ -299,7 +310,11 @@ TEST_F(WallCalendarTest, BiorhythmBarsAndLegend)
     doc.setSlot(document::BirthdayYearSlot, "1950");
     const auto levels = core::biorhythmLevels(6, 1, 1995, core::Birthday{3, 4, 1950});
     // The legend is 57 characters of 16 units and ends at 2775.
-    struct Piece { const char* text; int y; output::Rgb colour; };
+    struct Piece {
+        const char* text;
+        int y;
+        output::Rgb colour;
+    };
     const Piece pieces[] = {{"Biorhythmusbalken: ", 1863, output::Black},
                             {"Körper - ", 1863 + 304, output::Red},
                             {"Gefühl - ", 2167 + 144, output::Green},
@@ -347,7 +362,8 @@ TEST_F(WallCalendarTest, NoBiorhythmWithoutTheSwitch)
     doc.colourPrintSwitch = "an";
     preview(1);
     for (const Recorded& l : window.only(Op::Line)) EXPECT_NE(l.x1, 1335) << l.y1;
-    for (const Recorded& t : window.texts()) EXPECT_EQ(t.text.find("Biorhythmus"), std::string::npos);
+    for (const Recorded& t : window.texts())
+        EXPECT_EQ(t.text.find("Biorhythmus"), std::string::npos);
 }
 
 TEST_F(WallCalendarTest, EveryCopyIsASheetOfItsOwn)

@@ -19,7 +19,8 @@ struct ProblemCase {
 std::vector<std::string> describe(const std::vector<PlacedText>& texts)
 {
     std::vector<std::string> lines;
-    for (const auto& finding : output::findTextProblems(texts, Page)) lines.push_back(output::describeFinding(finding));
+    for (const auto& finding : output::findTextProblems(texts, Page))
+        lines.push_back(output::describeFinding(finding));
     return lines;
 }
 
@@ -27,23 +28,30 @@ TEST(PrintCheck, OverlapsAndTextsOffThePage)
 {
     const ProblemCase cases[] = {
         {"side by side, touching: the right edge is the first pixel outside",
-         {{1, "3", {100, 100, 120, 130}}, {1, "Geburtstag", {120, 100, 300, 130}}}, {}},
+         {{1, "3", {100, 100, 120, 130}}, {1, "Geburtstag", {120, 100, 300, 130}}},
+         {}},
         {"one pixel shared",
          {{1, "3", {100, 100, 121, 130}}, {1, "Geburtstag", {120, 100, 300, 130}}},
          {"Seite 1, x 12,0 mm, y 10,0 mm: „3“ überlappt „Geburtstag“"}},
         {"the same text drawn twice at the same place is no fault",
-         {{1, "Mai", {10, 10, 60, 30}}, {1, "Mai", {10, 10, 60, 30}}}, {}},
+         {{1, "Mai", {10, 10, 60, 30}}, {1, "Mai", {10, 10, 60, 30}}},
+         {}},
         {"texts on different pages never overlap",
-         {{1, "A", {10, 10, 60, 30}}, {2, "B", {10, 10, 60, 30}}}, {}},
+         {{1, "A", {10, 10, 60, 30}}, {2, "B", {10, 10, 60, 30}}},
+         {}},
         {"a text that runs past the right and the bottom edge",
          {{2, "Überschrift", {900, 1990, 1050, 2010}}},
-         {"Seite 2, x 90,0 mm, y 199,0 mm: „Überschrift“ ragt 5,0 mm über den rechten Seitenrand hinaus",
-          "Seite 2, x 90,0 mm, y 199,0 mm: „Überschrift“ ragt 1,0 mm über den unteren Seitenrand hinaus"}},
+         {"Seite 2, x 90,0 mm, y 199,0 mm: „Überschrift“ ragt 5,0 mm über den rechten Seitenrand "
+          "hinaus",
+          "Seite 2, x 90,0 mm, y 199,0 mm: „Überschrift“ ragt 1,0 mm über den unteren Seitenrand "
+          "hinaus"}},
         {"long texts are quoted shortened, leading blanks dropped",
          {{1, "   " + std::string(50, 'x'), {-5, 0, 10, 10}}},
-         {"Seite 1, x -0,5 mm, y 0,0 mm: „" + std::string(40, 'x') + "…“ ragt 0,5 mm über den linken Seitenrand hinaus"}},
+         {"Seite 1, x -0,5 mm, y 0,0 mm: „" + std::string(40, 'x') +
+          "…“ ragt 0,5 mm über den linken Seitenrand hinaus"}},
         {"an empty box (a blank) takes part in nothing",
-         {{1, " ", {10, 10, 10, 30}}, {1, "B", {0, 0, 60, 60}}}, {}},
+         {{1, " ", {10, 10, 10, 30}}, {1, "B", {0, 0, 60, 60}}},
+         {}},
     };
     for (const ProblemCase& c : cases) {
         SCOPED_TRACE(c.why);

@@ -57,7 +57,7 @@ public:
 
 class LoggingObserver : public output::PrintObserver {
 public:
-    std::vector<std::string> log;   // "open", "close", "busy", "idle" and status texts
+    std::vector<std::string> log;  // "open", "close", "busy", "idle" and status texts
     std::vector<std::string> statuses;
 
     void statusText(const std::string& text) override

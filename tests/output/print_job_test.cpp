@@ -105,7 +105,7 @@ TEST(PrintJob, ReportsEveryPageTheStatusWindowAndTheTotal)
     Bench b;
     ASSERT_TRUE(output::runPrintJob(b.run, renderPages<2>));
     const std::vector<std::string> expected{
-        "1. Seite wird gedruckt ", "open", "2. Seite wird gedruckt ",
+        "1. Seite wird gedruckt ", "open",  "2. Seite wird gedruckt ",
         "3. Seite wird gedruckt ", "close", "2 Seiten gedruckt"};
     EXPECT_EQ(b.observer.log, expected);
 
@@ -114,8 +114,8 @@ TEST(PrintJob, ReportsEveryPageTheStatusWindowAndTheTotal)
     ASSERT_TRUE(output::runPrintJob(cut.run, renderPages<24>));
     const std::vector<std::string> tail(cut.observer.log.end() - 6, cut.observer.log.end());
     const std::vector<std::string> expectedTail{
-        "24. Seite wird gedruckt ", "close", "open", "25. Seite wird gedruckt ",
-        "close", "24 Seiten gedruckt"};
+        "24. Seite wird gedruckt ", "close", "open",
+        "25. Seite wird gedruckt ", "close", "24 Seiten gedruckt"};
     EXPECT_EQ(tail, expectedTail);
     EXPECT_EQ(cut.documentNames(), (std::vector<std::string>{"MV1", "MV25"}));
 }
@@ -128,8 +128,9 @@ TEST(PrintJob, CopiesComeFromThePageCountText)
         const char* lastStatus;
     };
     const Case cases[] = {
-        {"2.9", 2, "2 Seiten gedruckt"},      // fractions are cut off
-        {" 3 Stück", 3, "3 Seiten gedruckt"}, // leading blanks and trailing words as the number reader allows
+        {"2.9", 2, "2 Seiten gedruckt"},  // fractions are cut off
+        {" 3 Stück", 3,
+         "3 Seiten gedruckt"},  // leading blanks and trailing words as the number reader allows
         {"999", 999, "999 Seiten gedruckt"},  // the most copies, not cut
         // an absurd count is held at the most copies one command makes, and that is said
         {"1e300", 999, "999 Seiten gedruckt. Es werden höchstens 999 Exemplare gedruckt."},

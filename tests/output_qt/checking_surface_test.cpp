@@ -28,7 +28,7 @@ TEST(CheckingSurface, TextBoxesFollowTheFontAndItsTurn)
     ASSERT_EQ(texts.size(), 3u);
     const output::PixelBox upright = texts[0].box;
     EXPECT_NEAR(upright.right - upright.left, width, width / 10);
-    EXPECT_GE(upright.top, 2000);   // ink starts below the cell's top
+    EXPECT_GE(upright.top, 2000);  // ink starts below the cell's top
     EXPECT_LE(upright.bottom, 2100);
     // Running down: along y from the anchor, the cell toward smaller x.
     const output::PixelBox down = texts[1].box;

@@ -22,7 +22,8 @@ using output_qt_test::pdfInfo;
 using output_qt_test::pdfPageText;
 
 // One document as the print job sends it: `frames` pages, each saying which it is.
-bool printDocument(Printer& printer, const std::string& name, int frames) {
+bool printDocument(Printer& printer, const std::string& name, int frames)
+{
     auto device = printer.openPrinter();
     if (!device) return false;
     device->startDocument(name);
@@ -34,34 +35,45 @@ bool printDocument(Printer& printer, const std::string& name, int frames) {
     return printer.finishDocument(*device);
 }
 
-std::set<std::string> entries(const fs::path& folder) {
+std::set<std::string> entries(const fs::path& folder)
+{
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
-std::string contents(const fs::path& file) {
+std::string contents(const fs::path& file)
+{
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void writeFile(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 // The clock of the file names: 5 January 2027, 14:03:09 UTC unless a test moves it.
 using Clock = output::qt::PdfFolderPrinter::Clock;
 const Clock::time_point FixedTime = Clock::from_time_t(1799157789);
 Clock::time_point clockTime = FixedTime;
-Clock::time_point testClock() { return clockTime; }
+Clock::time_point testClock()
+{
+    return clockTime;
+}
 
 class PdfPrinterTest : public ::testing::Test {
 protected:
-    PdfPrinterTest() {
+    PdfPrinterTest()
+    {
         // File names carry the local time; the tests read it in UTC.
         ::setenv("TZ", "UTC", 1);
         ::tzset();
         clockTime = FixedTime;
-        base = fs::temp_directory_path() / ("kal-pdf-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        base = fs::temp_directory_path() /
+               ("kal-pdf-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(base);
         fs::create_directories(base);
         folder = base / "Ausgabe" / "Druckausgabe";
@@ -72,7 +84,8 @@ protected:
     fs::path folder;
 };
 
-TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterItsRunAndItself) {
+TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterItsRunAndItself)
+{
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     printer.startRun();
@@ -97,7 +110,8 @@ TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterItsRunAndItself) {
 // Two runs of the wall calendar in the same second: each prints both sides as "MV1".
 // Sorted by name, every run stays together, its sides in printing order, the later run
 // after the earlier; the stamp tells the runs apart.
-TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder) {
+TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder)
+{
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     std::vector<fs::path> printed;
@@ -120,14 +134,17 @@ TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder) {
     const std::set<std::string> names = entries(folder);
     const std::vector<std::string> sorted(names.begin(), names.end());
     EXPECT_EQ(sorted, expected);
-    EXPECT_NE(pdfPageText(folder / expected[1], 1).find("Lauf 1 R\u00FCckseite"), std::string::npos);
+    EXPECT_NE(pdfPageText(folder / expected[1], 1).find("Lauf 1 R\u00FCckseite"),
+              std::string::npos);
     EXPECT_NE(pdfPageText(folder / expected[2], 1).find("Lauf 2 Vorderseite"), std::string::npos);
-    EXPECT_EQ(printer.runFiles(), (std::vector<fs::path>{folder / expected[2], folder / expected[3]}));
+    EXPECT_EQ(printer.runFiles(),
+              (std::vector<fs::path>{folder / expected[2], folder / expected[3]}));
 }
 
 // A stamp that files in the folder already carry (an earlier program run) is not taken
 // again, so nothing is overwritten and the runs still sort apart.
-TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten) {
+TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten)
+{
     fs::create_directories(folder);
     writeFile(folder / "2027-01-05_14-03-09_001_MV1.pdf", "vom letzten Lauf");
     writeFile(folder / "2027-01-05_14-03-10_007_MV0.pdf", "vom vorletzten Lauf");
@@ -139,14 +156,16 @@ TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten) {
 
     EXPECT_EQ(contents(folder / "2027-01-05_14-03-09_001_MV1.pdf"), "vom letzten Lauf");
     EXPECT_EQ(contents(folder / "2027-01-05_14-03-10_007_MV0.pdf"), "vom vorletzten Lauf");
-    EXPECT_EQ(printer.writtenFiles(), (std::vector<fs::path>{folder / "2027-01-05_14-03-11_001_MV1.pdf",
-                                                             folder / "2027-01-05_14-03-11_002_MV1.pdf"}));
+    EXPECT_EQ(printer.writtenFiles(),
+              (std::vector<fs::path>{folder / "2027-01-05_14-03-11_001_MV1.pdf",
+                                     folder / "2027-01-05_14-03-11_002_MV1.pdf"}));
     EXPECT_EQ(pdfInfo(folder / "2027-01-05_14-03-11_002_MV1.pdf")->pages, 1);
 }
 
 // A clock that goes back (or stands still) does not make a later run sort before an
 // earlier one of the same printer.
-TEST_F(PdfPrinterTest, LaterRunSortsAfterEvenWhenTheClockGoesBack) {
+TEST_F(PdfPrinterTest, LaterRunSortsAfterEvenWhenTheClockGoesBack)
+{
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     printer.startRun();
@@ -159,7 +178,8 @@ TEST_F(PdfPrinterTest, LaterRunSortsAfterEvenWhenTheClockGoesBack) {
 
 // Two printers on one folder (two program runs at once): the name goes to whichever
 // document is finished first, the other run takes the next second.
-TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName) {
+TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName)
+{
     output::qt::PdfFolderPrinter first(folder), second(folder);
     first.setClock(testClock);
     second.setClock(testClock);
@@ -176,25 +196,30 @@ TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName) {
     }
     ASSERT_TRUE(second.finishDocument(*b));
     ASSERT_TRUE(first.finishDocument(*a));
-    EXPECT_EQ(second.writtenFiles(), std::vector<fs::path>{folder / "2027-01-05_14-03-09_001_MV1.pdf"});
-    EXPECT_EQ(first.writtenFiles(), std::vector<fs::path>{folder / "2027-01-05_14-03-10_001_MV1.pdf"});
+    EXPECT_EQ(second.writtenFiles(),
+              std::vector<fs::path>{folder / "2027-01-05_14-03-09_001_MV1.pdf"});
+    EXPECT_EQ(first.writtenFiles(),
+              std::vector<fs::path>{folder / "2027-01-05_14-03-10_001_MV1.pdf"});
 }
 
-TEST(DescribeFiles, ListsAFewAndSpansMany) {
+TEST(DescribeFiles, ListsAFewAndSpansMany)
+{
     const std::vector<fs::path> few = {"/a/x_001_MV1.pdf", "/a/x_002_MV1.pdf"};
     EXPECT_EQ(output::qt::describeFiles(few), "x_001_MV1.pdf, x_002_MV1.pdf");
     const std::vector<fs::path> many = {"/a/1.pdf", "/a/2.pdf", "/a/3.pdf", "/a/4.pdf"};
     EXPECT_EQ(output::qt::describeFiles(many), "4 Dateien von 1.pdf bis 4.pdf");
 }
 
-TEST_F(PdfPrinterTest, DocumentWithoutPagesWritesNoFile) {
+TEST_F(PdfPrinterTest, DocumentWithoutPagesWritesNoFile)
+{
     output::qt::PdfFolderPrinter printer(folder);
     EXPECT_TRUE(printDocument(printer, "MV1", 0));
     EXPECT_TRUE(printer.writtenFiles().empty());
     EXPECT_TRUE(entries(folder).empty());
 }
 
-TEST_F(PdfPrinterTest, AbandonedDocumentLeavesNothingBehind) {
+TEST_F(PdfPrinterTest, AbandonedDocumentLeavesNothingBehind)
+{
     output::qt::PdfFolderPrinter printer(folder);
     {
         auto device = printer.openPrinter();
@@ -206,15 +231,19 @@ TEST_F(PdfPrinterTest, AbandonedDocumentLeavesNothingBehind) {
     EXPECT_TRUE(entries(folder).empty());
 }
 
-TEST_F(PdfPrinterTest, FolderThatCannotBeCreatedIsReportedInGerman) {
+TEST_F(PdfPrinterTest, FolderThatCannotBeCreatedIsReportedInGerman)
+{
     writeFile(base / "Datei", "kein Ordner");
     output::qt::PdfFolderPrinter printer(base / "Datei" / "Druckausgabe");
     EXPECT_EQ(printer.openPrinter(), nullptr);
-    EXPECT_NE(printer.lastError().find("kann nicht angelegt werden"), std::string::npos) << printer.lastError();
-    EXPECT_NE(printer.lastError().find((base / "Datei" / "Druckausgabe").string()), std::string::npos);
+    EXPECT_NE(printer.lastError().find("kann nicht angelegt werden"), std::string::npos)
+        << printer.lastError();
+    EXPECT_NE(printer.lastError().find((base / "Datei" / "Druckausgabe").string()),
+              std::string::npos);
 }
 
-TEST_F(PdfPrinterTest, DeviceIsA4At300DpiAndTwoCentimetresLandThere) {
+TEST_F(PdfPrinterTest, DeviceIsA4At300DpiAndTwoCentimetresLandThere)
+{
     output::qt::PdfFolderPrinter printer(folder);
     auto device = printer.openPrinter();
     ASSERT_TRUE(device);
@@ -248,7 +277,8 @@ TEST_F(PdfPrinterTest, DeviceIsA4At300DpiAndTwoCentimetresLandThere) {
 
 // The layouts' hairlines: a 1-pixel pen is a 300th of an inch (0.085 mm) thick, four
 // pixels of a 1200-dpi rendering; on a 600-dpi device it would be two.
-TEST_F(PdfPrinterTest, OnePixelPenIsAThreeHundredthOfAnInch) {
+TEST_F(PdfPrinterTest, OnePixelPenIsAThreeHundredthOfAnInch)
+{
     output::qt::PdfFolderPrinter printer(folder);
     printer.startRun();
     auto device = printer.openPrinter();
@@ -282,11 +312,15 @@ struct StemCase {
 };
 
 // Names the row in test output.
-void PrintTo(const StemCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const StemCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class FileStemTest : public ::testing::TestWithParam<StemCase> {};
 
-TEST_P(FileStemTest, DocumentNameToFileName) {
+TEST_P(FileStemTest, DocumentNameToFileName)
+{
     EXPECT_EQ(output::qt::fileStemFor(GetParam().document), GetParam().stem);
 }
 
@@ -295,28 +329,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StemCase{"SpoolerName", "MV25", "MV25"},
                       // a name must not lead out of the folder or hide the file
                       StemCase{"ParentFolder", "../x", "_x"},
-                      StemCase{"Separator", "a/b\\c", "a_b_c"},
-                      StemCase{"Control", "a\nb", "a_b"},
+                      StemCase{"Separator", "a/b\\c", "a_b_c"}, StemCase{"Control", "a\nb", "a_b"},
                       StemCase{"Umlaut", "M\u00E4rz", "M\u00E4rz"},
-                      StemCase{"Empty", "", "Dokument"},
-                      StemCase{"OnlyDots", "..", "Dokument"}),
+                      StemCase{"Empty", "", "Dokument"}, StemCase{"OnlyDots", "..", "Dokument"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(FileStem, LongNamesAreCutAtACharacterBoundary) {
+TEST(FileStem, LongNamesAreCutAtACharacterBoundary)
+{
     std::string name(99, 'a');
     name += "\u00E4\u00E4";
     const std::string stem = output::qt::fileStemFor(name);
     EXPECT_EQ(stem, std::string(99, 'a'));
 }
 
-TEST_F(PdfPrinterTest, SingleFileHoldsEveryPageOfTheRunInOrder) {
+TEST_F(PdfPrinterTest, SingleFileHoldsEveryPageOfTheRunInOrder)
+{
     fs::create_directories(folder);
     const fs::path file = folder / "kalender.pdf";
     writeFile(file, "alte Ausgabe");
     output::qt::SinglePdfPrinter printer(file);
     ASSERT_TRUE(printDocument(printer, "MV1", 2)) << printer.lastError();
     ASSERT_TRUE(printDocument(printer, "MV3", 1)) << printer.lastError();
-    EXPECT_EQ(contents(file), "alte Ausgabe") << "the file is written only when the run is finished";
+    EXPECT_EQ(contents(file), "alte Ausgabe")
+        << "the file is written only when the run is finished";
 
     ASSERT_TRUE(printer.finish()) << printer.lastError();
     EXPECT_EQ(entries(folder), std::set<std::string>{"kalender.pdf"});
@@ -332,7 +367,8 @@ TEST_F(PdfPrinterTest, SingleFileHoldsEveryPageOfTheRunInOrder) {
 
 // A document that draws after its last frame keeps that page, and the next document
 // does not draw onto it.
-TEST_F(PdfPrinterTest, SingleFileStartsEveryDocumentOnANewPage) {
+TEST_F(PdfPrinterTest, SingleFileStartsEveryDocumentOnANewPage)
+{
     fs::create_directories(folder);
     const fs::path file = folder / "lauf.pdf";
     output::qt::SinglePdfPrinter printer(file);
@@ -349,7 +385,8 @@ TEST_F(PdfPrinterTest, SingleFileStartsEveryDocumentOnANewPage) {
     EXPECT_EQ(pdfPageText(file, 2).find("MV1"), std::string::npos);
 }
 
-TEST_F(PdfPrinterTest, SingleFileWithoutPagesIsNotWrittenAndSaysSo) {
+TEST_F(PdfPrinterTest, SingleFileWithoutPagesIsNotWrittenAndSaysSo)
+{
     fs::create_directories(folder);
     const fs::path file = folder / "leer.pdf";
     writeFile(file, "alte Ausgabe");
@@ -361,15 +398,18 @@ TEST_F(PdfPrinterTest, SingleFileWithoutPagesIsNotWrittenAndSaysSo) {
     EXPECT_EQ(entries(folder), std::set<std::string>{"leer.pdf"});
 }
 
-TEST_F(PdfPrinterTest, SingleFileInAMissingFolderFails) {
+TEST_F(PdfPrinterTest, SingleFileInAMissingFolderFails)
+{
     output::qt::SinglePdfPrinter printer(base / "fehlt" / "kalender.pdf");
     EXPECT_EQ(printer.openPrinter(), nullptr);
-    EXPECT_NE(printer.lastError().find("existiert nicht"), std::string::npos) << printer.lastError();
+    EXPECT_NE(printer.lastError().find("existiert nicht"), std::string::npos)
+        << printer.lastError();
     EXPECT_FALSE(printer.finish());
     EXPECT_FALSE(fs::exists(base / "fehlt"));
 }
 
-TEST_F(PdfPrinterTest, UnfinishedSingleFileLeavesNothingBehind) {
+TEST_F(PdfPrinterTest, UnfinishedSingleFileLeavesNothingBehind)
+{
     fs::create_directories(folder);
     {
         output::qt::SinglePdfPrinter printer(folder / "kalender.pdf");

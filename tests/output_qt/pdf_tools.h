@@ -9,14 +9,16 @@
 
 namespace output_qt_test {
 
-inline std::string shellQuoted(const std::string& text) {
+inline std::string shellQuoted(const std::string& text)
+{
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
 // Standard output of a shell command; nullopt when it fails.
-inline std::optional<std::string> commandOutput(const std::string& command) {
+inline std::optional<std::string> commandOutput(const std::string& command)
+{
     FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
     if (pipe == nullptr) return std::nullopt;
     std::string out;
@@ -33,7 +35,8 @@ struct PdfInfo {
     std::string title;
 };
 
-inline std::optional<PdfInfo> pdfInfo(const std::filesystem::path& file) {
+inline std::optional<PdfInfo> pdfInfo(const std::filesystem::path& file)
+{
     const auto out = commandOutput("pdfinfo " + shellQuoted(file.string()));
     if (!out) return std::nullopt;
     PdfInfo info;
@@ -45,7 +48,8 @@ inline std::optional<PdfInfo> pdfInfo(const std::filesystem::path& file) {
 }
 
 // The text of one page (1-based).
-inline std::string pdfPageText(const std::filesystem::path& file, int page) {
+inline std::string pdfPageText(const std::filesystem::path& file, int page)
+{
     const std::string p = std::to_string(page);
     return commandOutput("pdftotext -f " + p + " -l " + p + " " + shellQuoted(file.string()) + " -")
         .value_or("");
@@ -62,13 +66,15 @@ struct GreyPage {
 // `crop`, when given, is the part of the page to render: "-x X -y Y -W W -H H" in pixels
 // at `dpi`, so that a fine detail can be looked at closely without rendering the page.
 inline std::optional<GreyPage> renderPage(const std::filesystem::path& file, int page, int dpi,
-                                          const std::string& crop = {}) {
+                                          const std::string& crop = {})
+{
     const std::string p = std::to_string(page);
-    const auto out = commandOutput("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + p + " -l " + p +
-                                   " " + crop + " " + shellQuoted(file.string()));
+    const auto out = commandOutput("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + p +
+                                   " -l " + p + " " + crop + " " + shellQuoted(file.string()));
     if (!out) return std::nullopt;
     std::smatch m;
-    if (!std::regex_search(*out, m, std::regex("^P5\\s+(\\d+)\\s+(\\d+)\\s+255\\s"))) return std::nullopt;
+    if (!std::regex_search(*out, m, std::regex("^P5\\s+(\\d+)\\s+(\\d+)\\s+255\\s")))
+        return std::nullopt;
     GreyPage grey;
     grey.width = std::stoi(m[1]);
     grey.height = std::stoi(m[2]);

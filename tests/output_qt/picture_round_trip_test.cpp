@@ -25,8 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::BmpSpec;
 using testing_support::bmpBytes;
+using testing_support::BmpSpec;
 using testing_support::writeBytes;
 
 class AlertLog : public output::PrintObserver {
@@ -41,9 +41,15 @@ constexpr int PictureWidth = 18;
 constexpr int PictureHeight = 13;
 constexpr int Block = 10;
 
-QRgb paletteColour(std::uint32_t index) { return qRgb(int(index * 37 % 256), int(255 - index * 11 % 256), int(index * 91 % 256)); }
+QRgb paletteColour(std::uint32_t index)
+{
+    return qRgb(int(index * 37 % 256), int(255 - index * 11 % 256), int(index * 91 % 256));
+}
 
-std::uint32_t trueColour(int x, int y) { return std::uint32_t(x * 14) << 16 | std::uint32_t(y * 19) << 8 | std::uint32_t(200 - x * 5); }
+std::uint32_t trueColour(int x, int y)
+{
+    return std::uint32_t(x * 14) << 16 | std::uint32_t(y * 19) << 8 | std::uint32_t(200 - x * 5);
+}
 
 // What the picture draws in block (x, y).
 using Expected = QRgb (*)(int, int);
@@ -77,7 +83,8 @@ DrawnPicture drawAsMonthPicture(const fs::path& file)
 
 int channelDistance(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
 }
 
 class PictureRoundTrip : public ::testing::Test {
@@ -101,10 +108,22 @@ BmpSpec indexed(int bits, bool topDown = false, bool coreHeader = false)
     return spec;
 }
 
-QRgb expectedIndexed1(int x, int y) { return paletteColour(std::uint32_t(x * 3 + y * 5) % 2); }
-QRgb expectedIndexed4(int x, int y) { return paletteColour(std::uint32_t(x * 3 + y * 5) % 16); }
-QRgb expectedIndexed8(int x, int y) { return paletteColour(std::uint32_t(x * 3 + y * 5) % 256); }
-QRgb expectedTrue(int x, int y) { return 0xFF000000u | trueColour(x, y); }
+QRgb expectedIndexed1(int x, int y)
+{
+    return paletteColour(std::uint32_t(x * 3 + y * 5) % 2);
+}
+QRgb expectedIndexed4(int x, int y)
+{
+    return paletteColour(std::uint32_t(x * 3 + y * 5) % 16);
+}
+QRgb expectedIndexed8(int x, int y)
+{
+    return paletteColour(std::uint32_t(x * 3 + y * 5) % 256);
+}
+QRgb expectedTrue(int x, int y)
+{
+    return 0xFF000000u | trueColour(x, y);
+}
 
 QImage trueColourImage()
 {
@@ -144,8 +163,9 @@ TEST_F(PictureRoundTrip, EveryFilePixelLandsUprightInItsColours)
         {"one.bmp", bmpBytes(indexed(1)), expectedIndexed1, 0},
         {"four.bmp", bmpBytes(indexed(4)), expectedIndexed4, 0},
         {"eight.bmp", bmpBytes(indexed(8)), expectedIndexed8, 0},
-        {"eightdown.bmp", bmpBytes(indexed(8, true)), expectedIndexed8, 0},      // rows top-down
-        {"eightcore.bmp", bmpBytes(indexed(8, false, true)), expectedIndexed8, 0},  // 12-byte header
+        {"eightdown.bmp", bmpBytes(indexed(8, true)), expectedIndexed8, 0},  // rows top-down
+        {"eightcore.bmp", bmpBytes(indexed(8, false, true)), expectedIndexed8,
+         0},  // 12-byte header
         {"true.bmp", bmpBytes(truth), expectedTrue, 0},
         {"truedown.bmp", bmpBytes(truthDown), expectedTrue, 0},
         {"true.png", encoded(trueColourImage(), "png"), expectedTrue, 0},
@@ -154,11 +174,13 @@ TEST_F(PictureRoundTrip, EveryFilePixelLandsUprightInItsColours)
     for (const auto& c : cases) {
         writeBytes(folder / c.name, c.bytes);
         const DrawnPicture drawn = drawAsMonthPicture(folder / c.name);
-        EXPECT_TRUE(drawn.alerts.empty()) << c.name << ": " << (drawn.alerts.empty() ? "" : drawn.alerts[0]);
+        EXPECT_TRUE(drawn.alerts.empty())
+            << c.name << ": " << (drawn.alerts.empty() ? "" : drawn.alerts[0]);
         int wrong = 0;
         for (int y = 0; y < PictureHeight; ++y)
             for (int x = 0; x < PictureWidth; ++x) {
-                const QRgb got = drawn.page.pixel(20 + x * Block + Block / 2, 60 + y * Block + Block / 2);
+                const QRgb got =
+                    drawn.page.pixel(20 + x * Block + Block / 2, 60 + y * Block + Block / 2);
                 if (channelDistance(got, c.expected(x, y)) > c.tolerance && ++wrong < 4)
                     ADD_FAILURE() << c.name << " pixel " << x << "," << y << ": " << std::hex << got
                                   << " instead of " << c.expected(x, y);
@@ -181,8 +203,8 @@ TEST(PictureDecoder, BigPicturesAreScaledDownToTheirRectangle)
         EXPECT_EQ(decoded.image.size(), QSize(180, 130));
     }
     // A small picture keeps its pixels; the painter stretches it.
-    const output::qt::DecodedPicture small =
-        output::qt::decodePicture({"photo.bmp", output::PictureFormat::Bmp, bytes}, QSize(4000, 3000));
+    const output::qt::DecodedPicture small = output::qt::decodePicture(
+        {"photo.bmp", output::PictureFormat::Bmp, bytes}, QSize(4000, 3000));
     EXPECT_EQ(small.image.size(), QSize(1800, 1300));
 }
 
@@ -245,7 +267,8 @@ TEST(BmpSuite, EveryFileIsDrawnOrRefusedCleanly)
 {
     const fs::path folder = suiteFolder();
     if (!fs::exists(folder / "INDEX.tsv"))
-        GTEST_SKIP() << "BMP conformance suite not found at " << folder << " (set KAL_BMPSUITE_DIR)";
+        GTEST_SKIP() << "BMP conformance suite not found at " << folder
+                     << " (set KAL_BMPSUITE_DIR)";
     const std::vector<SuiteFile> files = suiteIndex(folder);
     ASSERT_GT(files.size(), 50u);
     for (const SuiteFile& f : files) {
@@ -264,8 +287,8 @@ TEST(BmpSuite, EveryFileIsDrawnOrRefusedCleanly)
         EXPECT_TRUE(drawn.alerts.empty()) << drawn.alerts.front();
         // Drawn at its own size, the picture looks like its reference rendering.
         const std::vector<std::byte> bytes = fileBytes(folder / f.file);
-        const output::qt::DecodedPicture decoded =
-            output::qt::decodePicture({f.file, output::PictureFormat::Bmp, bytes}, QSize(10000, 10000));
+        const output::qt::DecodedPicture decoded = output::qt::decodePicture(
+            {f.file, output::PictureFormat::Bmp, bytes}, QSize(10000, 10000));
         ASSERT_EQ(decoded.outcome, output::PictureOutcome::Drawn);
         const QImage reference(QString::fromStdString((folder / f.reference).string()));
         // The reference of a picture with non-square pixels shows it stretched; such a

@@ -24,7 +24,8 @@ struct Job {
 
 // The job-name attribute of a job's control file (IPP encoding: value tag, name length,
 // name, value length, value).
-inline std::optional<std::string> jobName(const std::filesystem::path& control) {
+inline std::optional<std::string> jobName(const std::filesystem::path& control)
+{
     std::ifstream in(control, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     const std::string key = std::string("\0\x08", 2) + "job-name";
@@ -42,7 +43,8 @@ public:
     PrintServiceSpool() = default;
     explicit PrintServiceSpool(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
-    std::set<int> jobIds() const {
+    std::set<int> jobIds() const
+    {
         std::set<int> ids;
         const std::regex control("c(\\d+)");
         std::smatch m;
@@ -55,7 +57,8 @@ public:
 
     // The jobs that are not in `before`, in order; waits up to a minute for `count` of
     // them to be complete on disk (a wait for the service, not a speed check).
-    std::vector<Job> jobsSince(const std::set<int>& before, std::size_t count) const {
+    std::vector<Job> jobsSince(const std::set<int>& before, std::size_t count) const
+    {
         std::vector<Job> jobs;
         for (int attempt = 0; attempt < 600; ++attempt) {
             jobs.clear();

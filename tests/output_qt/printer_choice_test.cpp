@@ -22,11 +22,15 @@ struct ChoiceCase {
 };
 
 // Names the row in test output.
-void PrintTo(const ChoiceCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ChoiceCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class PrinterChoiceTextTest : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(PrinterChoiceTextTest, TextToChoice) {
+TEST_P(PrinterChoiceTextTest, TextToChoice)
+{
     EXPECT_EQ(output::qt::printerChoiceFromText(GetParam().text), GetParam().choice);
 }
 
@@ -48,7 +52,8 @@ protected:
     void TearDown() override { ::unsetenv(output::qt::PrinterChoiceVariable); }
 };
 
-TEST_F(PrinterChoiceEnvironmentTest, VariableSetsTheChoice) {
+TEST_F(PrinterChoiceEnvironmentTest, VariableSetsTheChoice)
+{
     using Result = std::variant<PrinterChoice, std::string>;
     ::unsetenv(output::qt::PrinterChoiceVariable);
     EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), Result(PrinterChoice::Automatic));
@@ -65,20 +70,24 @@ TEST_F(PrinterChoiceEnvironmentTest, VariableSetsTheChoice) {
 
 class WithoutPrintServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         if (output::qt::SystemPrinter::defaultPrinterAvailable())
             GTEST_SKIP() << "a print service answers here; run through ctest, which points "
                             "CUPS_SERVER at a socket that does not exist";
     }
 };
 
-TEST_F(WithoutPrintServiceTest, SystemPrinterFailsInGermanAndDeliversNothing) {
+TEST_F(WithoutPrintServiceTest, SystemPrinterFailsInGermanAndDeliversNothing)
+{
     output::qt::SystemPrinter printer;
     EXPECT_EQ(printer.openPrinter(), nullptr);
-    EXPECT_NE(printer.lastError().find("kein Standarddrucker"), std::string::npos) << printer.lastError();
+    EXPECT_NE(printer.lastError().find("kein Standarddrucker"), std::string::npos)
+        << printer.lastError();
 }
 
-TEST_F(WithoutPrintServiceTest, AutomaticFallsBackToThePdfFolder) {
+TEST_F(WithoutPrintServiceTest, AutomaticFallsBackToThePdfFolder)
+{
     auto printer = output::qt::makeDefaultPrinter(PrinterChoice::Automatic, "/tmp/kal-ausgabe");
     auto* pdf = dynamic_cast<output::qt::PdfFolderPrinter*>(printer.get());
     ASSERT_NE(pdf, nullptr);
@@ -86,14 +95,16 @@ TEST_F(WithoutPrintServiceTest, AutomaticFallsBackToThePdfFolder) {
 }
 
 // An explicit choice of the system printer must not turn into PDF files unnoticed.
-TEST_F(WithoutPrintServiceTest, ExplicitSystemChoiceFailsInsteadOfFallingBack) {
+TEST_F(WithoutPrintServiceTest, ExplicitSystemChoiceFailsInsteadOfFallingBack)
+{
     auto printer = output::qt::makeDefaultPrinter(PrinterChoice::System, "/tmp/kal-ausgabe");
     ASSERT_NE(dynamic_cast<output::qt::SystemPrinter*>(printer.get()), nullptr);
     EXPECT_EQ(printer->openPrinter(), nullptr);
     EXPECT_FALSE(printer->lastError().empty());
 }
 
-TEST(PdfChoice, PdfFolderIsRelativeToTheCurrentDirectoryByDefault) {
+TEST(PdfChoice, PdfFolderIsRelativeToTheCurrentDirectoryByDefault)
+{
     auto printer = output::qt::makeDefaultPrinter(PrinterChoice::Pdf);
     auto* pdf = dynamic_cast<output::qt::PdfFolderPrinter*>(printer.get());
     ASSERT_NE(pdf, nullptr);

@@ -29,11 +29,18 @@ using output::qt::QPainterSurface;
 
 constexpr int Size = 400;
 
-bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+bool dark(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
 
-bool white(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
+bool white(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) == qRgb(255, 255, 255);
+}
 
-QRect inkBox(const QImage& image) {
+QRect inkBox(const QImage& image)
+{
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -46,12 +53,14 @@ protected:
     SurfaceTest() : image(Size, Size, QImage::Format_RGB32) { image.fill(Qt::white); }
 
     // Ends painting so the image can be read.
-    const QImage& drawn() {
+    const QImage& drawn()
+    {
         surface.finish();
         return image;
     }
 
-    static FontDescription serif(int height, int rotation = 0, int weight = output::Normal) {
+    static FontDescription serif(int height, int rotation = 0, int weight = output::Normal)
+    {
         FontDescription font;
         font.faceName = "times new roman";
         font.height = height;
@@ -71,7 +80,10 @@ struct RotationCase {
 };
 
 // Names the row in test output.
-void PrintTo(const RotationCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const RotationCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class TextRotationTest : public SurfaceTest, public ::testing::WithParamInterface<RotationCase> {};
 
@@ -79,7 +91,8 @@ class TextRotationTest : public SurfaceTest, public ::testing::WithParamInterfac
 // its cells, origin at the anchor), must fill the cell from the anchor on: the letters
 // start at the anchor and stand on the baseline one ascent below it. Drawing at the
 // baseline instead of the cell top, or turning the wrong way, puts the ink elsewhere.
-TEST_P(TextRotationTest, InkFillsTheCellTurnedAboutItsTopLeftCorner) {
+TEST_P(TextRotationTest, InkFillsTheCellTurnedAboutItsTopLeftCorner)
+{
     const RotationCase c = GetParam();
     const int x = 200, y = 200;
     surface.setFont(serif(40, c.escapement));
@@ -108,18 +121,18 @@ TEST_P(TextRotationTest, InkFillsTheCellTurnedAboutItsTopLeftCorner) {
     EXPECT_NEAR(maxV, ascent - 0.5, 1.0) << "letters do not stand on the baseline";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rotations, TextRotationTest,
-    ::testing::Values(RotationCase{"Upright", 0},
-                      // running up the page, cells toward larger x
-                      RotationCase{"Up", 900},
-                      // upside down, running left, cells above the anchor
-                      RotationCase{"UpsideDown", 1800},
-                      // running down the page, cells toward smaller x
-                      RotationCase{"Down", 2700}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rotations, TextRotationTest,
+                         ::testing::Values(RotationCase{"Upright", 0},
+                                           // running up the page, cells toward larger x
+                                           RotationCase{"Up", 900},
+                                           // upside down, running left, cells above the anchor
+                                           RotationCase{"UpsideDown", 1800},
+                                           // running down the page, cells toward smaller x
+                                           RotationCase{"Down", 2700}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(SurfaceTest, RunningDownLiesLeftOfTheAnchorAndBelowIt) {
+TEST_F(SurfaceTest, RunningDownLiesLeftOfTheAnchorAndBelowIt)
+{
     surface.setFont(serif(40, output::RunningDown));
     surface.drawText(200, 100, "Montag");
     const QRect ink = inkBox(drawn());
@@ -128,7 +141,8 @@ TEST_F(SurfaceTest, RunningDownLiesLeftOfTheAnchorAndBelowIt) {
     EXPECT_GE(ink.top(), 100);
 }
 
-TEST_F(SurfaceTest, UpsideDownLiesLeftOfTheAnchorAndAboveIt) {
+TEST_F(SurfaceTest, UpsideDownLiesLeftOfTheAnchorAndAboveIt)
+{
     surface.setFont(serif(40, output::UpsideDown));
     surface.drawText(300, 200, "Montag");
     const QRect ink = inkBox(drawn());
@@ -140,7 +154,8 @@ TEST_F(SurfaceTest, UpsideDownLiesLeftOfTheAnchorAndAboveIt) {
 // A positive height is the whole cell, ascent plus descent. Pixel sizes are whole
 // numbers, so some heights cannot be met exactly; the cell then is one pixel lower,
 // never higher, so text stays inside the space the layout gave it.
-TEST_F(SurfaceTest, CellHeightIsTheRequestedHeightForEveryWeight) {
+TEST_F(SurfaceTest, CellHeightIsTheRequestedHeightForEveryWeight)
+{
     for (int weight : {output::Normal, output::Bold, output::ExtraBold}) {
         for (int height = 6; height <= 240; ++height) {
             surface.setFont(serif(height, 0, weight));
@@ -152,7 +167,8 @@ TEST_F(SurfaceTest, CellHeightIsTheRequestedHeightForEveryWeight) {
     }
 }
 
-TEST_F(SurfaceTest, CellHeightHoldsOnA600DpiPdfPage) {
+TEST_F(SurfaceTest, CellHeightHoldsOnA600DpiPdfPage)
+{
     QTemporaryDir dir;
     QPdfWriter pdf(dir.filePath("cell.pdf"));
     pdf.setResolution(600);
@@ -165,14 +181,17 @@ TEST_F(SurfaceTest, CellHeightHoldsOnA600DpiPdfPage) {
 }
 
 // The words of one PDF page with their boxes, as poppler reads them.
-std::vector<std::string> wordBoxes(const std::filesystem::path& file, int page) {
+std::vector<std::string> wordBoxes(const std::filesystem::path& file, int page)
+{
     const std::string p = std::to_string(page);
-    const std::string html = output_qt_test::commandOutput("pdftotext -bbox -f " + p + " -l " + p + " " +
-                                                           output_qt_test::shellQuoted(file.string()) + " -")
-                                 .value_or("");
+    const std::string html =
+        output_qt_test::commandOutput("pdftotext -bbox -f " + p + " -l " + p + " " +
+                                      output_qt_test::shellQuoted(file.string()) + " -")
+            .value_or("");
     std::vector<std::string> words;
     const std::regex word("<word [^>]*>[^<]*</word>");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it)
         words.push_back(it->str());
     return words;
 }
@@ -181,10 +200,12 @@ std::vector<std::string> wordBoxes(const std::filesystem::path& file, int page) 
 // still land where it lands when each text is written on its own (here: a line drawn
 // after each text keeps them apart). Far jumps after texts that end between pixels,
 // turned texts and colour changes are where a gathered page could go astray.
-TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand) {
+TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
+{
     QTemporaryDir dir;
     std::string error;
-    auto doc = output::qt::PdfDocument::create(dir.path().toStdString(), output::qt::FolderCreation::MustExist, error);
+    auto doc = output::qt::PdfDocument::create(dir.path().toStdString(),
+                                               output::qt::FolderCreation::MustExist, error);
     ASSERT_TRUE(doc);
     QPainterSurface& pdf = doc->surface();
     struct Text {
@@ -193,10 +214,10 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand) {
         const char* text;
     };
     const Text texts[] = {
-        {150, 200, 0, output::Black, "Mittwoch"},     {2000, 3250, 0, output::Black, "Jänner"},
-        {60, 3450, 0, output::Black, "Wf 12"},        {1667, 167, 0, output::Red, "Ostermontag"},
-        {2350, 1500, 1800, output::Black, "Montag"},  {1250, 1550, 1800, output::Black, "17"},
-        {400, 2500, 2700, output::Blue, "KW 52"},     {410, 500, 2700, output::Blue, "Dezember"},
+        {150, 200, 0, output::Black, "Mittwoch"},    {2000, 3250, 0, output::Black, "Jänner"},
+        {60, 3450, 0, output::Black, "Wf 12"},       {1667, 167, 0, output::Red, "Ostermontag"},
+        {2350, 1500, 1800, output::Black, "Montag"}, {1250, 1550, 1800, output::Black, "17"},
+        {400, 2500, 2700, output::Blue, "KW 52"},    {410, 500, 2700, output::Blue, "Dezember"},
         {2250, 50, 0, output::Black, "Überschrift"},
     };
     for (bool apart : {true, false}) {
@@ -216,7 +237,8 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand) {
     EXPECT_EQ(wordBoxes(*file, 2), single);
 }
 
-TEST_F(SurfaceTest, FaceAndWeightReachFontconfig) {
+TEST_F(SurfaceTest, FaceAndWeightReachFontconfig)
+{
     surface.setFont(serif(30, 0, output::Normal));
     EXPECT_EQ(QFontInfo(surface.font()).family(), "Liberation Serif");
     EXPECT_FALSE(QFontInfo(surface.font()).bold());
@@ -226,7 +248,8 @@ TEST_F(SurfaceTest, FaceAndWeightReachFontconfig) {
     EXPECT_EQ(surface.font().weight(), QFont::ExtraBold);
 }
 
-TEST_F(SurfaceTest, TextWidthIsTheAdvanceAndIgnoresTheRotation) {
+TEST_F(SurfaceTest, TextWidthIsTheAdvanceAndIgnoresTheRotation)
+{
     surface.setFont(serif(30));
     const int upright = surface.textWidth("Mittwoch");
     EXPECT_EQ(upright, QFontMetrics(surface.font(), &image).horizontalAdvance("Mittwoch"));
@@ -235,14 +258,17 @@ TEST_F(SurfaceTest, TextWidthIsTheAdvanceAndIgnoresTheRotation) {
     EXPECT_EQ(surface.textWidth(""), 0);
 }
 
-TEST_F(SurfaceTest, TextIsUtf8AndEmptyTextDrawsNothing) {
+TEST_F(SurfaceTest, TextIsUtf8AndEmptyTextDrawsNothing)
+{
     surface.setFont(serif(30));
-    EXPECT_EQ(surface.textWidth("\u00C4"), QFontMetrics(surface.font(), &image).horizontalAdvance(QChar(0xC4)));
+    EXPECT_EQ(surface.textWidth("\u00C4"),
+              QFontMetrics(surface.font(), &image).horizontalAdvance(QChar(0xC4)));
     surface.drawText(10, 10, "");
     EXPECT_TRUE(inkBox(drawn()).isNull());
 }
 
-TEST_F(SurfaceTest, TextAndPenShareTheColourAndTheBackgroundStaysTransparent) {
+TEST_F(SurfaceTest, TextAndPenShareTheColourAndTheBackgroundStaysTransparent)
+{
     surface.setFill(output::FirstStockBrushFill + 4);  // black
     surface.fillBox(100, 100, 199, 199);
     surface.setColor(output::Red);
@@ -255,14 +281,16 @@ TEST_F(SurfaceTest, TextAndPenShareTheColourAndTheBackgroundStaysTransparent) {
             const QRgb p = result.pixel(x, y);
             if (p == qRgb(255, 0, 0)) ++red;
             // red text edges blend into black; anything else is a painted background
-            else if (qGreen(p) != 0 || qBlue(p) != 0) ++other;
+            else if (qGreen(p) != 0 || qBlue(p) != 0)
+                ++other;
         }
     EXPECT_GT(red, 100) << "text not in the current colour";
     EXPECT_EQ(other, 0) << "text background painted over the black box";
 }
 
 // A box takes x2 + 1 and y2 + 1, so it covers both corners it is given.
-TEST_F(SurfaceTest, BoxCoversBothCornerPixelsAndLeavesTheInsideAlone) {
+TEST_F(SurfaceTest, BoxCoversBothCornerPixelsAndLeavesTheInsideAlone)
+{
     surface.drawBox(10, 20, 30, 25);
     const QImage& result = drawn();
     EXPECT_EQ(inkBox(result), QRect(QPoint(10, 20), QPoint(30, 25)));
@@ -270,7 +298,8 @@ TEST_F(SurfaceTest, BoxCoversBothCornerPixelsAndLeavesTheInsideAlone) {
     EXPECT_TRUE(white(result, 20, 22)) << "a drawn box is hollow";
 }
 
-TEST_F(SurfaceTest, FilledBoxCoversTheSamePixelsSolidly) {
+TEST_F(SurfaceTest, FilledBoxCoversTheSamePixelsSolidly)
+{
     surface.setFill(output::SolidFill);
     surface.fillBox(10, 20, 30, 25);
     const QImage& result = drawn();
@@ -279,7 +308,8 @@ TEST_F(SurfaceTest, FilledBoxCoversTheSamePixelsSolidly) {
         for (int x = 10; x <= 30; ++x) ASSERT_TRUE(dark(result, x, y)) << x << "," << y;
 }
 
-TEST_F(SurfaceTest, WidePenIsCentredOnTheBoxOutline) {
+TEST_F(SurfaceTest, WidePenIsCentredOnTheBoxOutline)
+{
     surface.setPen(5);
     surface.drawBox(100, 100, 200, 150);
     const QImage& result = drawn();
@@ -297,13 +327,17 @@ struct LineCase {
 };
 
 // Names the row in test output.
-void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const LineCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class LineEndTest : public SurfaceTest, public ::testing::WithParamInterface<LineCase> {};
 
 // A line leaves out its end point, whichever way it runs, so lines that meet end to
 // end do not paint the joint twice.
-TEST_P(LineEndTest, EndPointIsLeftOut) {
+TEST_P(LineEndTest, EndPointIsLeftOut)
+{
     const LineCase c = GetParam();
     surface.drawLine(c.x1, c.y1, c.x2, c.y2);
     const QImage& result = drawn();
@@ -312,18 +346,18 @@ TEST_P(LineEndTest, EndPointIsLeftOut) {
     EXPECT_TRUE(white(result, c.x2, c.y2)) << "end point drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, LineEndTest,
-    ::testing::Values(LineCase{"Right", 10, 10, 20, 10, {19, 10}},
-                      LineCase{"Left", 20, 10, 10, 10, {11, 10}},
-                      LineCase{"Down", 10, 10, 10, 30, {10, 29}},
-                      LineCase{"Up", 10, 30, 10, 10, {10, 11}},
-                      LineCase{"Diagonal", 10, 10, 20, 20, {19, 19}},
-                      // one step: only the start pixel remains
-                      LineCase{"OneStep", 10, 10, 11, 10, {10, 10}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, LineEndTest,
+                         ::testing::Values(LineCase{"Right", 10, 10, 20, 10, {19, 10}},
+                                           LineCase{"Left", 20, 10, 10, 10, {11, 10}},
+                                           LineCase{"Down", 10, 10, 10, 30, {10, 29}},
+                                           LineCase{"Up", 10, 30, 10, 10, {10, 11}},
+                                           LineCase{"Diagonal", 10, 10, 20, 20, {19, 19}},
+                                           // one step: only the start pixel remains
+                                           LineCase{"OneStep", 10, 10, 11, 10, {10, 10}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(SurfaceTest, PenWidthIsInDevicePixels) {
+TEST_F(SurfaceTest, PenWidthIsInDevicePixels)
+{
     surface.setPen(5);
     surface.drawLine(50, 100, 300, 100);
     const QImage& result = drawn();
@@ -332,7 +366,8 @@ TEST_F(SurfaceTest, PenWidthIsInDevicePixels) {
     EXPECT_EQ(covered, 5);
 }
 
-TEST_F(SurfaceTest, SetColorKeepsThePenWidth) {
+TEST_F(SurfaceTest, SetColorKeepsThePenWidth)
+{
     surface.setPen(3);
     surface.setColor(output::Blue);
     surface.drawLine(50, 100, 300, 100);
@@ -344,16 +379,20 @@ TEST_F(SurfaceTest, SetColorKeepsThePenWidth) {
 struct FillCase {
     const char* name;
     int fill;
-    QRgb centre;  // the pixel in the middle of a red-pen box filled with this
+    QRgb centre;   // the pixel in the middle of a red-pen box filled with this
     bool uniform;  // every inside pixel the same colour
 };
 
 // Names the row in test output.
-void PrintTo(const FillCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FillCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class FillTest : public SurfaceTest, public ::testing::WithParamInterface<FillCase> {};
 
-TEST_P(FillTest, InsideOfAFilledBox) {
+TEST_P(FillTest, InsideOfAFilledBox)
+{
     const FillCase c = GetParam();
     surface.setColor(output::Green);
     surface.setFill(c.fill);
@@ -364,7 +403,8 @@ TEST_P(FillTest, InsideOfAFilledBox) {
     EXPECT_EQ(result.pixel(100, 150), qRgb(255, 0, 0)) << "outline not in the pen";
     bool uniform = true;
     for (int y = 101; y < 199; ++y)
-        for (int x = 101; x < 199; ++x) uniform = uniform && result.pixel(x, y) == result.pixel(150, 150);
+        for (int x = 101; x < 199; ++x)
+            uniform = uniform && result.pixel(x, y) == result.pixel(150, 150);
     EXPECT_EQ(uniform, c.uniform);
 }
 
@@ -383,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"AboveTheTables", 60, qRgb(255, 0, 0), true}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(SurfaceTest, PolygonIsFilledAndClosed) {
+TEST_F(SurfaceTest, PolygonIsFilledAndClosed)
+{
     surface.setFill(output::FirstStockBrushFill + 4);
     const DevicePoint triangle[] = {{100, 100}, {200, 100}, {150, 180}};
     surface.drawPolygon(triangle);
@@ -393,7 +434,8 @@ TEST_F(SurfaceTest, PolygonIsFilledAndClosed) {
     EXPECT_EQ(inkBox(result), QRect(QPoint(100, 100), QPoint(200, 180)));
 }
 
-TEST_F(SurfaceTest, JobEscapesAreIgnoredOnAnImage) {
+TEST_F(SurfaceTest, JobEscapesAreIgnoredOnAnImage)
+{
     surface.startDocument("MV1");
     surface.setFill(output::SolidFill);
     surface.fillBox(10, 10, 20, 20);
@@ -407,7 +449,8 @@ TEST_F(SurfaceTest, JobEscapesAreIgnoredOnAnImage) {
 }
 
 // Coordinates and heights computed from odd settings reach the surface unchecked.
-TEST_F(SurfaceTest, AbsurdValuesDrawWithoutHarm) {
+TEST_F(SurfaceTest, AbsurdValuesDrawWithoutHarm)
+{
     constexpr int Big = std::numeric_limits<int>::max(), Small = std::numeric_limits<int>::min();
     surface.setFont(serif(Big));
     surface.drawText(10, 10, "A");
@@ -423,7 +466,8 @@ TEST_F(SurfaceTest, AbsurdValuesDrawWithoutHarm) {
     EXPECT_TRUE(surface.finish());
 }
 
-TEST(ImageTarget, CapsAreThoseOfA96DpiScreenAndThePictureIsSaved) {
+TEST(ImageTarget, CapsAreThoseOfA96DpiScreenAndThePictureIsSaved)
+{
     output::qt::ImageTarget target(794, 1123);
     const output::DeviceCaps caps = target.surface().deviceCaps();
     EXPECT_DOUBLE_EQ(caps.horzRes, 794);

@@ -37,7 +37,8 @@ const bool cupsServerSet = [] {
 
 // Centre of the run of dark pixels crossing the line x = `fixed` (vertical scan) or
 // y = `fixed` (horizontal scan), counted from the page's top or left edge; -1 if none.
-double darkRunCentre(const output_qt_test::GreyPage& page, int fixed, bool alongX) {
+double darkRunCentre(const output_qt_test::GreyPage& page, int fixed, bool alongX)
+{
     const int limit = alongX ? page.width : page.height;
     int first = -1, last = -1;
     for (int i = 0; i < limit; ++i) {
@@ -51,7 +52,8 @@ double darkRunCentre(const output_qt_test::GreyPage& page, int fixed, bool along
 
 class PrintServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* dir = std::getenv("KAL_CUPS_DIR");
         if (dir == nullptr || !output::qt::SystemPrinter::defaultPrinterAvailable())
             GTEST_SKIP() << "no test print service: scripts/cups-test-server.sh could not start "
@@ -60,16 +62,20 @@ protected:
         before = spool.jobIds();
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         if (queueRemoved) script("add-queue");
     }
 
-    static void script(const std::string& command) {
-        ASSERT_EQ(std::system((std::string(KAL_CUPS_SCRIPT) + " " + command + " >/dev/null").c_str()), 0)
+    static void script(const std::string& command)
+    {
+        ASSERT_EQ(
+            std::system((std::string(KAL_CUPS_SCRIPT) + " " + command + " >/dev/null").c_str()), 0)
             << command;
     }
 
-    void removeQueue() {
+    void removeQueue()
+    {
         queueRemoved = true;
         script("remove-queue");
     }
@@ -77,7 +83,9 @@ protected:
     std::vector<Job> newJobs(std::size_t count) const { return spool.jobsSince(before, count); }
 
     // One spooler document of `frames` pages, as the print job sends it.
-    static bool printDocument(output::qt::SystemPrinter& printer, const std::string& name, int frames) {
+    static bool printDocument(output::qt::SystemPrinter& printer, const std::string& name,
+                              int frames)
+    {
         auto device = printer.openPrinter();
         if (!device) return false;
         device->startDocument(name);
@@ -94,7 +102,8 @@ protected:
     bool queueRemoved = false;
 };
 
-TEST_F(PrintServiceTest, EachDocumentArrivesAsOneJobNamedAfterIt) {
+TEST_F(PrintServiceTest, EachDocumentArrivesAsOneJobNamedAfterIt)
+{
     output::qt::SystemPrinter printer;
     ASSERT_TRUE(printDocument(printer, "MV1", 3)) << printer.lastError();
     ASSERT_TRUE(printDocument(printer, "MV25", 2)) << printer.lastError();
@@ -112,7 +121,8 @@ TEST_F(PrintServiceTest, EachDocumentArrivesAsOneJobNamedAfterIt) {
 
 // The scales come from the queue's printable area (the whole sheet for this driver),
 // so the test corner's 2 cm land 2 cm from the edges of that area.
-TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea) {
+TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea)
+{
     output::qt::SystemPrinter printer;
     auto device = printer.openPrinter();
     ASSERT_TRUE(device) << printer.lastError();
@@ -139,10 +149,12 @@ TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea) {
     const auto page = output_qt_test::renderPage(jobs[0].data, 1, 254);  // 10 pixels per mm
     ASSERT_TRUE(page);
     EXPECT_NEAR(darkRunCentre(*page, 400, true), 200, 1.5) << "vertical leg not 2 cm from the left";
-    EXPECT_NEAR(darkRunCentre(*page, 400, false), 200, 1.5) << "horizontal leg not 2 cm from the top";
+    EXPECT_NEAR(darkRunCentre(*page, 400, false), 200, 1.5)
+        << "horizontal leg not 2 cm from the top";
 }
 
-TEST_F(PrintServiceTest, DocumentWithoutPagesSendsNoJob) {
+TEST_F(PrintServiceTest, DocumentWithoutPagesSendsNoJob)
+{
     output::qt::SystemPrinter printer;
     ASSERT_TRUE(printDocument(printer, "MV1", 0)) << printer.lastError();
     ASSERT_TRUE(printDocument(printer, "MV2", 1)) << printer.lastError();
@@ -151,15 +163,18 @@ TEST_F(PrintServiceTest, DocumentWithoutPagesSendsNoJob) {
     EXPECT_EQ(jobs[0].name, "MV2");
 }
 
-TEST_F(PrintServiceTest, QueueThatIsGoneCannotBeOpened) {
+TEST_F(PrintServiceTest, QueueThatIsGoneCannotBeOpened)
+{
     removeQueue();
     output::qt::SystemPrinter printer;
     EXPECT_EQ(printer.openPrinter(), nullptr);
-    EXPECT_NE(printer.lastError().find("kein Standarddrucker"), std::string::npos) << printer.lastError();
+    EXPECT_NE(printer.lastError().find("kein Standarddrucker"), std::string::npos)
+        << printer.lastError();
     EXPECT_TRUE(newJobs(0).empty());
 }
 
-TEST_F(PrintServiceTest, QueueThatGoesAwayDuringADocumentIsReported) {
+TEST_F(PrintServiceTest, QueueThatGoesAwayDuringADocumentIsReported)
+{
     output::qt::SystemPrinter printer;
     auto device = printer.openPrinter();
     ASSERT_TRUE(device) << printer.lastError();
@@ -169,12 +184,14 @@ TEST_F(PrintServiceTest, QueueThatGoesAwayDuringADocumentIsReported) {
     removeQueue();
     device->endDocument();
     EXPECT_FALSE(printer.finishDocument(*device));
-    EXPECT_NE(printer.lastError().find("nicht mehr erreichbar"), std::string::npos) << printer.lastError();
+    EXPECT_NE(printer.lastError().find("nicht mehr erreichbar"), std::string::npos)
+        << printer.lastError();
     EXPECT_NE(printer.lastError().find("MV1"), std::string::npos);
 }
 
 // A print run whose renderer draws 30 labelled pages, through the print job's cuts.
-void thirtyPages(output::PrintRun& run) {
+void thirtyPages(output::PrintRun& run)
+{
     for (int page = 1; page <= 30; ++page) {
         run.surface().drawText(500, 500, "Seite " + std::to_string(page));
         run.endPage();
@@ -187,7 +204,8 @@ struct RunBench {
     output::qt::SystemPrinter printer;
     output::PrintRun run{doc, window, &printer};
 
-    RunBench() {
+    RunBench()
+    {
         doc.setSlot(document::CalendarYearTextSlot, "2024");
         doc.setSlot(document::LayoutNumberTextSlot, "2");
         run.printing = true;
@@ -195,7 +213,8 @@ struct RunBench {
 };
 
 // The first spooler document holds 24 pages, the next one starts at page 25.
-TEST_F(PrintServiceTest, LongRunArrivesAsJobsOfItsSpoolerDocuments) {
+TEST_F(PrintServiceTest, LongRunArrivesAsJobsOfItsSpoolerDocuments)
+{
     RunBench bench;
     ASSERT_TRUE(output::runPrintJob(bench.run, thirtyPages)) << bench.run.error();
     EXPECT_EQ(bench.run.documentsDelivered(), 2);
@@ -210,7 +229,8 @@ TEST_F(PrintServiceTest, LongRunArrivesAsJobsOfItsSpoolerDocuments) {
 }
 
 // The test corner's point lands 2 cm from the top and left edges of the printable area.
-TEST_F(PrintServiceTest, TestCornerLandsTwoCentimetresIn) {
+TEST_F(PrintServiceTest, TestCornerLandsTwoCentimetresIn)
+{
     RunBench bench;
     ASSERT_TRUE(output::printTestCorner(bench.run)) << bench.run.error();
     const std::vector<Job> jobs = newJobs(1);
@@ -220,15 +240,18 @@ TEST_F(PrintServiceTest, TestCornerLandsTwoCentimetresIn) {
     ASSERT_TRUE(page);
     EXPECT_NEAR(darkRunCentre(*page, 300, true), 200, 1.5) << "vertical leg";
     EXPECT_NEAR(darkRunCentre(*page, 300, false), 200, 1.5) << "horizontal leg";
-    EXPECT_NE(output_qt_test::pdfPageText(jobs[0].data, 1).find("Testecke 2 cm von oben"), std::string::npos);
+    EXPECT_NE(output_qt_test::pdfPageText(jobs[0].data, 1).find("Testecke 2 cm von oben"),
+              std::string::npos);
 }
 
-TEST_F(PrintServiceTest, RunWithoutItsQueueFailsAndDeliversNothing) {
+TEST_F(PrintServiceTest, RunWithoutItsQueueFailsAndDeliversNothing)
+{
     removeQueue();
     RunBench bench;
     EXPECT_FALSE(output::runPrintJob(bench.run, thirtyPages));
     EXPECT_EQ(bench.run.documentsDelivered(), 0);
-    EXPECT_NE(bench.run.error().find("kein Standarddrucker"), std::string::npos) << bench.run.error();
+    EXPECT_NE(bench.run.error().find("kein Standarddrucker"), std::string::npos)
+        << bench.run.error();
     EXPECT_TRUE(newJobs(0).empty());
 }
 

@@ -18,15 +18,15 @@ struct BmpSpec {
     int width = 2;
     int height = 2;
     int bits = 24;
-    bool topDown = false;       // negative height, first row on top
-    bool coreHeader = false;    // the older 12-byte header with 3-byte palette entries
+    bool topDown = false;     // negative height, first row on top
+    bool coreHeader = false;  // the older 12-byte header with 3-byte palette entries
     std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0;             // field at offset 46
-    std::vector<std::uint32_t> palette;        // 0xRRGGBB, in the file as blue, green, red, 0
+    std::uint32_t coloursUsed = 0;       // field at offset 46
+    std::vector<std::uint32_t> palette;  // 0xRRGGBB, in the file as blue, green, red, 0
     // Pixel (x, y), y counted from the top: a palette index, or 0xRRGGBB for 16/24/32 bits.
     std::function<std::uint32_t(int, int)> pixel = [](int, int) { return 0u; };
-    std::optional<std::uint32_t> pixelOffset;  // overrides the true offset
-    std::optional<std::int32_t> declaredWidth;   // override the header's fields only
+    std::optional<std::uint32_t> pixelOffset;   // overrides the true offset
+    std::optional<std::int32_t> declaredWidth;  // override the header's fields only
     std::optional<std::int32_t> declaredHeight;
 };
 

@@ -9,7 +9,17 @@
 
 namespace testing_support {
 
-enum class Op { Text, Line, Box, FilledBox, Polygon, Picture, StartDocument, NewFrame, EndDocument };
+enum class Op {
+    Text,
+    Line,
+    Box,
+    FilledBox,
+    Polygon,
+    Picture,
+    StartDocument,
+    NewFrame,
+    EndDocument
+};
 
 struct Recorded {
     Op op;
@@ -29,7 +39,8 @@ public:
 
     std::vector<Recorded> calls;
 
-    void drawText(int x, int y, std::string_view text) override {
+    void drawText(int x, int y, std::string_view text) override
+    {
         if (text.empty()) return;
         Recorded r = current(Op::Text);
         r.x1 = x;
@@ -37,19 +48,22 @@ public:
         r.text = std::string(text);
         calls.push_back(std::move(r));
     }
-    int textWidth(std::string_view text) override {
+    int textWidth(std::string_view text) override
+    {
         return static_cast<int>(codePoints(text)) * m_font.height / 2;
     }
     void drawLine(int x1, int y1, int x2, int y2) override { add(Op::Line, x1, y1, x2, y2); }
     void drawBox(int x1, int y1, int x2, int y2) override { add(Op::Box, x1, y1, x2, y2); }
     void fillBox(int x1, int y1, int x2, int y2) override { add(Op::FilledBox, x1, y1, x2, y2); }
-    void drawPolygon(std::span<const output::DevicePoint> points) override {
+    void drawPolygon(std::span<const output::DevicePoint> points) override
+    {
         Recorded r = current(Op::Polygon);
         r.points.assign(points.begin(), points.end());
         calls.push_back(std::move(r));
     }
-    output::PictureOutcome drawPicture(const output::PictureData& picture, int x, int y,
-                                       int width, int height) override {
+    output::PictureOutcome drawPicture(const output::PictureData& picture, int x, int y, int width,
+                                       int height) override
+    {
         add(Op::Picture, x, y, width, height);
         calls.back().text = std::string(picture.path);
         return pictureOutcome;
@@ -59,10 +73,15 @@ public:
     void setColor(output::Rgb color) override { m_color = color; }
     void setPen(int width, int /*style*/) override { m_pen = width; }
     void setFont(const output::FontDescription& font) override { m_font = font; }
-    void selectStockFont() override { m_font = output::FontDescription{}; m_font.height = 16; }
+    void selectStockFont() override
+    {
+        m_font = output::FontDescription{};
+        m_font.height = 16;
+    }
     void setFill(int fill) override { m_fill = fill; }
     output::DeviceCaps deviceCaps() const override { return m_caps; }
-    void startDocument(std::string_view name) override {
+    void startDocument(std::string_view name) override
+    {
         Recorded r = current(Op::StartDocument);
         r.text = std::string(name);
         calls.push_back(std::move(r));
@@ -72,31 +91,36 @@ public:
 
     // Every recorded text, in drawing order.
     std::vector<Recorded> texts() const { return only(Op::Text); }
-    std::vector<Recorded> only(Op op) const {
+    std::vector<Recorded> only(Op op) const
+    {
         std::vector<Recorded> out;
         for (const auto& c : calls)
             if (c.op == op) out.push_back(c);
         return out;
     }
     // The first text call whose text equals `text`; nullptr when there is none.
-    const Recorded* findText(std::string_view text) const {
+    const Recorded* findText(std::string_view text) const
+    {
         for (const auto& c : calls)
             if (c.op == Op::Text && c.text == text) return &c;
         return nullptr;
     }
-    int count(Op op) const {
+    int count(Op op) const
+    {
         int n = 0;
         for (const auto& c : calls) n += c.op == op;
         return n;
     }
 
 private:
-    static std::size_t codePoints(std::string_view text) {
+    static std::size_t codePoints(std::string_view text)
+    {
         std::size_t n = 0;
         for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
         return n;
     }
-    Recorded current(Op op) const {
+    Recorded current(Op op) const
+    {
         Recorded r{};
         r.op = op;
         r.color = m_color;
@@ -105,9 +129,13 @@ private:
         r.fill = m_fill;
         return r;
     }
-    void add(Op op, int x1, int y1, int x2, int y2) {
+    void add(Op op, int x1, int y1, int x2, int y2)
+    {
         Recorded r = current(op);
-        r.x1 = x1; r.y1 = y1; r.x2 = x2; r.y2 = y2;
+        r.x1 = x1;
+        r.y1 = y1;
+        r.x2 = x2;
+        r.y2 = y2;
         calls.push_back(std::move(r));
     }
 

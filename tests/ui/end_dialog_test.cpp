@@ -76,7 +76,8 @@ TEST_F(EndDialogTest, CancelledSaveSaysSoAndStaysOpen)
     EXPECT_TRUE(toolkit().windowExists(MainWindow));
     EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");
     ASSERT_EQ(answers.alerts().size(), 2u);
-    EXPECT_EQ(answers.alerts()[1].text, "Die Daten wurden nicht gespeichert.|Das Programm bleibt geöffnet.");
+    EXPECT_EQ(answers.alerts()[1].text,
+              "Die Daten wurden nicht gespeichert.|Das Programm bleibt geöffnet.");
 }
 
 TEST_F(EndDialogTest, FailedSaveSaysWhyAndStaysOpen)
@@ -113,7 +114,8 @@ TEST_F(EndDialogTest, CloseRequestOfTheMainWindowAsksTheEndQuestion)
 TEST_F(EndDialogTest, TheLoopWaitsForTheNextEventAndEndsWithTheProgram)
 {
     answers.answerNextAlert(ui::EndProgramChoice);
-    QTimer::singleShot(0, [this] { QTest::mouseClick(control(MainWindow, ui::EndButton), Qt::LeftButton); });
+    QTimer::singleShot(
+        0, [this] { QTest::mouseClick(control(MainWindow, ui::EndButton), Qt::LeftButton); });
     EXPECT_EQ(application().run(), 0);
     EXPECT_TRUE(session().ended);
 }

@@ -34,9 +34,9 @@ TEST_F(FileButtonsTest, SaveWritesWhatIsTypedAndLoadBringsItBack)
     const std::vector<std::string> lines = readLines("jahr.kal");
     ASSERT_EQ(lines.size(), 49u);
     EXPECT_EQ(lines[0], "1.4");
-    EXPECT_EQ(lines[29], "2025");                      // line 30: slot 13, the year
-    EXPECT_EQ(lines[32], "Geburtstage M\xFCller");     // line 33: slot 15, Windows-1252
-    EXPECT_EQ(lines[38], "2");                         // line 39: slot 20, the layout
+    EXPECT_EQ(lines[29], "2025");                   // line 30: slot 13, the year
+    EXPECT_EQ(lines[32], "Geburtstage M\xFCller");  // line 33: slot 15, Windows-1252
+    EXPECT_EQ(lines[38], "2");                      // line 39: slot 20, the layout
 
     type(MainWindow, ui::HeadlineEdit, "anders");
     click(MainWindow, ui::layoutChoice(1));
@@ -68,7 +68,8 @@ struct LoadProblemCase {
     const char* messagePart;
 };
 
-class LoadProblemTest : public FileButtonsTest, public ::testing::WithParamInterface<LoadProblemCase> {};
+class LoadProblemTest : public FileButtonsTest,
+                        public ::testing::WithParamInterface<LoadProblemCase> {};
 
 TEST_P(LoadProblemTest, ReportedAndNothingTypedIsLost)
 {
@@ -80,17 +81,18 @@ TEST_P(LoadProblemTest, ReportedAndNothingTypedIsLost)
     click(MainWindow, ui::LoadButton);
 
     ASSERT_EQ(answers.alerts().size(), 1u);
-    EXPECT_NE(answers.alerts()[0].text.find(c.messagePart), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_NE(answers.alerts()[0].text.find(c.messagePart), std::string::npos)
+        << answers.alerts()[0].text;
     EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");
     EXPECT_EQ(text(MainWindow, ui::DayInfoEdit), "1.5. Mai");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, LoadProblemTest,
-    ::testing::Values(
-        LoadProblemCase{"missing", {}, "nicht gefunden"},
-        LoadProblemCase{"endsEarly", {"1.4", "25", "25", "an"}, "unvollständig"},
-        LoadProblemCase{"binary", {"1.4", std::string("2\0\x01x", 4)}, "Steuerzeichen"}),
+    ::testing::Values(LoadProblemCase{"missing", {}, "nicht gefunden"},
+                      LoadProblemCase{"endsEarly", {"1.4", "25", "25", "an"}, "unvollständig"},
+                      LoadProblemCase{
+                          "binary", {"1.4", std::string("2\0\x01x", 4)}, "Steuerzeichen"}),
     [](const ::testing::TestParamInfo<LoadProblemCase>& row) { return row.param.name; });
 
 // A file that loads but whose contents were changed on the way (UTF-8, a value out of
@@ -107,8 +109,10 @@ TEST_F(FileButtonsTest, NoticesOfALoadAreShown)
 
     EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Muttertag für Jürgen");
     ASSERT_EQ(answers.alerts().size(), 1u);
-    EXPECT_NE(answers.alerts()[0].text.find("UTF-8"), std::string::npos) << answers.alerts()[0].text;
-    EXPECT_NE(answers.alerts()[0].text.find("auf 1 gesetzt"), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_NE(answers.alerts()[0].text.find("UTF-8"), std::string::npos)
+        << answers.alerts()[0].text;
+    EXPECT_NE(answers.alerts()[0].text.find("auf 1 gesetzt"), std::string::npos)
+        << answers.alerts()[0].text;
 }
 
 TEST_F(FileButtonsTest, WrongExtensionOnLoadAsksAgainOrEndsTheProgram)

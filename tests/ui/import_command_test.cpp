@@ -10,8 +10,8 @@
 namespace ui_test {
 namespace {
 
-using ui::MainWindow;
 using ui::DayInfoEdit;
+using ui::MainWindow;
 
 class ImportCommandTest : public UiTest {
 protected:
@@ -53,11 +53,13 @@ TEST_F(ImportCommandTest, AddsTheLinesToTheFieldAndSaysWhatItDid)
 
     ASSERT_EQ(answers.fileRequests().size(), 1u);
     EXPECT_EQ(answers.fileRequests()[0].pattern, "*.vcf *.ics");
-    EXPECT_EQ(text(MainWindow, DayInfoEdit), "3.4. Geburtstag Karl (1950)\r\n24.12. Geburtstag Anna");
+    EXPECT_EQ(text(MainWindow, DayInfoEdit),
+              "3.4. Geburtstag Karl (1950)\r\n24.12. Geburtstag Anna");
     EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "getippt");  // the rest of the window is kept
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{
-                                "1 Tagesinfo hinzugefügt, 1 war schon vorhanden, 1 Eintrag übersprungen.|"
-                                "Übersprungen:|  Geburtstag Ohne: „unbekannt“ ist kein Datum mit Tag und Monat"});
+    EXPECT_EQ(alertTexts(),
+              std::vector<std::string>{
+                  "1 Tagesinfo hinzugefügt, 1 war schon vorhanden, 1 Eintrag übersprungen.|"
+                  "Übersprungen:|  Geburtstag Ohne: „unbekannt“ ist kein Datum mit Tag und Monat"});
 }
 
 TEST_F(ImportCommandTest, AFileThatCannotBeUsedChangesNothing)

@@ -31,28 +31,33 @@ TEST_P(EditionTest, PlannerControlsOnlyInThePlannerEdition)
     EXPECT_EQ(toolkit().windowHandle(MainWindow)->windowTitle(), c.title);
     for (int id : {ui::layoutChoice(8), ui::layoutChoice(9), ui::layoutChoice(10)})
         EXPECT_EQ(control(MainWindow, id) != nullptr, c.plannerChoices) << id;
-    for (int id : {ui::layoutChoice(1), ui::layoutChoice(2), ui::layoutChoice(3), ui::layoutChoice(4),
-                   int(ui::LoadButton), int(ui::SaveButton), int(ui::PrintButton), int(ui::EndButton),
-                   int(ui::PreviewButton), int(ui::OptionsButton)})
+    for (int id :
+         {ui::layoutChoice(1), ui::layoutChoice(2), ui::layoutChoice(3), ui::layoutChoice(4),
+          int(ui::LoadButton), int(ui::SaveButton), int(ui::PrintButton), int(ui::EndButton),
+          int(ui::PreviewButton), int(ui::OptionsButton)})
         EXPECT_NE(control(MainWindow, id), nullptr) << id;
 
     click(MainWindow, ui::PrintButton);
     for (int id : {ui::StandardFormatChoice, ui::CustomFormatChoice, ui::CustomWidthEdit,
                    ui::CustomHeightEdit, ui::FormatTimesLabel, ui::FormatUnitLabel})
         EXPECT_EQ(control(ui::PrintDialogWindow, id) != nullptr, c.plannerChoices) << id;
-    for (int id : {int(ui::HorizontalAlignmentBar), int(ui::VerticalAlignmentBar), int(ui::HorizontalLabel),
-                   int(ui::VerticalLabel), ui::StatusLineId, int(ui::CopiesEdit), int(ui::BirthDayEdit),
-                   int(ui::BirthMonthEdit), int(ui::BirthYearEdit), int(ui::TestCornerButton),
-                   int(ui::PrintCancelButton), int(ui::PrintOkButton), int(ui::ColourBox),
-                   int(ui::HolidayPrintBox), int(ui::BiorhythmBox)})
+    for (int id :
+         {int(ui::HorizontalAlignmentBar), int(ui::VerticalAlignmentBar), int(ui::HorizontalLabel),
+          int(ui::VerticalLabel), ui::StatusLineId, int(ui::CopiesEdit), int(ui::BirthDayEdit),
+          int(ui::BirthMonthEdit), int(ui::BirthYearEdit), int(ui::TestCornerButton),
+          int(ui::PrintCancelButton), int(ui::PrintOkButton), int(ui::ColourBox),
+          int(ui::HolidayPrintBox), int(ui::BiorhythmBox)})
         EXPECT_NE(control(ui::PrintDialogWindow, id), nullptr) << id;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editions, EditionTest,
-    ::testing::Values(EditionCase{"calendar", document::Edition::Calendar, false, "Morvanta Version 1.4"},
-                      EditionCase{"planner", document::Edition::Planner, true, "Quendra Version 1.02"}),
-    [](const ::testing::TestParamInfo<EditionCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Editions, EditionTest,
+                         ::testing::Values(EditionCase{"calendar", document::Edition::Calendar,
+                                                       false, "Morvanta Version 1.4"},
+                                           EditionCase{"planner", document::Edition::Planner, true,
+                                                       "Quendra Version 1.02"}),
+                         [](const ::testing::TestParamInfo<EditionCase>& row) {
+                             return row.param.name;
+                         });
 
 TEST_F(UiTest, ControlsSitWhereTheTableSays)
 {
@@ -87,10 +92,11 @@ TEST_F(UiTest, ControlsSitWhereTheTableSays)
     }
     // Labels: the month names of the picture paths and the day-info hint.
     QStringList labels;
-    for (QLabel* label : toolkit().windowHandle(MainWindow)->findChildren<QLabel*>()) labels << label->text();
-    for (const char* expected : {"Jan", "Mär", "Dez", "Kalenderjahr:", "Überschrift:", "Text unten",
-                                 "BMP-Bildpfade für Monatskalender:",
-                                 "Tagesinfo: tag. monat info  (Strg Return)"})
+    for (QLabel* label : toolkit().windowHandle(MainWindow)->findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* expected :
+         {"Jan", "Mär", "Dez", "Kalenderjahr:", "Überschrift:", "Text unten",
+          "BMP-Bildpfade für Monatskalender:", "Tagesinfo: tag. monat info  (Strg Return)"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(expected))) << expected;
 }
 
@@ -110,7 +116,8 @@ TEST_F(UiTest, TabMovesThroughTheEditsOnlyInCreationOrder)
     }
     std::vector<int> expected;
     for (int month = 1; month <= 12; ++month) expected.push_back(ui::picturePathEdit(month));
-    expected.insert(expected.end(), {ui::HeadlineEdit, ui::BottomTextEdit, ui::DayInfoEdit, ui::CalendarYearEdit});
+    expected.insert(expected.end(),
+                    {ui::HeadlineEdit, ui::BottomTextEdit, ui::DayInfoEdit, ui::CalendarYearEdit});
     EXPECT_EQ(order, expected);
     EXPECT_EQ(current, first);  // and round again
 }
@@ -148,7 +155,8 @@ TEST_P(LayoutChoiceTest, LayoutNumberThroughTheWindow)
     doc().setSlot(document::LayoutNumberTextSlot, c.layoutText);
     ui::writeDocumentToWindow(session());
     for (int layout = 1; layout <= 10; ++layout)
-        EXPECT_EQ(checked(MainWindow, ui::layoutChoice(layout)), layout == c.checkedLayout) << layout;
+        EXPECT_EQ(checked(MainWindow, ui::layoutChoice(layout)), layout == c.checkedLayout)
+            << layout;
     ui::readDocumentFromWindow(session());
     const std::string expected = c.checkedLayout ? std::to_string(c.checkedLayout) : c.layoutText;
     EXPECT_EQ(doc().layoutNumberText(), expected);
@@ -156,12 +164,11 @@ TEST_P(LayoutChoiceTest, LayoutNumberThroughTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LayoutChoiceTest,
-    ::testing::Values(LayoutCase{"wall", "1", 1},
-                      LayoutCase{"picture", "4", 4},
-                      LayoutCase{"stripNoChoice", "5", 0},     // reached only through a file
+    ::testing::Values(LayoutCase{"wall", "1", 1}, LayoutCase{"picture", "4", 4},
+                      LayoutCase{"stripNoChoice", "5", 0},  // reached only through a file
                       LayoutCase{"plannerInCalendarEdition", "8", 0},
-                      LayoutCase{"fraction", "4.5", 0},        // prints layout 4, sets no choice
-                      LayoutCase{"empty", "", 1}),              // the first layout is chosen
+                      LayoutCase{"fraction", "4.5", 0},  // prints layout 4, sets no choice
+                      LayoutCase{"empty", "", 1}),       // the first layout is chosen
     [](const ::testing::TestParamInfo<LayoutCase>& row) { return row.param.name; });
 
 TEST_F(UiTest, ChoosingALayoutClearsTheOthers)

@@ -60,7 +60,8 @@ TEST_F(PictureFieldsTest, DoubleClickChoosesAPictureWithThePictureFilter)
     answers.answerNextFileSelect("");  // cancelled: the field keeps its text
     doubleClick(MarchField);
     EXPECT_EQ(text(MainWindow, MarchField), "bilder/maerz.png");
-    EXPECT_EQ(toolkit().controlHandle(MainWindow, MarchField)->geometry(), QRect(365, 280, 100, 20));
+    EXPECT_EQ(toolkit().controlHandle(MainWindow, MarchField)->geometry(),
+              QRect(365, 280, 100, 20));
 }
 
 TEST_F(PictureFieldsTest, DroppedPictureFilesFillTheField)
@@ -71,8 +72,8 @@ TEST_F(PictureFieldsTest, DroppedPictureFilesFillTheField)
         bool taken;
         const char* text;
     } cases[] = {
-        {{QUrl::fromLocalFile("/srv/notizen.txt")}, false, ""},        // not a picture name
-        {{QUrl("https://example.org/bild.png")}, false, ""},           // not a local file
+        {{QUrl::fromLocalFile("/srv/notizen.txt")}, false, ""},  // not a picture name
+        {{QUrl("https://example.org/bild.png")}, false, ""},     // not a local file
         {{QUrl::fromLocalFile("/srv/notizen.txt"), elsewhere}, true, "/srv/fotos/Urlaub.JPG"},
         {{QUrl::fromLocalFile((dir() / "mai.bmp").string().c_str())}, true, "mai.bmp"},
     };

@@ -47,8 +47,10 @@ protected:
     QImage image() { return *toolkit().drawnImage(PreviewWindow); }
     QScrollBar* bar(Qt::Orientation orientation)
     {
-        return toolkit().windowHandle(PreviewWindow)->findChild<QScrollBar*>(
-            orientation == Qt::Vertical ? "verticalScrollBar" : "horizontalScrollBar");
+        return toolkit()
+            .windowHandle(PreviewWindow)
+            ->findChild<QScrollBar*>(orientation == Qt::Vertical ? "verticalScrollBar"
+                                                                 : "horizontalScrollBar");
     }
     void scroll(Qt::Orientation orientation, QAbstractSlider::SliderAction action)
     {
@@ -172,7 +174,8 @@ TEST_F(PreviewTest, UnusableYearLeavesItBlankAndSaysWhy)
     type(MainWindow, ui::CalendarYearEdit, "");
     openPreview(1);
     ASSERT_EQ(answers.alerts().size(), 2u);
-    EXPECT_NE(answers.alerts()[1].text.find("Kalenderjahr"), std::string::npos) << answers.alerts()[1].text;
+    EXPECT_NE(answers.alerts()[1].text.find("Kalenderjahr"), std::string::npos)
+        << answers.alerts()[1].text;
     EXPECT_TRUE(drawnArea(image()).isEmpty());
 }
 

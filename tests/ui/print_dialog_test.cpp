@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"lineDown", 25, QAbstractSlider::SliderSingleStepAdd, 1, 26, "1 mm"},
         StepCase{"pageUp", 25, QAbstractSlider::SliderPageStepSub, 1, 15, "-10 mm"},
         StepCase{"pageDown", 25, QAbstractSlider::SliderPageStepAdd, 1, 35, "10 mm"},
-        StepCase{"tenPagesBeyond45StopAt50", 46, QAbstractSlider::SliderPageStepAdd, 10, 50, "25 mm"},
+        StepCase{"tenPagesBeyond45StopAt50", 46, QAbstractSlider::SliderPageStepAdd, 10, 50,
+                 "25 mm"},
         StepCase{"lineUpAtOneStays", 1, QAbstractSlider::SliderSingleStepSub, 3, 1, "-24 mm"},
         StepCase{"pageUpFromFiveStopsAtOne", 5, QAbstractSlider::SliderPageStepSub, 1, 1, "-24 mm"},
         StepCase{"toMinimum", 30, QAbstractSlider::SliderToMinimum, 1, 1, "-24 mm"},
@@ -152,7 +153,8 @@ TEST_F(PrintDialogTest, ThumbReleasedAtAPositionTakesItAndKeepsTypedText)
 
     EXPECT_EQ(doc().horizontalAlignment, 22);
     EXPECT_EQ(text(PrintDialogWindow, ui::HorizontalLabel), "-3 mm");
-    EXPECT_EQ(text(PrintDialogWindow, ui::CopiesEdit), "4");  // typed text is read before the refill
+    EXPECT_EQ(text(PrintDialogWindow, ui::CopiesEdit),
+              "4");  // typed text is read before the refill
     EXPECT_EQ(doc().pageCountText, "4");
 }
 
@@ -171,7 +173,7 @@ TEST_F(PrintDialogTest, CancelKeepsTheDialogValuesAndCloses)
     doc().holidayPrintSwitch = "an";
     openDialog();
     click(PrintDialogWindow, ui::HolidayPrintBox);  // untick "Feiertage drucken"
-    click(PrintDialogWindow, ui::ColourBox);  // tick "Farbdruck"
+    click(PrintDialogWindow, ui::ColourBox);        // tick "Farbdruck"
     type(PrintDialogWindow, ui::CopiesEdit, "2");
     type(PrintDialogWindow, ui::BirthYearEdit, "1970");
     click(PrintDialogWindow, ui::PrintCancelButton);
@@ -228,7 +230,8 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
     EXPECT_TRUE(front.ends_with("_001_MV1.pdf")) << front;
     EXPECT_TRUE(back.ends_with("_002_MV1.pdf")) << back;
     EXPECT_EQ(front.substr(0, 19), back.substr(0, 19));
-    EXPECT_NE(answers.alerts()[1].text.find(front + ", " + back), std::string::npos) << answers.alerts()[1].text;
+    EXPECT_NE(answers.alerts()[1].text.find(front + ", " + back), std::string::npos)
+        << answers.alerts()[1].text;
     for (const std::filesystem::path& file : pdfFiles()) {
         std::ifstream in(dir() / "Druckausgabe" / file, std::ios::binary);
         std::string head(4, '\0');
@@ -330,7 +333,8 @@ struct FailureCase {
     const char* reasonPart;
 };
 
-class PrintFailureTest : public PrintDialogTest, public ::testing::WithParamInterface<FailureCase> {};
+class PrintFailureTest : public PrintDialogTest,
+                         public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(PrintFailureTest, ReportedWithItsReason)
 {
@@ -343,7 +347,8 @@ TEST_P(PrintFailureTest, ReportedWithItsReason)
     ASSERT_EQ(answers.alerts().size(), 1u) << ::testing::PrintToString(alertTexts());
     EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Stop);
     EXPECT_NE(answers.alerts()[0].text.find("nicht gedruckt"), std::string::npos);
-    EXPECT_NE(answers.alerts()[0].text.find(c.reasonPart), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_NE(answers.alerts()[0].text.find(c.reasonPart), std::string::npos)
+        << answers.alerts()[0].text;
     EXPECT_TRUE(pdfFiles().empty());
 }
 

@@ -33,15 +33,18 @@ TEST_F(SettingsDialogTest, TitleColourCaptionsAndPlaces)
     EXPECT_EQ(text(SettingsDialogWindow, ui::holidayBox(2)), "Hl. drei Könige");
     EXPECT_EQ(text(SettingsDialogWindow, ui::holidayBox(9)), "Pfingssonntag");
     EXPECT_EQ(text(SettingsDialogWindow, ui::holidayBox(19)), "Weihnachten");
-    EXPECT_EQ(control(SettingsDialogWindow, ui::holidayBox(8))->geometry(), QRect(180, 10, 170, 25));
-    EXPECT_EQ(control(SettingsDialogWindow, ui::SecondOwnMonthEdit)->geometry(), QRect(470, 270, 40, 20));
-    EXPECT_EQ(control(SettingsDialogWindow, ui::SettingsOkButton)->geometry(), QRect(410, 390, 104, 30));
+    EXPECT_EQ(control(SettingsDialogWindow, ui::holidayBox(8))->geometry(),
+              QRect(180, 10, 170, 25));
+    EXPECT_EQ(control(SettingsDialogWindow, ui::SecondOwnMonthEdit)->geometry(),
+              QRect(470, 270, 40, 20));
+    EXPECT_EQ(control(SettingsDialogWindow, ui::SettingsOkButton)->geometry(),
+              QRect(410, 390, 104, 30));
 }
 
 TEST_F(SettingsDialogTest, OkWritesTheParameterFile)
 {
     click(SettingsDialogWindow, ui::holidayBox(3));  // Karfreitag off
-    click(SettingsDialogWindow, ui::FirstOwnBox);  // own holiday 1 on
+    click(SettingsDialogWindow, ui::FirstOwnBox);    // own holiday 1 on
     type(SettingsDialogWindow, ui::FirstOwnNameEdit, QString::fromUtf8("Jubiläum"));
     type(SettingsDialogWindow, ui::FirstOwnDayEdit, "12");
     type(SettingsDialogWindow, ui::FirstOwnMonthEdit, "7");

@@ -92,7 +92,8 @@ TEST_F(UiTest, MissingFileGivenAtStartIsReportedAndTheSelectorOffered)
     ASSERT_TRUE(start(document::Edition::Calendar, dir() / "gibtsnicht.kal"));
 
     ASSERT_EQ(answers.alerts().size(), 1u);
-    EXPECT_NE(answers.alerts()[0].text.find("gibtsnicht.kal"), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_NE(answers.alerts()[0].text.find("gibtsnicht.kal"), std::string::npos)
+        << answers.alerts()[0].text;
     ASSERT_EQ(answers.fileRequests().size(), 1u);
     EXPECT_EQ(answers.fileRequests()[0].pattern, "*.kal");
     EXPECT_TRUE(toolkit().windowExists(MainWindow));
@@ -119,7 +120,8 @@ TEST_F(UiTest, DamagedDefaultFileIsReportedAndTheProgramStartsEmpty)
     ASSERT_TRUE(start());
 
     ASSERT_EQ(answers.alerts().size(), 1u);
-    EXPECT_NE(answers.alerts()[0].text.find("unvollständig"), std::string::npos) << answers.alerts()[0].text;
+    EXPECT_NE(answers.alerts()[0].text.find("unvollständig"), std::string::npos)
+        << answers.alerts()[0].text;
     EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "");
     EXPECT_TRUE(toolkit().windowExists(MainWindow));
 }
@@ -129,7 +131,8 @@ TEST_F(UiTest, StartWithoutParameterFileHasEveryHolidayOnAndBothOwnHolidaysOff)
     ASSERT_TRUE(start());
     click(MainWindow, ui::OptionsButton);
 
-    for (int box = 351; box <= 369; ++box) EXPECT_TRUE(checked(ui::SettingsDialogWindow, box)) << box;
+    for (int box = 351; box <= 369; ++box)
+        EXPECT_TRUE(checked(ui::SettingsDialogWindow, box)) << box;
     EXPECT_FALSE(checked(ui::SettingsDialogWindow, ui::FirstOwnBox));
     EXPECT_FALSE(checked(ui::SettingsDialogWindow, ui::SecondOwnBox));
     EXPECT_FALSE(std::filesystem::exists("kalender.par"));
@@ -139,8 +142,8 @@ TEST_F(UiTest, StartWithParameterFileTakesItsSettings)
 {
     std::vector<std::string> lines(200);
     for (int n = 1; n <= 19; ++n) lines[std::size_t(n - 1)] = "ja";
-    lines[2] = "nein";   // Karfreitag off
-    lines[4] = "";       // an empty switch still counts as on
+    lines[2] = "nein";  // Karfreitag off
+    lines[4] = "";      // an empty switch still counts as on
     lines[40] = "ja";
     lines[41] = "Jubilaeum";
     lines[42] = "12";

@@ -48,7 +48,9 @@ TEST(WindowToolkitTest, AlertBoxShowsLinesAndButtonsAndReturnsTheChosenOne)
         for (QAbstractButton* button : box->buttons())
             if (button->text() == " Abbruch") button->click();
     });
-    const int chosen = toolkit.alertBox(document::AlertIcon::Exclamation, "Programm beenden?|Zweite Zeile", 1, " Ende | Abbruch|Daten speichern");
+    const int chosen =
+        toolkit.alertBox(document::AlertIcon::Exclamation, "Programm beenden?|Zweite Zeile", 1,
+                         " Ende | Abbruch|Daten speichern");
 
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(shownText, "Programm beenden?\nZweite Zeile");
@@ -61,7 +63,9 @@ TEST(WindowToolkitTest, AlertBoxDefaultButtonAnswersReturn)
 {
     WindowToolkit toolkit;
     whenModalShows<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-    EXPECT_EQ(toolkit.alertBox(document::AlertIcon::Question, "Welche Auflösung ?", 2, "100%|200%|300%"), 2);
+    EXPECT_EQ(
+        toolkit.alertBox(document::AlertIcon::Question, "Welche Auflösung ?", 2, "100%|200%|300%"),
+        2);
 }
 
 TEST(WindowToolkitTest, FileSelectorIsTitledAndFilteredByThePattern)
@@ -151,14 +155,16 @@ TEST(WindowToolkitTest, OwnedDialogStaysInFrontOfItsOwnerAndGoesWithIt)
     const ui::WindowId owner{ui::WindowClass::Dialog, 1};
     const ui::WindowId owned{ui::WindowClass::Dialog, 3};
     const ui::WindowId free{ui::WindowClass::Dialog, 5};
-    toolkit.openDialogWindow(owner.number, 10, 10, 200, 100, "Haupt", ui::frame::Caption, 16, "times new roman");
+    toolkit.openDialogWindow(owner.number, 10, 10, 200, 100, "Haupt", ui::frame::Caption, 16,
+                             "times new roman");
     toolkit.endDialogWindow();
     toolkit.showWindow(owner);
     toolkit.openDialogWindow(owned.number, 20, 20, 100, 80, "Dialog", ui::frame::Caption, 16,
                              "times new roman", owner);
     toolkit.endDialogWindow();
     toolkit.showWindow(owned);
-    toolkit.openDialogWindow(free.number, 30, 30, 100, 80, "Frei", ui::frame::Caption, 16, "times new roman");
+    toolkit.openDialogWindow(free.number, 30, 30, 100, 80, "Frei", ui::frame::Caption, 16,
+                             "times new roman");
     toolkit.endDialogWindow();
     toolkit.showWindow(free);
 
@@ -167,7 +173,8 @@ TEST(WindowToolkitTest, OwnedDialogStaysInFrontOfItsOwnerAndGoesWithIt)
     EXPECT_TRUE(dialog->isWindow());
     EXPECT_FALSE(dialog->isModal());
     ASSERT_NE(dialog->windowHandle(), nullptr);
-    EXPECT_EQ(dialog->windowHandle()->transientParent(), toolkit.windowHandle(owner)->windowHandle());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(),
+              toolkit.windowHandle(owner)->windowHandle());
     EXPECT_EQ(toolkit.windowHandle(free)->windowHandle()->transientParent(), nullptr);
 
     toolkit.closeWindow(owner);
@@ -195,7 +202,8 @@ TEST(WindowToolkitTest, ScrollBarActionsBecomeRecordsOfTheirKind)
     WindowToolkit toolkit;
     toolkit.openDialogWindow(3, 0, 0, 200, 200, "t", ui::frame::Caption, 18, "times new roman");
     toolkit.addControl("", 401, ui::ControlClass::ScrollBar, 0, 0, 0, 100, 20);
-    toolkit.addControl("", 402, ui::ControlClass::ScrollBar, ui::style::ScrollBarVertical, 0, 30, 20, 90);
+    toolkit.addControl("", 402, ui::ControlClass::ScrollBar, ui::style::ScrollBarVertical, 0, 30,
+                       20, 90);
     toolkit.endDialogWindow();
     toolkit.setScrollRange(ui::PrintDialogWindow, 401, 1, 50);
     toolkit.setScrollRange(ui::PrintDialogWindow, 402, 1, 50);

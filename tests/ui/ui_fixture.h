@@ -55,8 +55,8 @@ struct KalContent {
 
 inline std::vector<std::string> kalLines(const KalContent& c)
 {
-    std::vector<std::string> lines = {"1.4", "25", "25", "an", "an", "times new roman",
-                                      "times new roman"};
+    std::vector<std::string> lines = {
+        "1.4", "25", "25", "an", "an", "times new roman", "times new roman"};
     for (int i = 0; i < 10; ++i) lines.emplace_back();
     for (int m = 1; m <= 12; ++m) lines.emplace_back();
     lines.push_back(c.year);
