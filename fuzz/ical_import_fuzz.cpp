@@ -1,58 +1,12 @@
 // Fuzz target: the bytes of a calendar file (.ics) through the iCalendar reader and into
-// a day-info text, as the birthday import does. Nothing may crash, every added line must
-// stay one line of valid UTF-8, the text may only grow by the added lines, and a second
-// import of the same entries adds nothing.
-#include "exchange/day_info_import.h"
+// a day-info text, as the birthday import does.
 #include "exchange/ical_reader.h"
-#include "exchange/text_decoding.h"
+#include "import_checks.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition) std::abort();
-}
-
-// A file of `size` bytes holds at most one event per "BEGIN:VEVENT" (12 bytes), and no
-// summary longer than the text it came from (three UTF-8 bytes per Windows-1252 byte).
-void checkBounded(const std::vector<exchange::DatedEntry>& entries, std::size_t size)
-{
-    require(entries.size() <= size / 12 + 1);
-    for (const exchange::DatedEntry& entry : entries) {
-        require(entry.name.size() <= 3 * size + 16);
-        require(entry.name.find_first_of("\r\n") == std::string::npos);
-        require(exchange::isValidUtf8(entry.name));
-        require(entry.date.has_value() || entry.skip.has_value());
-    }
-}
-
-void checkMerge(const std::vector<exchange::DatedEntry>& entries)
-{
-    const std::string before = "1.1. Neujahr\r\n3.4. Geburtstag Karl (1950)\r\n";
-    std::string text = before;
-    const exchange::ImportReport report = exchange::importDayInfo(text, entries);
-    std::size_t added = 0;
-    for (const std::string& line : report.addedLines) {
-        require(line.find_first_of("\r\n") == std::string::npos);
-        require(exchange::isValidUtf8(line));
-        added += line.size() + 2;
-    }
-    require(text.starts_with(before) && text.size() <= before.size() + added);
-    require(report.addedLines.size() + report.skipped.size() +
-                static_cast<std::size_t>(report.alreadyPresent) ==
-            entries.size());
-    std::string again = text;
-    require(exchange::importDayInfo(again, entries).addedLines.empty() && again == text);
-    require(!exchange::describeImport(report, 5).empty());
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -60,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text =
         exchange::utf8FromFileBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::vector<exchange::DatedEntry> entries = exchange::readICalendarEntries(text);
-    checkBounded(entries, size);
-    checkMerge(entries);
+    // At most one event per "BEGIN:VEVENT" (12 bytes), and no summary longer than the
+    // text it came from (three UTF-8 bytes per Windows-1252 byte).
+    fuzz::checkBounded(entries, size, {.bytesPerEntry = 12, .nameBytesPerByte = 3});
+    fuzz::checkMerge(entries, "1.1. Neujahr\r\n3.4. Geburtstag Karl (1950)\r\n");
     return 0;
 }
