@@ -118,19 +118,11 @@ void drawMonthPage(const LayoutCanvas& c, MonthPicture& picture, int month)
     if (c.run.printing) c.run.endPage();
 }
 
-// The widened month range stays for the rest of the run, so only the first copy of a
-// printed calendar has a cover; the preview shows January alone.
+// One copy: the month pages of the run's range; the preview shows January alone.
 void drawCopy(const LayoutCanvas& c, MonthPicture& picture)
 {
     output::PrintRun& run = c.run;
-    run.weekCounter = 0;
-    c.surface.setColor(output::Black);
-    if (run.printing) {
-        c.font(Face::Headline, 100, output::Bold);
-        if (run.monthFrom == 0) coverPage(c, 1050, 100, 550);
-    }
-    if (run.monthFrom < 1) run.monthFrom = 1;
-    if (run.monthTo < run.monthFrom || run.monthTo > 12) run.monthTo = 12;
+    beginCopy(c, 1050, 100, 550);
     for (int month = run.monthFrom; month <= run.monthTo; ++month) {
         c.surface.setColor(output::Black);
         if (run.printing || month == 1) drawMonthPage(c, picture, month);

@@ -96,4 +96,17 @@ void coverPage(const LayoutCanvas& c, double middle, double headlineHeight, doub
     c.run.endPage();
 }
 
+void beginCopy(const LayoutCanvas& c, double middle, double headlineHeight, double yearHeight)
+{
+    output::PrintRun& run = c.run;
+    run.weekCounter = 0;
+    c.surface.setColor(output::Black);
+    if (run.printing) {
+        c.font(Face::Headline, headlineHeight, output::Bold);
+        if (run.monthFrom == 0) coverPage(c, middle, headlineHeight, yearHeight);
+    }
+    if (run.monthFrom < 1) run.monthFrom = 1;
+    if (run.monthTo < run.monthFrom || run.monthTo > 12) run.monthTo = 12;
+}
+
 }  // namespace layouts::picture_pages

@@ -33,4 +33,10 @@ void biorhythmBars(const LayoutCanvas& c, int day, int month, double firstX, dou
 // The cover: headline and year, centred on x `middle`, then the page end.
 void coverPage(const LayoutCanvas& c, double middle, double headlineHeight, double yearHeight);
 
+// The start of each copy: the week counter from 0, black, on the printer the headline
+// font and the cover when the run asks for one (month range from 0); then the month
+// range widened to 1..12 where it is unset or out of range. The widened range stays for
+// the rest of the run, so only the first copy has a cover.
+void beginCopy(const LayoutCanvas& c, double middle, double headlineHeight, double yearHeight);
+
 }  // namespace layouts::picture_pages

@@ -67,19 +67,11 @@ void drawMonthStrip(const LayoutCanvas& c, MonthPicture& picture, int month)
     if (c.run.printing && (month % 2 == 0 || month == c.run.monthTo)) c.run.endPage();
 }
 
-// As in the monthly calendar, the widened range stays for the rest of the run: only the
-// first copy has a cover.
+// One copy: the strips of the run's range; the preview shows January alone.
 void drawCopy(const LayoutCanvas& c, MonthPicture& picture)
 {
     output::PrintRun& run = c.run;
-    run.weekCounter = 0;
-    c.surface.setColor(output::Black);
-    if (run.printing) {
-        c.font(Face::Headline, 50, output::Bold);
-        if (run.monthFrom == 0) coverPage(c, 525, 50, 225);
-    }
-    if (run.monthFrom < 1) run.monthFrom = 1;
-    if (run.monthTo < run.monthFrom || run.monthTo > 12) run.monthTo = 12;
+    beginCopy(c, 525, 50, 225);
     for (int month = run.monthFrom; month <= run.monthTo; ++month) {
         const double savedX = run.geometry.offsetX;
         c.surface.setColor(output::Black);
