@@ -36,8 +36,8 @@ int checkCommand(const Options& options, document::CalendarDocument& doc, std::o
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
     const layouts::PrintCommandHooks hooks{.turnSheet = [] {}, .beforeLastRun = {}};
-    if (!layouts::runPrintCommand(run, hooks)) {
-        out << run.error() << '\n';
+    if (const output::Outcome checked = layouts::runPrintCommand(run, hooks); !checked) {
+        out << checked.problem() << '\n';
         return ExitUsage;
     }
     std::vector<output::CheckFinding> findings = alerts.findings();

@@ -60,11 +60,11 @@ std::variant<output::qt::PrinterChoice, std::string> chosenPrinter(const Options
 }
 
 // The status line already ends with the error of a failed run; it is not repeated.
-int reportRun(bool delivered, const output::PrintRun& run, const output::Printer& printer,
+int reportRun(const output::Outcome& delivered, const output::Printer& printer,
               const StandardErrorObserver& observer)
 {
     if (!delivered) {
-        if (observer.lastText() != run.error()) std::cerr << run.error() << '\n';
+        if (observer.lastText() != delivered.problem()) std::cerr << delivered.problem() << '\n';
         const std::string kept = output::qt::keptFilesNotice(&printer, 0);
         if (!kept.empty()) std::cerr << kept << '\n';
         return ExitFailure;
@@ -97,7 +97,7 @@ int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc
     output::PrintRun run(doc, window, printer.get(), &observer);
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
-    return reportRun(print(run), run, *printer, observer);
+    return reportRun(print(run), *printer, observer);
 }
 
 }  // namespace
@@ -129,12 +129,12 @@ int exportToPdf(const Options& options, document::CalendarDocument& doc)
     output::PrintRun run(doc, window, &printer, &observer);
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
-    if (!layouts::runPrintCommand(run)) {
-        if (observer.lastText() != run.error()) std::cerr << run.error() << '\n';
+    if (const output::Outcome printed = layouts::runPrintCommand(run); !printed) {
+        if (observer.lastText() != printed.problem()) std::cerr << printed.problem() << '\n';
         return ExitFailure;
     }
-    if (!printer.finish()) {
-        std::cerr << printer.lastError() << '\n';
+    if (const output::Outcome written = printer.finish(); !written) {
+        std::cerr << written.problem() << '\n';
         return ExitFailure;
     }
     std::cerr << printer.pageCount() << " Seiten in " << printer.file().string() << '\n';
@@ -154,13 +154,12 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
     run.previewZoom = options.zoom;
-    layouts::drawPreview(run);
-    if (!run.error().empty()) {
-        std::cerr << run.error() << '\n';
+    if (const output::Outcome drawn = layouts::drawPreview(run); !drawn) {
+        std::cerr << drawn.problem() << '\n';
         return ExitFailure;
     }
-    if (!image.savePng(options.exportPath)) {
-        std::cerr << image.saveError() << '\n';
+    if (const output::Outcome saved = image.savePng(options.exportPath); !saved) {
+        std::cerr << saved.problem() << '\n';
         return ExitFailure;
     }
     return EXIT_SUCCESS;

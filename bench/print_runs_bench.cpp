@@ -52,18 +52,17 @@ document::CalendarDocument exampleDocument(int layout)
 // A printer that records every spooler document in memory and forgets it.
 class RecordingPrinter final : public output::Printer {
 public:
-    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    output::OpenedDevice openPrinter() override
     {
-        return std::make_unique<testing_support::RecordingSurface>(
-            output::DeviceCaps{210, 297, 4961, 7016});
+        return output::OpenedDevice::of(std::make_unique<testing_support::RecordingSurface>(
+            output::DeviceCaps{210, 297, 4961, 7016}));
     }
-    bool finishDocument(output::DrawingSurface& device) override
+    output::Outcome finishDocument(output::DrawingSurface& device) override
     {
         pages += static_cast<testing_support::RecordingSurface&>(device).count(
             testing_support::Op::NewFrame);
-        return true;
+        return {};
     }
-    std::string lastError() const override { return {}; }
     std::string description() const override { return "Speicher"; }
 
     double pages = 0;
@@ -250,12 +249,11 @@ private:
 
 class CallLogPrinter final : public output::Printer {
 public:
-    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    output::OpenedDevice openPrinter() override
     {
-        return std::make_unique<CallLog>(calls);
+        return output::OpenedDevice::of(std::make_unique<CallLog>(calls));
     }
-    bool finishDocument(output::DrawingSurface&) override { return true; }
-    std::string lastError() const override { return {}; }
+    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
     std::string description() const override { return "Speicher"; }
 
     std::vector<Call> calls;
@@ -309,7 +307,7 @@ void replayOnSurface(benchmark::State& state)
         auto doc =
             output::qt::PdfDocument::create(folder, output::qt::FolderCreation::MustExist, error);
         replay(calls, doc->surface());
-        benchmark::DoNotOptimize(doc->complete(error));
+        benchmark::DoNotOptimize(doc->complete());
     }
     state.counters["pages"] = benchmark::Counter(
         double(pageCount(calls)) * double(state.iterations()), benchmark::Counter::kIsRate);

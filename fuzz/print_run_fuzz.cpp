@@ -12,12 +12,11 @@ namespace {
 
 class DiscardingPrinter final : public output::Printer {
 public:
-    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    output::OpenedDevice openPrinter() override
     {
-        return std::make_unique<output::DiscardingSurface>();
+        return output::OpenedDevice::of(std::make_unique<output::DiscardingSurface>());
     }
-    bool finishDocument(output::DrawingSurface&) override { return true; }
-    std::string lastError() const override { return {}; }
+    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
     std::string description() const override { return "Papierkorb"; }
 };
 

@@ -17,12 +17,12 @@ bool isTwoSided(const document::CalendarDocument& doc)
 
 }  // namespace
 
-bool runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks)
+output::Outcome runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks)
 {
     const output::LayoutRenderer renderer = rendererFor(run.document.layoutKindOf());
     run.weekCounter = 0;
     run.printing = true;
-    bool delivered = true;
+    output::Outcome delivered;
     if (isTwoSided(run.document)) {
         run.halfYear = 1;
         delivered = output::runPrintJob(run, renderer);
@@ -37,12 +37,12 @@ bool runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks)
     return delivered;
 }
 
-void drawPreview(output::PrintRun& run)
+output::Outcome drawPreview(output::PrintRun& run)
 {
     if (isTwoSided(run.document)) run.halfYear = 1;
     run.weekCounter = 0;
     run.printing = false;
-    output::runPrintJob(run, rendererFor(run.document.layoutKindOf()));
+    return output::runPrintJob(run, rendererFor(run.document.layoutKindOf()));
 }
 
 }  // namespace layouts

@@ -16,12 +16,12 @@ struct PrintCommandHooks {
 };
 
 // What "Ok" in the print dialog runs. The week counter starts at 0 and runs on from the
-// first sheet of the wall calendar to the second. Returns false as soon as a run could
-// not reach the printer (run.error() says why); a failed first sheet asks for no second.
-bool runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks = {});
+// first sheet of the wall calendar to the second. Fails as soon as a run could not
+// reach the printer; a failed first sheet asks for no second.
+output::Outcome runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks = {});
 
 // One drawing of the preview into the run's window surface: the first half-year for
 // layout 1, January for the multi-page layouts.
-void drawPreview(output::PrintRun& run);
+output::Outcome drawPreview(output::PrintRun& run);
 
 }  // namespace layouts

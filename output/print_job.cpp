@@ -17,8 +17,6 @@ constexpr int PagesPerDocument = 25;
 
 const char* const NoPrinterMessage = "Es ist kein Drucker eingerichtet.";
 const char* const UnreachableMessage = "Der Drucker ist nicht erreichbar.";
-const char* const NotDeliveredMessage =
-    "Der Druckauftrag konnte nicht an den Drucker übergeben werden.";
 const char* const YearMessage = "Bitte geben Sie ein Kalenderjahr zwischen 1 und 9999 ein.";
 const char* const NothingPrintedMessage = "Es wurde keine Seite gedruckt.";
 const char* const NoPageMessage =
@@ -134,8 +132,10 @@ bool PrintRun::openJob()
     if (m_error.empty()) {
         if (!m_printer)
             fail(NoPrinterMessage);
-        else if (!(m_device = m_printer->openPrinter()))
-            fail(m_printer->lastError());
+        else if (OpenedDevice opened = m_printer->openPrinter(); opened.device)
+            m_device = std::move(opened.device);
+        else
+            fail(opened.outcome.problem());
     }
     if (!m_device) {
         if (!m_discard) m_discard = std::make_unique<DiscardingSurface>();
@@ -152,10 +152,10 @@ void PrintRun::closeJob()
     if (!m_jobOpen) return;
     if (m_device) {
         m_device->endDocument();
-        if (m_printer->finishDocument(*m_device))
+        if (Outcome delivered = m_printer->finishDocument(*m_device); delivered)
             ++m_documentsDelivered;
         else
-            fail(m_printer->lastError().empty() ? NotDeliveredMessage : m_printer->lastError());
+            fail(delivered.problem());
         m_device.reset();
     }
     m_jobOpen = false;
@@ -186,6 +186,11 @@ void PrintRun::resetOutcome()
 {
     m_error.clear();
     m_documentsDelivered = 0;
+}
+
+Outcome PrintRun::outcome() const
+{
+    return m_error.empty() ? Outcome::success() : Outcome::failure(m_error);
 }
 
 void PrintRun::fail(std::string message)
@@ -248,16 +253,16 @@ void finishPrinting(PrintRun& run)
 
 }  // namespace
 
-bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
+Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
 {
     run.resetOutcome();
     const std::optional<int> year = run.document.usableCalendarYear();
     if (!year) {
         run.fail(YearMessage);
         if (run.printing) run.setStatus(run.error());
-        return false;
+        return run.outcome();
     }
-    if (refuseEmptyRun(run, renderer)) return false;
+    if (refuseEmptyRun(run, renderer)) return run.outcome();
     run.m_cut = renderer.cut;
     run.pageCount = 0;
     run.newPage();
@@ -279,7 +284,7 @@ bool runPrintJob(PrintRun& run, LayoutRenderer renderer)
         finishPrinting(run);
     else
         run.setBusy(false);
-    return run.error().empty();
+    return run.outcome();
 }
 
 }  // namespace output

@@ -4,6 +4,7 @@
 #include "core/biorhythm.h"
 #include "core/holiday_calendar.h"
 #include "output/drawing_surface.h"
+#include "output/outcome.h"
 #include "output/page_geometry.h"
 
 #include <array>
@@ -136,6 +137,8 @@ public:
     // A failure seen during the run (no printer, a document not delivered), as a German
     // sentence; empty when the run went well.
     const std::string& error() const { return m_error; }
+    // The run so far: failed with error() as soon as something went wrong.
+    Outcome outcome() const;
     // Spooler documents delivered in this run.
     int documentsDelivered() const { return m_documentsDelivered; }
     // Forgets the error and the delivered documents of an earlier run; runPrintJob and
@@ -147,7 +150,7 @@ public:
     void fail(std::string message);
 
 private:
-    friend bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
+    friend Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer);
     DrawingSurface& target();
     class CurrentTarget;
     // Written by runPrintJob alone.
@@ -179,8 +182,8 @@ inline constexpr int MaxCopies = 999;
 // Renders once: preview or printer as `run.printing` says, the renderer chosen by the
 // caller for the layout number (one without a function renders nothing, as unknown
 // numbers do), its pages cut into spooler documents as the renderer says.
-// Returns false when the run could not reach the printer, the calendar year is not
-// usable, or the run delivers no page (no copies, no renderer): run.error() says why.
-bool runPrintJob(PrintRun& run, LayoutRenderer renderer);
+// Fails when the run could not reach the printer, the calendar year is not usable, or
+// the run delivers no page (no copies, no renderer).
+Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer);
 
 }  // namespace output

@@ -2,7 +2,7 @@
 
 namespace output {
 
-bool printTestCorner(PrintRun& run)
+Outcome printTestCorner(PrintRun& run)
 {
     run.resetOutcome();
     // The custom paper format is deliberately left out: the corner checks the alignment.
@@ -21,7 +21,7 @@ bool printTestCorner(PrintRun& run)
     s.drawText(textX, unshifted.toDeviceY(600), "Bei verschobenem Ausdruck neu ausrichten!");
     s.newFrame();
     run.closeJob();
-    return run.error().empty();
+    return run.outcome();
 }
 
 }  // namespace output

@@ -112,8 +112,7 @@ std::string drawPreviewWindow(Session& session)
         run.previewZoom = session.previewZoom;
         run.scrollH = session.scrollH;
         run.scrollV = session.scrollV;
-        layouts::drawPreview(run);
-        problem = run.error();
+        problem = layouts::drawPreview(run).problem();
         surface.finish();
     }
     toolkit.presentBackingImage(PreviewWindow);

@@ -22,13 +22,14 @@ std::size_t filesWritten(output::Printer* printer)
 
 // Tells the user how the run ended: why it failed, or where the files of a PDF printer
 // are. A printer on paper needs no word: the status line says how many pages went.
-void reportOutcome(Session& session, const output::PrintRun& run, bool delivered,
-                   const char* failureLead, std::size_t filesBefore)
+void reportOutcome(Session& session, const output::Outcome& delivered, const char* failureLead,
+                   std::size_t filesBefore)
 {
     output::Printer* printer = session.printer();
     if (!delivered) {
-        const std::string reason =
-            !printer && !session.printerProblem().empty() ? session.printerProblem() : run.error();
+        const std::string reason = !printer && !session.printerProblem().empty()
+                                       ? session.printerProblem()
+                                       : delivered.problem();
         const std::string kept = output::qt::keptFilesNotice(printer, filesBefore);
         session.alertChoice = session.toolkit.alertBox(
             AlertIcon::Stop,
@@ -65,8 +66,8 @@ void printCommand(Session& session)
         if (session.previewOpen) closePreview(session);
     };
     const std::size_t filesBefore = filesWritten(session.printer());
-    const bool delivered = layouts::runPrintCommand(run, hooks);
-    reportOutcome(session, run, delivered, "Der Kalender wurde nicht gedruckt.", filesBefore);
+    reportOutcome(session, layouts::runPrintCommand(run, hooks),
+                  "Der Kalender wurde nicht gedruckt.", filesBefore);
 }
 
 void printTestCornerCommand(Session& session)
@@ -74,8 +75,8 @@ void printTestCornerCommand(Session& session)
     output::DiscardingSurface window;
     output::PrintRun run(session.document, window, session.printer(), &session.printStatus);
     const std::size_t filesBefore = filesWritten(session.printer());
-    const bool delivered = output::printTestCorner(run);
-    reportOutcome(session, run, delivered, "Das Testeck wurde nicht gedruckt.", filesBefore);
+    reportOutcome(session, output::printTestCorner(run), "Das Testeck wurde nicht gedruckt.",
+                  filesBefore);
 }
 
 }  // namespace ui

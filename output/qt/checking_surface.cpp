@@ -99,9 +99,9 @@ void CheckingSurface::selectStockFont()
     m_escapement = 0;
 }
 
-std::unique_ptr<DrawingSurface> CheckingPrinter::openPrinter()
+OpenedDevice CheckingPrinter::openPrinter()
 {
-    return std::make_unique<SharedSurface>(m_surface);
+    return OpenedDevice::of(std::make_unique<SharedSurface>(m_surface));
 }
 
 void CheckingSurface::markTrimArea(int x1, int y1, int x2, int y2)

@@ -65,9 +65,8 @@ private:
 class CheckingPrinter final : public Printer {
 public:
     explicit CheckingPrinter(CheckingSurface& surface) : m_surface(surface) {}
-    std::unique_ptr<DrawingSurface> openPrinter() override;
-    bool finishDocument(DrawingSurface&) override { return true; }
-    std::string lastError() const override { return {}; }
+    OpenedDevice openPrinter() override;
+    Outcome finishDocument(DrawingSurface&) override { return Outcome::success(); }
     std::string description() const override { return "Prüfung ohne Drucker"; }
 
 private:

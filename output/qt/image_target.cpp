@@ -35,20 +35,17 @@ const QImage& ImageTarget::image()
     return m_image;
 }
 
-bool ImageTarget::savePng(const std::filesystem::path& file)
+Outcome ImageTarget::savePng(const std::filesystem::path& file)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image().save(&buffer, "PNG")) {
-        m_saveError = "Das Bild für " + file.string() + " konnte nicht erzeugt werden.";
-        return false;
-    }
+    if (!image().save(&buffer, "PNG"))
+        return Outcome::failure("Das Bild für " + file.string() + " konnte nicht erzeugt werden.");
     const auto problem = document::replaceFileWith(
         file, document::FileKind::ExportFile,
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    m_saveError = problem ? document::describeProblem(*problem) : std::string();
-    return !problem;
+    return problem ? Outcome::failure(document::describeProblem(*problem)) : Outcome::success();
 }
 
 }  // namespace output::qt

@@ -1,6 +1,7 @@
 #pragma once
 // A white image with a drawing surface on it, measured like a 96-dpi screen, for
 // saving a run as a PNG picture.
+#include "output/outcome.h"
 #include "output/qt/qpainter_surface.h"
 
 #include <QImage>
@@ -24,14 +25,12 @@ public:
     // The picture drawn so far (painting is ended first; later drawing goes on).
     const QImage& image();
     // Saves as PNG by the program's rule for replacing files (document/file_replacement.h).
-    // False when the file cannot be written; saveError() then says why, in German.
-    bool savePng(const std::filesystem::path& file);
-    const std::string& saveError() const { return m_saveError; }
+    // Fails when the file cannot be written.
+    Outcome savePng(const std::filesystem::path& file);
 
 private:
     QImage m_image;
     std::unique_ptr<QPainterSurface> m_surface;
-    std::string m_saveError;
 };
 
 }  // namespace output::qt

@@ -131,37 +131,30 @@ void PdfDocument::setTitle(std::string_view title)
         m_writer->setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
 }
 
-bool PdfDocument::complete(std::string& error)
+Outcome PdfDocument::complete()
 {
     const bool painted = m_surface->finish();
     const bool flushed = m_file.flush() && m_file.error() == QFileDevice::NoError;
-    if (!painted || !flushed) {
-        error = "Die PDF-Datei im Ordner " + quoted(m_folder) +
-                " konnte nicht vollst\u00E4ndig geschrieben werden.";
-        return false;
-    }
-    return true;
+    if (painted && flushed) return Outcome::success();
+    return Outcome::failure("Die PDF-Datei im Ordner " + quoted(m_folder) +
+                            " konnte nicht vollst\u00E4ndig geschrieben werden.");
 }
 
-bool PdfDocument::replace(const fs::path& target, std::string& error)
+Outcome PdfDocument::replace(const fs::path& target)
 {
     // The program's one rule for replacing a file: through links, never over a folder,
     // device or write-protected file; the temporary file stays private until complete.
     auto resolved = document::replaceTargetFor(target, document::FileKind::ExportFile);
-    if (auto* problem = std::get_if<document::FileProblem>(&resolved)) {
-        error = document::describeProblem(*problem);
-        return false;
-    }
+    if (auto* problem = std::get_if<document::FileProblem>(&resolved))
+        return Outcome::failure(document::describeProblem(*problem));
     const fs::path temporary = m_file.fileName().toStdString();
     if (auto problem = document::moveIntoPlace(m_file.handle(), temporary,
                                                std::get<document::ReplaceTarget>(resolved),
-                                               target.string(), document::FileKind::ExportFile)) {
-        error = document::describeProblem(*problem);
-        return false;
-    }
+                                               target.string(), document::FileKind::ExportFile))
+        return Outcome::failure(document::describeProblem(*problem));
     m_file.setAutoRemove(false);
     m_file.close();
-    return true;
+    return Outcome::success();
 }
 
 std::optional<fs::path> PdfDocument::moveToFreeName(std::string_view stem, std::string& error)
@@ -176,7 +169,10 @@ std::optional<fs::path> PdfDocument::moveToFreeName(std::string_view stem, std::
             return std::nullopt;
         case Claim::Claimed:
             // The claimed empty file is ours; the rename replaces it in one step.
-            if (replace(target, error)) return target;
+            if (const Outcome moved = replace(target); moved)
+                return target;
+            else
+                error = moved.problem();
             std::error_code ec;
             fs::remove(target, ec);
             return std::nullopt;

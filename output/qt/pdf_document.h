@@ -2,6 +2,7 @@
 // One PDF being written: A4 portrait at 300 dots per inch, the whole sheet printable,
 // into a hidden temporary file that only becomes the named file when complete, so a
 // failed or abandoned document never leaves a half-written file behind.
+#include "output/outcome.h"
 #include "output/qt/qpainter_surface.h"
 
 #include <QPdfWriter>
@@ -35,12 +36,11 @@ public:
     // The title in the file's properties; only before the first page.
     void setTitle(std::string_view title);
 
-    // Ends painting and flushes the file; false with a German sentence in `error`
-    // when something could not be written.
-    bool complete(std::string& error);
+    // Ends painting and flushes the file; fails when something could not be written.
+    Outcome complete();
     // Moves the completed file to `target` by the program's rule for replacing files
-    // (document/file_replacement.h). False with a German `error` otherwise.
-    bool replace(const std::filesystem::path& target, std::string& error);
+    // (document/file_replacement.h).
+    Outcome replace(const std::filesystem::path& target);
     // Moves the completed file to the first free name of "<stem>.pdf", "<stem>-2.pdf",
     // "<stem>-3.pdf", ... in its folder; the name is claimed with an exclusive create, so
     // no earlier file is ever overwritten, not even by a second program at work.

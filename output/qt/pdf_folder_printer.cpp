@@ -70,27 +70,26 @@ PdfFolderPrinter::PdfFolderPrinter(std::filesystem::path folder)
     if (ec) m_folder = std::move(folder);
 }
 
-std::unique_ptr<DrawingSurface> PdfFolderPrinter::openPrinter()
+OpenedDevice PdfFolderPrinter::openPrinter()
 {
-    m_error.clear();
-    auto doc = PdfDocument::create(m_folder, FolderCreation::CreateMissing, m_error);
-    if (!doc) return nullptr;
-    return std::make_unique<FolderDocument>(std::move(doc));
+    std::string problem;
+    auto doc = PdfDocument::create(m_folder, FolderCreation::CreateMissing, problem);
+    if (!doc) return OpenedDevice::refused(problem);
+    return OpenedDevice::of(std::make_unique<FolderDocument>(std::move(doc)));
 }
 
-bool PdfFolderPrinter::finishDocument(DrawingSurface& device)
+Outcome PdfFolderPrinter::finishDocument(DrawingSurface& device)
 {
     auto* document = dynamic_cast<FolderDocument*>(&device);
-    if (document == nullptr) {
-        m_error = "Das Dokument geh\u00F6rt nicht zum PDF-Drucker.";
-        return false;
-    }
-    if (!document->doc().complete(m_error)) return false;
-    if (document->doc().pageCount() == 0) return true;
-    auto written = document->doc().moveToFreeName(runStem(document->name()), m_error);
-    if (!written) return false;
+    if (document == nullptr)
+        return Outcome::failure("Das Dokument geh\u00F6rt nicht zum PDF-Drucker.");
+    if (Outcome completed = document->doc().complete(); !completed) return completed;
+    if (document->doc().pageCount() == 0) return Outcome::success();
+    std::string problem;
+    auto written = document->doc().moveToFreeName(runStem(document->name()), problem);
+    if (!written) return Outcome::failure(problem);
     m_written.push_back(*written);
-    return true;
+    return Outcome::success();
 }
 
 std::string PdfFolderPrinter::description() const

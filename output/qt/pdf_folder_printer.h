@@ -26,15 +26,14 @@ public:
     // second later; after 999 files a run goes on under a new, later time.
     void startRun() override;
     // A device for one document, drawing into a hidden temporary file in the folder;
-    // nullptr when the folder cannot be created or written (see lastError()).
-    std::unique_ptr<DrawingSurface> openPrinter() override;
+    // refused when the folder cannot be created or written.
+    OpenedDevice openPrinter() override;
     // Names the file after the run and the document given to startDocument (see
     // startRun); a name that is taken meanwhile gets "-2", "-3", ... before ".pdf", so
     // earlier files are never overwritten. A document without any page writes no file
-    // and counts as delivered. False when the file could not be written; nothing
+    // and counts as delivered. Fails when the file could not be written; nothing
     // half-written is left behind.
-    bool finishDocument(DrawingSurface& device) override;
-    std::string lastError() const override { return m_error; }
+    Outcome finishDocument(DrawingSurface& device) override;
     // "Ordner /home/a/Druckausgabe"
     std::string description() const override;
 
@@ -58,7 +57,6 @@ private:
     Clock::time_point m_lastStampTime{};
     int m_runSequence = 0;  // files of the run under m_runStamp
     Clock::time_point (*m_now)() = &Clock::now;
-    std::string m_error;
 };
 
 // For a run that failed part way: the German sentence that names the files `printer`

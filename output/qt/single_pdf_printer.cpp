@@ -36,49 +36,44 @@ SinglePdfPrinter::SinglePdfPrinter(std::filesystem::path file)
 
 SinglePdfPrinter::~SinglePdfPrinter() = default;
 
-std::unique_ptr<DrawingSurface> SinglePdfPrinter::openPrinter()
+OpenedDevice SinglePdfPrinter::openPrinter()
 {
-    if (m_finished) {
-        m_error = "Die Datei " + quoted(m_file) + " ist bereits abgeschlossen.";
-        return nullptr;
-    }
+    if (m_finished)
+        return OpenedDevice::refused("Die Datei " + quoted(m_file) + " ist bereits abgeschlossen.");
     if (!m_doc) {
         // Asked before the run draws anything: a file that is not to be replaced is said
         // at once. The temporary file goes beside the file a link names.
         auto target = document::replaceTargetFor(m_file, document::FileKind::ExportFile);
-        if (auto* problem = std::get_if<document::FileProblem>(&target)) {
-            m_error = document::describeProblem(*problem);
-            return nullptr;
-        }
+        if (auto* problem = std::get_if<document::FileProblem>(&target))
+            return OpenedDevice::refused(document::describeProblem(*problem));
         m_target = std::get<document::ReplaceTarget>(target).file;
-        m_doc = PdfDocument::create(m_target.parent_path(), FolderCreation::MustExist, m_error);
-        if (!m_doc) return nullptr;
+        std::string problem;
+        m_doc = PdfDocument::create(m_target.parent_path(), FolderCreation::MustExist, problem);
+        if (!m_doc) return OpenedDevice::refused(problem);
         m_doc->setTitle(m_file.stem().string());
     }
-    return std::make_unique<RunDocument>(m_doc->surface());
+    return OpenedDevice::of(std::make_unique<RunDocument>(m_doc->surface()));
 }
 
-bool SinglePdfPrinter::finishDocument(DrawingSurface& device)
+Outcome SinglePdfPrinter::finishDocument(DrawingSurface& device)
 {
     device.endDocument();
-    if (m_doc && m_doc->surface().failed()) {
-        m_error = "Die PDF-Datei " + quoted(m_file) + " kann nicht geschrieben werden.";
-        return false;
-    }
-    return true;
+    if (m_doc && m_doc->surface().failed())
+        return Outcome::failure("Die PDF-Datei " + quoted(m_file) +
+                                " kann nicht geschrieben werden.");
+    return Outcome::success();
 }
 
-bool SinglePdfPrinter::finish()
+Outcome SinglePdfPrinter::finish()
 {
     if (m_finished) return m_written;
     m_finished = true;
     m_pages = pageCount();
-    if (m_pages == 0) {
-        m_error = "Es wurde keine Seite gedruckt; die Datei " + quoted(m_file) +
-                  " wurde nicht geschrieben.";
-    } else {
-        m_written = m_doc->complete(m_error) && m_doc->replace(m_target, m_error);
-    }
+    if (m_pages == 0)
+        m_written = Outcome::failure("Es wurde keine Seite gedruckt; die Datei " + quoted(m_file) +
+                                     " wurde nicht geschrieben.");
+    else if (m_written = m_doc->complete(); m_written)
+        m_written = m_doc->replace(m_target);
     m_doc.reset();
     return m_written;
 }

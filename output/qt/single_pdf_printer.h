@@ -21,17 +21,17 @@ public:
     SinglePdfPrinter& operator=(const SinglePdfPrinter&) = delete;
 
     // A device that adds its pages to the file; it must not outlive the printer.
-    // Each document starts on a new page with a fresh device state. nullptr when the
-    // file cannot be started or after finish() (see lastError()).
-    std::unique_ptr<DrawingSurface> openPrinter() override;
-    bool finishDocument(DrawingSurface& device) override;
-    std::string lastError() const override { return m_error; }
+    // Each document starts on a new page with a fresh device state. Refused when the
+    // file cannot be started or after finish().
+    OpenedDevice openPrinter() override;
+    Outcome finishDocument(DrawingSurface& device) override;
     // "Datei /home/a/kalender.pdf"
     std::string description() const override;
 
-    // Writes the file, replacing an earlier one in one step. False, with lastError(),
-    // when no page was printed (no file is written then) or the file cannot be written.
-    bool finish();
+    // Writes the file, replacing an earlier one in one step. Fails when no page was
+    // printed (no file is written then) or the file cannot be written; a second call
+    // gives the first one's outcome.
+    Outcome finish();
     // Pages gathered so far.
     int pageCount() const;
     const std::filesystem::path& file() const { return m_file; }
@@ -41,9 +41,8 @@ private:
     std::filesystem::path m_target;  // m_file with its links followed
     std::unique_ptr<PdfDocument> m_doc;
     bool m_finished = false;
-    bool m_written = false;
-    int m_pages = 0;  // the count once the file is finished
-    std::string m_error;
+    Outcome m_written;  // of finish()
+    int m_pages = 0;    // the count once the file is finished
 };
 
 }  // namespace output::qt

@@ -53,7 +53,10 @@ public:
                       " wurde nicht gedruckt.";
     }
 
-    const std::string& error() const { return m_error; }
+    Outcome delivery() const
+    {
+        return m_error.empty() ? Outcome::success() : Outcome::failure(m_error);
+    }
 
 protected:
     DrawingSurface& target() const override { return *m_surface; }
@@ -85,15 +88,12 @@ bool SystemPrinter::defaultPrinterAvailable()
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-std::unique_ptr<DrawingSurface> SystemPrinter::openPrinter()
+OpenedDevice SystemPrinter::openPrinter()
 {
-    m_error.clear();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        m_error =
-            "Es ist kein Standarddrucker eingerichtet, oder der Druckdienst ist nicht erreichbar.";
-        return nullptr;
-    }
+    if (info.isNull())
+        return OpenedDevice::refused(
+            "Es ist kein Standarddrucker eingerichtet, oder der Druckdienst ist nicht erreichbar.");
     m_printerName = info.printerName().toStdString();
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     setUpA4(*printer);
@@ -105,26 +105,24 @@ std::unique_ptr<DrawingSurface> SystemPrinter::openPrinter()
     const QPageLayout layout = printer->pageLayout();
     const QRect pixels = layout.paintRectPixels(printer->resolution());
     const QRectF millimetres = layout.paintRect(QPageLayout::Millimeter);
-    if (!printer->isValid() || pixels.isEmpty() || millimetres.isEmpty()) {
-        m_error = "Der Drucker " + quotedName(m_printerName) + " ist nicht erreichbar.";
-        return nullptr;
-    }
+    if (!printer->isValid() || pixels.isEmpty() || millimetres.isEmpty())
+        return OpenedDevice::refused("Der Drucker " + quotedName(m_printerName) +
+                                     " ist nicht erreichbar.");
     const DeviceCaps caps{millimetres.width(), millimetres.height(),
                           static_cast<double>(pixels.width()),
                           static_cast<double>(pixels.height())};
-    return std::make_unique<PrinterDocument>(std::move(printer), caps, m_printerName);
+    return OpenedDevice::of(
+        std::make_unique<PrinterDocument>(std::move(printer), caps, m_printerName));
 }
 
-bool SystemPrinter::finishDocument(DrawingSurface& device)
+Outcome SystemPrinter::finishDocument(DrawingSurface& device)
 {
     auto* document = dynamic_cast<PrinterDocument*>(&device);
-    if (document == nullptr) {
-        m_error = "Das Dokument geh\u00F6rt nicht zum Drucker " + quotedName(m_printerName) + ".";
-        return false;
-    }
+    if (document == nullptr)
+        return Outcome::failure("Das Dokument geh\u00F6rt nicht zum Drucker " +
+                                quotedName(m_printerName) + ".");
     document->endDocument();
-    m_error = document->error();
-    return m_error.empty();
+    return document->delivery();
 }
 
 std::string SystemPrinter::description() const

@@ -33,16 +33,15 @@ class FakePrinter : public output::Printer {
 public:
     std::vector<std::vector<Recorded>> documents;
 
-    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    output::OpenedDevice openPrinter() override
     {
-        return std::make_unique<RecordingSurface>(UnitPrinterCaps);
+        return output::OpenedDevice::of(std::make_unique<RecordingSurface>(UnitPrinterCaps));
     }
-    bool finishDocument(output::DrawingSurface& device) override
+    output::Outcome finishDocument(output::DrawingSurface& device) override
     {
         documents.push_back(static_cast<RecordingSurface&>(device).calls);
-        return true;
+        return {};
     }
-    std::string lastError() const override { return {}; }
     std::string description() const override { return "Testdrucker"; }
 };
 
@@ -183,7 +182,7 @@ protected:
         printer.documents.clear();
         printRun.printing = true;
         // A count of no copies prints nothing, and such a run has failed.
-        EXPECT_EQ(output::runPrintJob(printRun, layouts::renderDeskCalendar),
+        EXPECT_EQ(output::runPrintJob(printRun, layouts::renderDeskCalendar).ok(),
                   core::numberFromText(copies) >= 1)
             << printRun.error();
         printRun.printing = false;

@@ -33,13 +33,12 @@ class FakePrinter : public output::Printer {
 public:
     std::vector<std::unique_ptr<RecordingSurface>> documents;
 
-    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    output::OpenedDevice openPrinter() override
     {
         documents.push_back(std::make_unique<RecordingSurface>(UnitPrinterCaps));
-        return std::make_unique<Device>(*documents.back());
+        return output::OpenedDevice::of(std::make_unique<Device>(*documents.back()));
     }
-    bool finishDocument(output::DrawingSurface&) override { return true; }
-    std::string lastError() const override { return {}; }
+    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
     std::string description() const override { return "Testdrucker"; }
 
 private:

@@ -45,7 +45,7 @@ protected:
         output::PrintRun run(doc, window, &printer, &status);
         run.printing = true;
         // A count of no copies prints nothing, and such a run has failed.
-        ASSERT_EQ(output::runPrintJob(run, layouts::renderPocketCalendar),
+        ASSERT_EQ(output::runPrintJob(run, layouts::renderPocketCalendar).ok(),
                   core::numberFromText(doc.pageCountText) >= 1);
     }
 

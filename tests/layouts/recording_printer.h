@@ -25,12 +25,11 @@ class RecordingPrinter : public output::Printer {
 public:
     RecordingSurface output;
 
-    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    output::OpenedDevice openPrinter() override
     {
-        return std::make_unique<Device>(output);
+        return output::OpenedDevice::of(std::make_unique<Device>(output));
     }
-    bool finishDocument(output::DrawingSurface&) override { return true; }
-    std::string lastError() const override { return {}; }
+    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
     std::string description() const override { return "Testdrucker"; }
 
 private:

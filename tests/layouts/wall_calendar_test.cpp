@@ -49,7 +49,7 @@ protected:
         for (int half : {1, 2}) {
             run.halfYear = half;
             // A count of no copies prints nothing, and such a run has failed.
-            ASSERT_EQ(output::runPrintJob(run, layouts::drawWallCalendarHalf),
+            ASSERT_EQ(output::runPrintJob(run, layouts::drawWallCalendarHalf).ok(),
                       core::numberFromText(doc.pageCountText) >= 1);
         }
     }

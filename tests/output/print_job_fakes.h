@@ -28,13 +28,14 @@ public:
     int openAttempts = 0;
     std::vector<SpooledDocument> documents;  // every document handed back, in order
 
-    std::unique_ptr<output::DrawingSurface> openPrinter() override
+    output::OpenedDevice openPrinter() override
     {
         ++openAttempts;
-        if (!reachable) return nullptr;
-        return std::make_unique<RecordingSurface>();
+        if (!reachable)
+            return output::OpenedDevice::refused("Der Drucker \"Test\" antwortet nicht.");
+        return output::OpenedDevice::of(std::make_unique<RecordingSurface>());
     }
-    bool finishDocument(output::DrawingSurface& device) override
+    output::Outcome finishDocument(output::DrawingSurface& device) override
     {
         const auto& rec = static_cast<const RecordingSurface&>(device);
         SpooledDocument doc;
@@ -45,12 +46,8 @@ public:
         }
         doc.calls = rec.calls;
         documents.push_back(std::move(doc));
-        return static_cast<int>(documents.size()) != refuseDocument;
-    }
-    std::string lastError() const override
-    {
-        if (!reachable) return "Der Drucker \"Test\" antwortet nicht.";
-        return refuseDocument ? "Die Datei MV1.pdf konnte nicht geschrieben werden." : "";
+        if (static_cast<int>(documents.size()) != refuseDocument) return {};
+        return output::Outcome::failure("Die Datei MV1.pdf konnte nicht geschrieben werden.");
     }
     std::string description() const override { return "Testdrucker"; }
 };

@@ -46,7 +46,7 @@ TEST(CheckingSurface, EverySpoolerDocumentGoesToTheOneSurface)
     output::qt::CheckingSurface surface(output::qt::PdfPageCaps);
     output::qt::CheckingPrinter printer(surface);
     for (int document = 0; document < 2; ++document) {
-        auto device = printer.openPrinter();
+        auto device = printer.openPrinter().device;
         ASSERT_TRUE(device);
         device->startDocument("MV1");
         device->setFont(font(80, output::Upright));

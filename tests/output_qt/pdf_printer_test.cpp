@@ -22,17 +22,19 @@ using output_qt_test::pdfInfo;
 using output_qt_test::pdfPageText;
 
 // One document as the print job sends it: `frames` pages, each saying which it is.
-bool printDocument(Printer& printer, const std::string& name, int frames)
+// Empty when it was delivered, otherwise why not.
+std::string printDocument(Printer& printer, const std::string& name, int frames)
 {
-    auto device = printer.openPrinter();
-    if (!device) return false;
+    output::OpenedDevice opened = printer.openPrinter();
+    if (!opened.device) return opened.outcome.problem();
+    output::DrawingSurface* device = opened.device.get();
     device->startDocument(name);
     for (int page = 1; page <= frames; ++page) {
         device->drawText(300, 300, name + " Seite " + std::to_string(page));
         device->newFrame();
     }
     device->endDocument();
-    return printer.finishDocument(*device);
+    return printer.finishDocument(*device).problem();
 }
 
 std::set<std::string> entries(const fs::path& folder)
@@ -89,8 +91,8 @@ TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterItsRunAndItself)
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     printer.startRun();
-    ASSERT_TRUE(printDocument(printer, "MV1", 2)) << printer.lastError();
-    ASSERT_TRUE(printDocument(printer, "MV25", 1)) << printer.lastError();
+    ASSERT_EQ(printDocument(printer, "MV1", 2), "");
+    ASSERT_EQ(printDocument(printer, "MV25", 1), "");
 
     const fs::path first = folder / "2027-01-05_14-03-09_001_MV1.pdf";
     const fs::path second = folder / "2027-01-05_14-03-09_002_MV25.pdf";
@@ -118,13 +120,13 @@ TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder)
     for (int run = 1; run <= 2; ++run) {
         printer.startRun();
         for (const char* side : {"Vorderseite", "R\u00FCckseite"}) {
-            auto device = printer.openPrinter();
+            auto device = printer.openPrinter().device;
             ASSERT_TRUE(device);
             device->startDocument("MV1");
             device->drawText(300, 300, "Lauf " + std::to_string(run) + " " + side);
             device->newFrame();
             device->endDocument();
-            ASSERT_TRUE(printer.finishDocument(*device)) << printer.lastError();
+            ASSERT_EQ(printer.finishDocument(*device).problem(), "");
         }
         EXPECT_EQ(printer.runFiles().size(), 2u);
     }
@@ -151,8 +153,8 @@ TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten)
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     printer.startRun();
-    ASSERT_TRUE(printDocument(printer, "MV1", 1));
-    ASSERT_TRUE(printDocument(printer, "MV1", 1));
+    ASSERT_EQ(printDocument(printer, "MV1", 1), "");
+    ASSERT_EQ(printDocument(printer, "MV1", 1), "");
 
     EXPECT_EQ(contents(folder / "2027-01-05_14-03-09_001_MV1.pdf"), "vom letzten Lauf");
     EXPECT_EQ(contents(folder / "2027-01-05_14-03-10_007_MV0.pdf"), "vom vorletzten Lauf");
@@ -169,10 +171,10 @@ TEST_F(PdfPrinterTest, LaterRunSortsAfterEvenWhenTheClockGoesBack)
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     printer.startRun();
-    ASSERT_TRUE(printDocument(printer, "MV1", 1));
+    ASSERT_EQ(printDocument(printer, "MV1", 1), "");
     clockTime = FixedTime - std::chrono::hours(1);
     printer.startRun();
-    ASSERT_TRUE(printDocument(printer, "MV0", 1));
+    ASSERT_EQ(printDocument(printer, "MV0", 1), "");
     EXPECT_EQ(printer.writtenFiles().back(), folder / "2027-01-05_14-03-10_001_MV0.pdf");
 }
 
@@ -185,8 +187,8 @@ TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName)
     second.setClock(testClock);
     first.startRun();
     second.startRun();
-    auto a = first.openPrinter();
-    auto b = second.openPrinter();
+    auto a = first.openPrinter().device;
+    auto b = second.openPrinter().device;
     ASSERT_TRUE(a && b);
     for (DrawingSurface* device : {a.get(), b.get()}) {
         device->startDocument("MV1");
@@ -213,7 +215,7 @@ TEST(DescribeFiles, ListsAFewAndSpansMany)
 TEST_F(PdfPrinterTest, DocumentWithoutPagesWritesNoFile)
 {
     output::qt::PdfFolderPrinter printer(folder);
-    EXPECT_TRUE(printDocument(printer, "MV1", 0));
+    EXPECT_EQ(printDocument(printer, "MV1", 0), "");
     EXPECT_TRUE(printer.writtenFiles().empty());
     EXPECT_TRUE(entries(folder).empty());
 }
@@ -222,7 +224,7 @@ TEST_F(PdfPrinterTest, AbandonedDocumentLeavesNothingBehind)
 {
     output::qt::PdfFolderPrinter printer(folder);
     {
-        auto device = printer.openPrinter();
+        auto device = printer.openPrinter().device;
         ASSERT_TRUE(device);
         device->startDocument("MV1");
         device->drawText(100, 100, "Text");
@@ -235,17 +237,15 @@ TEST_F(PdfPrinterTest, FolderThatCannotBeCreatedIsReportedInGerman)
 {
     writeFile(base / "Datei", "kein Ordner");
     output::qt::PdfFolderPrinter printer(base / "Datei" / "Druckausgabe");
-    EXPECT_EQ(printer.openPrinter(), nullptr);
-    EXPECT_NE(printer.lastError().find("kann nicht angelegt werden"), std::string::npos)
-        << printer.lastError();
-    EXPECT_NE(printer.lastError().find((base / "Datei" / "Druckausgabe").string()),
-              std::string::npos);
+    const std::string problem = printer.openPrinter().outcome.problem();
+    EXPECT_NE(problem.find("kann nicht angelegt werden"), std::string::npos) << problem;
+    EXPECT_NE(problem.find((base / "Datei" / "Druckausgabe").string()), std::string::npos);
 }
 
 TEST_F(PdfPrinterTest, DeviceIsA4At300DpiAndTwoCentimetresLandThere)
 {
     output::qt::PdfFolderPrinter printer(folder);
-    auto device = printer.openPrinter();
+    auto device = printer.openPrinter().device;
     ASSERT_TRUE(device);
     const output::DeviceCaps caps = device->deviceCaps();
     EXPECT_EQ(caps.horzSizeMm, 210);
@@ -281,7 +281,7 @@ TEST_F(PdfPrinterTest, OnePixelPenIsAThreeHundredthOfAnInch)
 {
     output::qt::PdfFolderPrinter printer(folder);
     printer.startRun();
-    auto device = printer.openPrinter();
+    auto device = printer.openPrinter().device;
     ASSERT_TRUE(device);
     device->startDocument("MV1");
     device->setPen(1);
@@ -348,12 +348,12 @@ TEST_F(PdfPrinterTest, SingleFileHoldsEveryPageOfTheRunInOrder)
     const fs::path file = folder / "kalender.pdf";
     writeFile(file, "alte Ausgabe");
     output::qt::SinglePdfPrinter printer(file);
-    ASSERT_TRUE(printDocument(printer, "MV1", 2)) << printer.lastError();
-    ASSERT_TRUE(printDocument(printer, "MV3", 1)) << printer.lastError();
+    ASSERT_EQ(printDocument(printer, "MV1", 2), "");
+    ASSERT_EQ(printDocument(printer, "MV3", 1), "");
     EXPECT_EQ(contents(file), "alte Ausgabe")
         << "the file is written only when the run is finished";
 
-    ASSERT_TRUE(printer.finish()) << printer.lastError();
+    ASSERT_EQ(printer.finish().problem(), "");
     EXPECT_EQ(entries(folder), std::set<std::string>{"kalender.pdf"});
     const auto info = pdfInfo(file);
     ASSERT_TRUE(info);
@@ -362,7 +362,7 @@ TEST_F(PdfPrinterTest, SingleFileHoldsEveryPageOfTheRunInOrder)
     EXPECT_NE(pdfPageText(file, 2).find("MV1 Seite 2"), std::string::npos);
     EXPECT_NE(pdfPageText(file, 3).find("MV3 Seite 1"), std::string::npos);
     EXPECT_EQ(printer.pageCount(), 3);
-    EXPECT_EQ(printer.openPrinter(), nullptr) << "a finished file takes no more documents";
+    EXPECT_EQ(printer.openPrinter().device, nullptr) << "a finished file takes no more documents";
 }
 
 // A document that draws after its last frame keeps that page, and the next document
@@ -373,7 +373,7 @@ TEST_F(PdfPrinterTest, SingleFileStartsEveryDocumentOnANewPage)
     const fs::path file = folder / "lauf.pdf";
     output::qt::SinglePdfPrinter printer(file);
     for (const char* name : {"MV1", "MV2"}) {
-        auto device = printer.openPrinter();
+        auto device = printer.openPrinter().device;
         ASSERT_TRUE(device);
         device->startDocument(name);
         device->drawText(100, 100, name);
@@ -391,9 +391,9 @@ TEST_F(PdfPrinterTest, SingleFileWithoutPagesIsNotWrittenAndSaysSo)
     const fs::path file = folder / "leer.pdf";
     writeFile(file, "alte Ausgabe");
     output::qt::SinglePdfPrinter printer(file);
-    ASSERT_TRUE(printDocument(printer, "MV1", 0));
-    EXPECT_FALSE(printer.finish());
-    EXPECT_NE(printer.lastError().find("keine Seite"), std::string::npos) << printer.lastError();
+    ASSERT_EQ(printDocument(printer, "MV1", 0), "");
+    const std::string problem = printer.finish().problem();
+    EXPECT_NE(problem.find("keine Seite"), std::string::npos) << problem;
     EXPECT_EQ(contents(file), "alte Ausgabe");
     EXPECT_EQ(entries(folder), std::set<std::string>{"leer.pdf"});
 }
@@ -401,9 +401,8 @@ TEST_F(PdfPrinterTest, SingleFileWithoutPagesIsNotWrittenAndSaysSo)
 TEST_F(PdfPrinterTest, SingleFileInAMissingFolderFails)
 {
     output::qt::SinglePdfPrinter printer(base / "fehlt" / "kalender.pdf");
-    EXPECT_EQ(printer.openPrinter(), nullptr);
-    EXPECT_NE(printer.lastError().find("existiert nicht"), std::string::npos)
-        << printer.lastError();
+    const std::string problem = printer.openPrinter().outcome.problem();
+    EXPECT_NE(problem.find("existiert nicht"), std::string::npos) << problem;
     EXPECT_FALSE(printer.finish());
     EXPECT_FALSE(fs::exists(base / "fehlt"));
 }
@@ -413,7 +412,7 @@ TEST_F(PdfPrinterTest, UnfinishedSingleFileLeavesNothingBehind)
     fs::create_directories(folder);
     {
         output::qt::SinglePdfPrinter printer(folder / "kalender.pdf");
-        ASSERT_TRUE(printDocument(printer, "MV1", 1));
+        ASSERT_EQ(printDocument(printer, "MV1", 1), "");
     }
     EXPECT_TRUE(entries(folder).empty());
 }

@@ -81,9 +81,10 @@ protected:
 TEST_F(WithoutPrintServiceTest, SystemPrinterFailsInGermanAndDeliversNothing)
 {
     output::qt::SystemPrinter printer;
-    EXPECT_EQ(printer.openPrinter(), nullptr);
-    EXPECT_NE(printer.lastError().find("kein Standarddrucker"), std::string::npos)
-        << printer.lastError();
+    const output::OpenedDevice opened = printer.openPrinter();
+    EXPECT_EQ(opened.device, nullptr);
+    EXPECT_NE(opened.outcome.problem().find("kein Standarddrucker"), std::string::npos)
+        << opened.outcome.problem();
 }
 
 TEST_F(WithoutPrintServiceTest, AutomaticFallsBackToThePdfFolder)
@@ -99,8 +100,9 @@ TEST_F(WithoutPrintServiceTest, ExplicitSystemChoiceFailsInsteadOfFallingBack)
 {
     auto printer = output::qt::makeDefaultPrinter(PrinterChoice::System, "/tmp/kal-ausgabe");
     ASSERT_NE(dynamic_cast<output::qt::SystemPrinter*>(printer.get()), nullptr);
-    EXPECT_EQ(printer->openPrinter(), nullptr);
-    EXPECT_FALSE(printer->lastError().empty());
+    const output::OpenedDevice opened = printer->openPrinter();
+    EXPECT_EQ(opened.device, nullptr);
+    EXPECT_FALSE(opened.outcome.ok());
 }
 
 TEST(PdfChoice, PdfFolderIsRelativeToTheCurrentDirectoryByDefault)

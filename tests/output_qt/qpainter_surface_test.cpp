@@ -229,7 +229,7 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
         }
         pdf.newFrame();
     }
-    ASSERT_TRUE(doc->complete(error));
+    ASSERT_TRUE(doc->complete());
     const auto file = doc->moveToFreeName("texts", error);
     ASSERT_TRUE(file);
     const auto single = wordBoxes(*file, 1);

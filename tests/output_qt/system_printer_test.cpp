@@ -83,18 +83,20 @@ protected:
     std::vector<Job> newJobs(std::size_t count) const { return spool.jobsSince(before, count); }
 
     // One spooler document of `frames` pages, as the print job sends it.
-    static bool printDocument(output::qt::SystemPrinter& printer, const std::string& name,
-                              int frames)
+    // Empty when it was delivered, otherwise why not.
+    static std::string printDocument(output::qt::SystemPrinter& printer, const std::string& name,
+                                     int frames)
     {
-        auto device = printer.openPrinter();
-        if (!device) return false;
+        output::OpenedDevice opened = printer.openPrinter();
+        if (!opened.device) return opened.outcome.problem();
+        output::DrawingSurface* device = opened.device.get();
         device->startDocument(name);
         for (int page = 1; page <= frames; ++page) {
             device->drawText(500, 500, name + " Seite " + std::to_string(page));
             device->newFrame();
         }
         device->endDocument();
-        return printer.finishDocument(*device);
+        return printer.finishDocument(*device).problem();
     }
 
     PrintServiceSpool spool;
@@ -105,8 +107,8 @@ protected:
 TEST_F(PrintServiceTest, EachDocumentArrivesAsOneJobNamedAfterIt)
 {
     output::qt::SystemPrinter printer;
-    ASSERT_TRUE(printDocument(printer, "MV1", 3)) << printer.lastError();
-    ASSERT_TRUE(printDocument(printer, "MV25", 2)) << printer.lastError();
+    ASSERT_EQ(printDocument(printer, "MV1", 3), "");
+    ASSERT_EQ(printDocument(printer, "MV25", 2), "");
     EXPECT_EQ(printer.description(), "Drucker PDF");
 
     const std::vector<Job> jobs = newJobs(2);
@@ -124,8 +126,9 @@ TEST_F(PrintServiceTest, EachDocumentArrivesAsOneJobNamedAfterIt)
 TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea)
 {
     output::qt::SystemPrinter printer;
-    auto device = printer.openPrinter();
-    ASSERT_TRUE(device) << printer.lastError();
+    output::OpenedDevice opened = printer.openPrinter();
+    ASSERT_TRUE(opened.device) << opened.outcome.problem();
+    output::DrawingSurface* device = opened.device.get();
     const output::DeviceCaps caps = device->deviceCaps();
     EXPECT_NEAR(caps.horzSizeMm, 210, 0.5);
     EXPECT_NEAR(caps.vertSizeMm, 297, 0.5);
@@ -142,7 +145,7 @@ TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea)
     device->drawLine(at2cm, at2cm, at2cm, at2cm + static_cast<int>(50 * dotsPerMm));
     device->newFrame();
     device->endDocument();
-    ASSERT_TRUE(printer.finishDocument(*device)) << printer.lastError();
+    ASSERT_EQ(printer.finishDocument(*device).problem(), "");
 
     const std::vector<Job> jobs = newJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
@@ -156,8 +159,8 @@ TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea)
 TEST_F(PrintServiceTest, DocumentWithoutPagesSendsNoJob)
 {
     output::qt::SystemPrinter printer;
-    ASSERT_TRUE(printDocument(printer, "MV1", 0)) << printer.lastError();
-    ASSERT_TRUE(printDocument(printer, "MV2", 1)) << printer.lastError();
+    ASSERT_EQ(printDocument(printer, "MV1", 0), "");
+    ASSERT_EQ(printDocument(printer, "MV2", 1), "");
     const std::vector<Job> jobs = newJobs(1);
     ASSERT_EQ(jobs.size(), 1u) << "the empty document became a job";
     EXPECT_EQ(jobs[0].name, "MV2");
@@ -167,26 +170,25 @@ TEST_F(PrintServiceTest, QueueThatIsGoneCannotBeOpened)
 {
     removeQueue();
     output::qt::SystemPrinter printer;
-    EXPECT_EQ(printer.openPrinter(), nullptr);
-    EXPECT_NE(printer.lastError().find("kein Standarddrucker"), std::string::npos)
-        << printer.lastError();
+    const std::string problem = printer.openPrinter().outcome.problem();
+    EXPECT_NE(problem.find("kein Standarddrucker"), std::string::npos) << problem;
     EXPECT_TRUE(newJobs(0).empty());
 }
 
 TEST_F(PrintServiceTest, QueueThatGoesAwayDuringADocumentIsReported)
 {
     output::qt::SystemPrinter printer;
-    auto device = printer.openPrinter();
-    ASSERT_TRUE(device) << printer.lastError();
+    output::OpenedDevice opened = printer.openPrinter();
+    ASSERT_TRUE(opened.device) << opened.outcome.problem();
+    output::DrawingSurface* device = opened.device.get();
     device->startDocument("MV1");
     device->drawText(500, 500, "Seite");
     device->newFrame();
     removeQueue();
     device->endDocument();
-    EXPECT_FALSE(printer.finishDocument(*device));
-    EXPECT_NE(printer.lastError().find("nicht mehr erreichbar"), std::string::npos)
-        << printer.lastError();
-    EXPECT_NE(printer.lastError().find("MV1"), std::string::npos);
+    const std::string problem = printer.finishDocument(*device).problem();
+    EXPECT_NE(problem.find("nicht mehr erreichbar"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("MV1"), std::string::npos);
 }
 
 // A print run whose renderer draws 30 labelled pages, through the print job's cuts.
