@@ -235,7 +235,7 @@ void reportProgress(const LayoutCanvas& c, int column)
 {
     const int percent = truncated(column * 16.66);
     c.run.progress = percent;
-    c.run.setStatus(std::to_string(c.run.pageCount) + ". Seite wird gedruckt - " +
+    c.run.setStatus(std::to_string(c.run.pageCount()) + ". Seite wird gedruckt - " +
                     std::to_string(percent) + " %");
 }
 

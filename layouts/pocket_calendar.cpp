@@ -101,7 +101,7 @@ void drawMonth(const LayoutCanvas& c, int month)
 
     // 1.66 per month: 99.6 after the 60 months of a printed sheet.
     c.run.progress += 1.66;
-    c.run.setStatus(std::to_string(c.run.pageCount) + ". Seite wird gedruckt - " +
+    c.run.setStatus(std::to_string(c.run.pageCount()) + ". Seite wird gedruckt - " +
                     std::to_string(static_cast<int>(c.run.progress)) + " %");
 }
 

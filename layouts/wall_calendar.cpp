@@ -148,7 +148,7 @@ void drawDays(const LayoutCanvas& c)
         for (int day = 1; day <= 31; ++day) drawDay(c, row, firstMonth + row - 1, day);
         // The same values 8 to 49 for both half-years.
         c.run.progress = std::floor(row * 8.33);
-        c.run.setStatus(std::to_string(c.run.pageCount) + ". Seite wird gedruckt - " +
+        c.run.setStatus(std::to_string(c.run.pageCount()) + ". Seite wird gedruckt - " +
                         std::to_string(static_cast<int>(c.run.progress)) + " %");
     }
 }

@@ -87,18 +87,18 @@ DrawingSurface& PrintRun::target()
 void PrintRun::newPage()
 {
     if (!printing) return;
-    ++pageCount;
+    ++m_pageCount;
     // The count runs one page ahead of the drawing, so the first document holds 24
     // pages and every later one 25.
     const bool cut =
-        pageCount % PagesPerDocument == 0 || (m_cut == DocumentCut::EveryPage && pageCount > 1);
+        m_pageCount % PagesPerDocument == 0 || (m_cut == DocumentCut::EveryPage && m_pageCount > 1);
     if (cut) {
         closeJob();
         openJob();
         applyCustomFormat(geometry, document);
     }
     progress = 0;
-    setStatus(std::to_string(pageCount) + ". Seite wird gedruckt ");
+    setStatus(std::to_string(m_pageCount) + ". Seite wird gedruckt ");
 }
 
 void PrintRun::endPage()
@@ -142,7 +142,7 @@ bool PrintRun::openJob()
         geometry = printerGeometry(m_discard->deviceCaps(), document);
         return false;
     }
-    m_device->startDocument("MV" + std::to_string(pageCount));
+    m_device->startDocument("MV" + std::to_string(m_pageCount));
     geometry = printerGeometry(m_device->deviceCaps(), document);
     return true;
 }
@@ -238,7 +238,7 @@ bool refuseEmptyRun(PrintRun& run, LayoutRenderer renderer)
 void finishPrinting(PrintRun& run)
 {
     run.closeJob();
-    const int pages = run.pageCount - 1;
+    const int pages = run.pageCount() - 1;
     // Whatever the reason, a run that delivered no page has failed.
     if (run.error().empty() && pages <= 0) run.fail(NothingPrintedMessage);
     // Pages that went nowhere are not reported as printed.
@@ -248,7 +248,6 @@ void finishPrinting(PrintRun& run)
         run.setStatus(std::to_string(pages) + " Seiten gedruckt. " + cutCopiesNotice());
     else
         run.setStatus(std::to_string(pages) + " Seiten gedruckt");
-    run.pageCount = 0;
 }
 
 }  // namespace
@@ -264,7 +263,7 @@ Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
     }
     if (refuseEmptyRun(run, renderer)) return run.outcome();
     run.m_cut = renderer.cut;
-    run.pageCount = 0;
+    run.m_pageCount = 0;
     run.newPage();
     run.m_values.birthday = run.document.birthday();
     run.m_values.selection = run.document.holidaySelection();
@@ -280,10 +279,12 @@ Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
         run.monthTo = 12;
     }
     if (renderer) renderer.render(run);
-    if (run.printing)
+    if (run.printing) {
         finishPrinting(run);
-    else
+        run.m_pageCount = 0;
+    } else {
         run.setBusy(false);
+    }
     return run.outcome();
 }
 

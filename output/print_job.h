@@ -89,7 +89,6 @@ public:
     RendererMemory* rendererMemory = nullptr;
 
     // Advanced while the run goes on, by the print job and the renderers.
-    int pageCount = 0;
     int weekCounter = 0;
     int monthFrom = 0;
     int monthTo = 0;
@@ -106,6 +105,9 @@ public:
     const core::MovableFeasts& feasts() const { return m_values.feasts; }
     const core::HolidaySelection& selection() const { return m_values.selection; }
     const core::Birthday& birthday() const { return m_values.birthday; }
+    // Pages counted so far by newPage; the print job starts it at 0 and the first
+    // newPage of a run makes it 1, one ahead of the page being drawn.
+    int pageCount() const { return m_pageCount; }
 
     // The current target: the printer device while a spooler document is open,
     // otherwise the window (preview). The reference stays valid for the whole life of
@@ -122,7 +124,7 @@ public:
     // An alert through the observer; nothing without one.
     void alert(int icon, const std::string& text);
 
-    // Opens / closes a spooler document named "MV" + pageCount on the printer and sets
+    // Opens / closes a spooler document named "MV" + pageCount() on the printer and sets
     // the printer geometry (without the custom format). False when no printer answers or
     // an earlier document of the run failed: the drawing then goes to a discarding surface.
     bool openJob();
@@ -163,6 +165,7 @@ private:
     };
 
     RunValues m_values;
+    int m_pageCount = 0;
 
     DrawingSurface& m_window;
     Printer* m_printer;

@@ -76,7 +76,7 @@ TEST(PrintJob, SixtyPagesAreCutIntoThreeSpoolerDocuments)
     EXPECT_EQ(b.printer.documents[2].frames, 11);
     EXPECT_EQ(b.run.documentsDelivered(), 3);
     EXPECT_EQ(b.observer.statuses.back(), "60 Seiten gedruckt");
-    EXPECT_EQ(b.run.pageCount, 0);
+    EXPECT_EQ(b.run.pageCount(), 0);
     EXPECT_TRUE(b.run.error().empty());
     EXPECT_TRUE(b.window.calls.empty());
 }
@@ -228,7 +228,7 @@ TEST(PrintJob, PreviewDrawsOneCopyOfTheWholeYearIntoTheWindow)
     EXPECT_EQ(b.run.copies(), 1);
     EXPECT_EQ(b.run.monthFrom, 1);
     EXPECT_EQ(b.run.monthTo, 12);
-    EXPECT_EQ(b.run.pageCount, 0);
+    EXPECT_EQ(b.run.pageCount(), 0);
     EXPECT_EQ(b.run.year(), 2024);
     EXPECT_EQ(b.run.feasts().easterSunday, (core::CalendarDate{31, 3}));
     EXPECT_EQ(b.run.birthday().day, 12);
@@ -274,7 +274,7 @@ TEST(PrintJob, AFailedPrinterIsReportedAndNothingCountsAsPrinted)
         EXPECT_EQ(run.documentsDelivered(), 0);
         EXPECT_FALSE(b.reportedSuccess());
         EXPECT_EQ(b.observer.statuses.back(), c.error);
-        EXPECT_EQ(run.pageCount, 0);
+        EXPECT_EQ(run.pageCount(), 0);
         // the renderer's drawing went nowhere, not into the window
         EXPECT_TRUE(b.window.calls.empty());
         EXPECT_EQ(std::count(b.observer.log.begin(), b.observer.log.end(), "open"),

@@ -80,9 +80,11 @@ TEST(TestCorner, KeepsThePageCountOfTheDialog)
     RecordingSurface window;
     FakePrinter printer;
     PrintRun run(doc, window, &printer);
-    run.pageCount = 7;
+    run.printing = true;
+    for (int page = 1; page <= 7; ++page) run.newPage();
+    run.printing = false;
     ASSERT_TRUE(output::printTestCorner(run));
-    EXPECT_EQ(run.pageCount, 7);
+    EXPECT_EQ(run.pageCount(), 7);
     EXPECT_EQ(printer.documents.at(0).name, "MV7");
 }
 
