@@ -5,46 +5,26 @@
 #include "core/number_text.h"
 
 #include "document/calendar_document.h"
-#include "output/printer.h"
-#include "recording_printer.h"
+#include "support/fake_printer.h"
+#include "support/print_log.h"
 #include "support/recording_surface.h"
 #include "support/unit_device_caps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using layout_testing::StatusLog;
-
+using testing_support::FakePrinter;
 using testing_support::Op;
+using testing_support::PrintLog;
 using testing_support::Recorded;
 using testing_support::RecordingSurface;
 using testing_support::UnitPreviewCaps;
-using testing_support::UnitPrinterCaps;
-
-// Hands out recording surfaces and keeps what each spooler document received.
-class FakePrinter : public output::Printer {
-public:
-    std::vector<std::vector<Recorded>> documents;
-
-    std::unique_ptr<output::DrawingSurface> openPrinter() override
-    {
-        return std::make_unique<RecordingSurface>(UnitPrinterCaps);
-    }
-    bool finishDocument(output::DrawingSurface& device) override
-    {
-        documents.push_back(static_cast<RecordingSurface&>(device).calls);
-        return true;
-    }
-    std::string lastError() const override { return {}; }
-    std::string description() const override { return "Testdrucker"; }
-};
 
 // One call as text; the font only for texts, the pen only for lines and boxes.
 std::string describe(const Recorded& r)
@@ -135,22 +115,6 @@ std::vector<Recorded> rowTexts(const std::vector<Recorded>& calls, Half half, in
     return out;
 }
 
-// Cuts printed output into sheets at the new-frame escapes; the escapes themselves and
-// the document brackets are left out.
-std::vector<std::vector<Recorded>> sheetsOf(const std::vector<std::vector<Recorded>>& documents)
-{
-    std::vector<std::vector<Recorded>> sheets(1);
-    for (const auto& document : documents)
-        for (const auto& c : document) {
-            if (c.op == Op::NewFrame)
-                sheets.emplace_back();
-            else if (c.op != Op::StartDocument && c.op != Op::EndDocument)
-                sheets.back().push_back(c);
-        }
-    if (sheets.back().empty()) sheets.pop_back();
-    return sheets;
-}
-
 class DeskCalendarTest : public ::testing::Test {
 protected:
     DeskCalendarTest()
@@ -187,13 +151,13 @@ protected:
                   core::numberFromText(copies) >= 1)
             << printRun.error();
         printRun.printing = false;
-        return sheetsOf(printer.documents);
+        return printer.pages();
     }
 
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
     FakePrinter printer;
-    StatusLog status;
+    PrintLog status;
     output::PrintRun previewRun{doc, window, nullptr, &status};
     output::PrintRun printRun{doc, window, &printer, &status};
 };
@@ -372,9 +336,7 @@ TEST_F(DeskCalendarTest, EveryCopyIsTheSameSheetWithItsOwnFrame)
     doc.holidayPrintSwitch = "an";
     const auto sheets = print("3");
     ASSERT_EQ(printer.documents.size(), 1u);
-    int frames = 0;
-    for (const auto& c : printer.documents[0]) frames += c.op == Op::NewFrame;
-    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(printer.documents[0].frames(), 3);
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(describeAll(sheets[1]), describeAll(sheets[0]));
     EXPECT_EQ(describeAll(sheets[2]), describeAll(sheets[0]));
@@ -384,10 +346,10 @@ TEST_F(DeskCalendarTest, EveryCopyIsTheSameSheetWithItsOwnFrame)
 
 TEST_F(DeskCalendarTest, StatusLineAfterEveryMonthColumn)
 {
-    status.texts.clear();
+    status.statuses.clear();
     print("2");
     std::vector<std::string> progress;
-    for (const auto& t : status.texts)
+    for (const auto& t : status.statuses)
         if (t.find(" - ") != std::string::npos) progress.push_back(t);
     std::vector<std::string> expected;
     for (const char* page : {"1", "2"})
@@ -403,7 +365,7 @@ TEST_F(DeskCalendarTest, NoCopiesDrawNothing)
         const auto sheets = print(copies);
         EXPECT_TRUE(sheets.empty()) << "copies '" << copies << "'";
         for (const auto& document : printer.documents)
-            for (const auto& c : document)
+            for (const auto& c : document.calls())
                 EXPECT_TRUE(c.op == Op::StartDocument || c.op == Op::EndDocument) << describe(c);
     }
 }

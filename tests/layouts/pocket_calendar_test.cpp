@@ -4,7 +4,8 @@
 #include "core/number_text.h"
 
 #include "document/calendar_document.h"
-#include "recording_printer.h"
+#include "support/fake_printer.h"
+#include "support/print_log.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,12 @@
 
 namespace {
 
-using layout_testing::Op;
-using layout_testing::Recorded;
-using layout_testing::RecordingPrinter;
-using layout_testing::RecordingSurface;
-using layout_testing::StatusLog;
-using layout_testing::UnitPreviewCaps;
+using testing_support::FakePrinter;
+using testing_support::Op;
+using testing_support::PrintLog;
+using testing_support::Recorded;
+using testing_support::RecordingSurface;
+using testing_support::UnitPreviewCaps;
 
 class PocketCalendarTest : public ::testing::Test {
 protected:
@@ -51,8 +52,8 @@ protected:
 
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
-    RecordingPrinter printer;
-    StatusLog status;
+    FakePrinter printer;
+    PrintLog status;
 };
 
 // The day number d drawn in the block of `month` on the first card.
@@ -227,7 +228,7 @@ TEST_F(PocketCalendarTest, FiveCardsASheetWhenPrintingOneInThePreview)
 
     doc.pageCountText = "2";
     print();
-    const auto pages = layout_testing::pagesOf(printer.output.calls);
+    const auto pages = printer.pages();
     ASSERT_EQ(pages.size(), 2u);
     for (const auto& page : pages) {
         std::vector<int> headlines;
@@ -242,9 +243,9 @@ TEST_F(PocketCalendarTest, NoCopiesNothingDrawn)
 {
     doc.pageCountText = "0";
     print();
-    EXPECT_EQ(printer.output.count(Op::NewFrame), 0);
-    EXPECT_EQ(printer.output.count(Op::Text), 0);
-    EXPECT_EQ(printer.output.count(Op::Box), 0);
+    EXPECT_EQ(printer.printed().count(Op::NewFrame), 0);
+    EXPECT_EQ(printer.printed().count(Op::Text), 0);
+    EXPECT_EQ(printer.printed().count(Op::Box), 0);
 }
 
 TEST_F(PocketCalendarTest, OriginStaysShiftedAfterTheRun)
@@ -259,12 +260,12 @@ TEST_F(PocketCalendarTest, OriginStaysShiftedAfterTheRun)
 TEST_F(PocketCalendarTest, StatusLineGrowsWithEveryMonth)
 {
     print();
-    ASSERT_GE(status.texts.size(), 62u);
-    EXPECT_EQ(status.texts[0], "1. Seite wird gedruckt ");
-    EXPECT_EQ(status.texts[1], "1. Seite wird gedruckt - 1 %");
-    EXPECT_EQ(status.texts[2], "1. Seite wird gedruckt - 3 %");
-    EXPECT_EQ(status.texts[60], "1. Seite wird gedruckt - 99 %");
-    EXPECT_EQ(status.texts[61], "2. Seite wird gedruckt ");
+    ASSERT_GE(status.statuses.size(), 62u);
+    EXPECT_EQ(status.statuses[0], "1. Seite wird gedruckt ");
+    EXPECT_EQ(status.statuses[1], "1. Seite wird gedruckt - 1 %");
+    EXPECT_EQ(status.statuses[2], "1. Seite wird gedruckt - 3 %");
+    EXPECT_EQ(status.statuses[60], "1. Seite wird gedruckt - 99 %");
+    EXPECT_EQ(status.statuses[61], "2. Seite wird gedruckt ");
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 #include "core/biorhythm.h"
 #include "document/calendar_document.h"
-#include "recording_printer.h"
+#include "support/fake_printer.h"
+#include "support/print_log.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,12 @@
 
 namespace {
 
-using layout_testing::Op;
-using layout_testing::Recorded;
-using layout_testing::RecordingPrinter;
-using layout_testing::RecordingSurface;
-using layout_testing::StatusLog;
-using layout_testing::UnitPreviewCaps;
+using testing_support::FakePrinter;
+using testing_support::Op;
+using testing_support::PrintLog;
+using testing_support::Recorded;
+using testing_support::RecordingSurface;
+using testing_support::UnitPreviewCaps;
 
 class WallCalendarTest : public ::testing::Test {
 protected:
@@ -56,8 +57,8 @@ protected:
 
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
-    RecordingPrinter printer;
-    StatusLog status;
+    FakePrinter printer;
+    PrintLog status;
 };
 
 // Texts of one day's row in month column `row` (1..6): number, weekday, day text and
@@ -284,7 +285,7 @@ TEST_F(WallCalendarTest, BackSheetContinuesTheWeeksOfTheFront)
 {
     doc.pageCountText = "2";
     print();
-    const auto pages = layout_testing::pagesOf(printer.output.calls);
+    const auto pages = printer.pages();
     ASSERT_EQ(pages.size(), 4u);
     // January to June 1995 have 26 Mondays; 3 July is the next one.
     for (int page : {0, 1}) {
@@ -371,14 +372,14 @@ TEST_F(WallCalendarTest, EveryCopyIsASheetOfItsOwn)
     for (auto [copies, sheets] : {std::pair{"3", 6u}, std::pair{"0", 0u}}) {
         SCOPED_TRACE(copies);
         doc.pageCountText = copies;
-        printer.output.calls.clear();
+        printer.documents.clear();
         print();
-        EXPECT_EQ(printer.output.count(Op::NewFrame), static_cast<int>(sheets));
-        const auto pages = layout_testing::pagesOf(printer.output.calls);
+        EXPECT_EQ(printer.printed().count(Op::NewFrame), static_cast<int>(sheets));
+        const auto pages = printer.pages();
         ASSERT_EQ(pages.size(), sheets);
         if (sheets == 0) {
-            EXPECT_EQ(printer.output.count(Op::Text), 0);
-            EXPECT_EQ(printer.output.count(Op::Line), 0);
+            EXPECT_EQ(printer.printed().count(Op::Text), 0);
+            EXPECT_EQ(printer.printed().count(Op::Line), 0);
             continue;
         }
         for (std::size_t i : {1u, 2u}) EXPECT_EQ(outline(pages[i]), outline(pages[0]));
@@ -391,7 +392,7 @@ TEST_F(WallCalendarTest, EveryCopyIsASheetOfItsOwn)
 TEST_F(WallCalendarTest, StatusLineAfterEveryMonth)
 {
     print();
-    const std::vector<std::string> front(status.texts.begin(), status.texts.begin() + 7);
+    const std::vector<std::string> front(status.statuses.begin(), status.statuses.begin() + 7);
     EXPECT_EQ(front, (std::vector<std::string>{
                          "1. Seite wird gedruckt ", "1. Seite wird gedruckt - 8 %",
                          "1. Seite wird gedruckt - 16 %", "1. Seite wird gedruckt - 24 %",
