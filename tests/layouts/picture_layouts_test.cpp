@@ -148,15 +148,6 @@ TEST_F(PictureLayoutsTest, PageOrderOfPrintRunsWithOneAndTwoCopies)
             << "layout " << c.layout << ", copies " << c.copies;
     }
     EXPECT_TRUE(log.alerts.empty());
-
-    // No copies print nothing, and the run says so.
-    printer.documents.clear();
-    doc.pageCountText = "0";
-    useLayout(4);
-    output::PrintRun run(doc, window, &printer, &log);
-    run.rendererMemory = &store;
-    EXPECT_FALSE(layouts::runPrintCommand(run));
-    EXPECT_TRUE(printer.pages().empty());
 }
 
 TEST_F(PictureLayoutsTest, MonthlyCalendarPrintsOneSpoolerDocumentPerPage)

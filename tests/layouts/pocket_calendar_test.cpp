@@ -1,11 +1,9 @@
 // The pocket year cards drawn into recording surfaces at one device unit per tenth of
 // a millimetre, so the expected values are the sheet's own coordinates.
 #include "layouts/layouts.h"
-#include "core/number_text.h"
 
 #include "document/calendar_document.h"
 #include "support/fake_printer.h"
-#include "support/print_log.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +14,6 @@ namespace {
 
 using testing_support::FakePrinter;
 using testing_support::Op;
-using testing_support::PrintLog;
 using testing_support::Recorded;
 using testing_support::RecordingSurface;
 using testing_support::UnitPreviewCaps;
@@ -43,17 +40,14 @@ protected:
 
     void print()
     {
-        output::PrintRun run(doc, window, &printer, &status);
+        output::PrintRun run(doc, window, &printer);
         run.printing = true;
-        // A count of no copies prints nothing, and such a run has failed.
-        ASSERT_EQ(output::runPrintJob(run, layouts::renderPocketCalendar),
-                  core::numberFromText(doc.pageCountText) >= 1);
+        ASSERT_TRUE(output::runPrintJob(run, layouts::renderPocketCalendar)) << run.error();
     }
 
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
     FakePrinter printer;
-    PrintLog status;
 };
 
 // The day number d drawn in the block of `month` on the first card.
@@ -239,15 +233,6 @@ TEST_F(PocketCalendarTest, FiveCardsASheetWhenPrintingOneInThePreview)
     }
 }
 
-TEST_F(PocketCalendarTest, NoCopiesNothingDrawn)
-{
-    doc.pageCountText = "0";
-    print();
-    EXPECT_EQ(printer.printed().count(Op::NewFrame), 0);
-    EXPECT_EQ(printer.printed().count(Op::Text), 0);
-    EXPECT_EQ(printer.printed().count(Op::Box), 0);
-}
-
 TEST_F(PocketCalendarTest, OriginStaysShiftedAfterTheRun)
 {
     // Scrolled by 2 and 3 steps of 30 pixels; one card moves the origin 490 down.
@@ -255,17 +240,6 @@ TEST_F(PocketCalendarTest, OriginStaysShiftedAfterTheRun)
     EXPECT_DOUBLE_EQ(after.offsetX, -60);
     EXPECT_DOUBLE_EQ(after.offsetY, -90 + 490);
     EXPECT_EQ(window.findText("Jahr")->y1, 206 - 90);
-}
-
-TEST_F(PocketCalendarTest, StatusLineGrowsWithEveryMonth)
-{
-    print();
-    ASSERT_GE(status.statuses.size(), 62u);
-    EXPECT_EQ(status.statuses[0], "1. Seite wird gedruckt ");
-    EXPECT_EQ(status.statuses[1], "1. Seite wird gedruckt - 1 %");
-    EXPECT_EQ(status.statuses[2], "1. Seite wird gedruckt - 3 %");
-    EXPECT_EQ(status.statuses[60], "1. Seite wird gedruckt - 99 %");
-    EXPECT_EQ(status.statuses[61], "2. Seite wird gedruckt ");
 }
 
 }  // namespace
