@@ -16,7 +16,6 @@ using document::CalendarFileState;
 using document::FileProblemKind;
 using document::LoadOutcome;
 using testfiles::crlfLines;
-using testfiles::writeBytes;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool AddressSanitizer = true;
@@ -92,11 +91,10 @@ class BoundedReadingTest : public testfiles::TempFolderTest {};
 TEST_F(BoundedReadingTest, TextBeyondWhatTheFormatUsesIsRefusedOrNeverRead)
 {
     const std::string tooLong(document::MaxTextBytes + 1, 'x');
-    writeBytes(file("lang.kal"), kalFile({{HeadlineLine, tooLong}}));
     CalendarDocument doc;
     doc.setSlot(document::HeadlineSlot, "meins");
     CalendarFileState state;
-    auto result = document::readCalendarFile(file("lang.kal"), doc, state);
+    auto result = readCalendarBytes("lang.kal", kalFile({{HeadlineLine, tooLong}}), doc, state);
     EXPECT_EQ(result.outcome, LoadOutcome::Failed);
     ASSERT_TRUE(result.problem);
     EXPECT_EQ(result.problem->kind, FileProblemKind::TooMuchText);
@@ -105,8 +103,8 @@ TEST_F(BoundedReadingTest, TextBeyondWhatTheFormatUsesIsRefusedOrNeverRead)
     EXPECT_EQ(doc.headline(), "meins");
 
     std::vector<std::string> par(200, "x");
-    writeBytes(file("kalender.par"), crlfLines(par) + tooLong + "\r\n");
-    EXPECT_EQ(document::readParameterFile(doc, file("kalender.par")).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(readParameterBytes(crlfLines(par) + tooLong + "\r\n", doc).outcome,
+              LoadOutcome::Loaded);
 }
 
 // A file in UTF-8 is read as UTF-8 and the user told; a Windows-1252 file with umlauts
@@ -126,10 +124,10 @@ TEST_F(BoundedReadingTest, AUtf8FileIsReadAsUtf8WithANotice)
         {"one invalid sequence makes it Windows-1252", "f\xC3\xBCr \xE4", "fÃ¼r ä", false},
     };
     for (const Row& row : rows) {
-        writeBytes(file("k.kal"), kalFile({{HeadlineLine, row.headlineBytes}}));
         CalendarDocument doc;
         CalendarFileState state;
-        auto result = document::readCalendarFile(file("k.kal"), doc, state);
+        auto result =
+            readCalendarBytes("k.kal", kalFile({{HeadlineLine, row.headlineBytes}}), doc, state);
         ASSERT_EQ(result.outcome, LoadOutcome::Loaded) << row.why;
         EXPECT_EQ(doc.headline(), row.headline) << row.why;
         ASSERT_EQ(result.notices.size(), row.notice ? 1u : 0u) << row.why;
@@ -160,10 +158,9 @@ TEST_F(BoundedReadingTest, ValuesOutOfRangeAreHeldWithANotice)
         {"no number: the standard size is used, as before", WidthLine, "breit", 27, "breit", false},
     };
     for (const Row& row : rows) {
-        writeBytes(file("w.kal"), kalFile({{row.line, row.text}}));
         CalendarDocument doc;
         CalendarFileState state;
-        auto result = document::readCalendarFile(file("w.kal"), doc, state);
+        auto result = readCalendarBytes("w.kal", kalFile({{row.line, row.text}}), doc, state);
         ASSERT_EQ(result.outcome, LoadOutcome::Loaded) << row.why;
         EXPECT_EQ(doc.horizontalAlignment, row.alignment) << row.why;
         EXPECT_EQ(doc.slot(document::CustomPageWidthSlot), row.width) << row.why;
@@ -173,10 +170,10 @@ TEST_F(BoundedReadingTest, ValuesOutOfRangeAreHeldWithANotice)
             EXPECT_EQ(result.notices[0].line, row.line);
         }
     }
-    writeBytes(file("h.kal"), kalFile({{HeightLine, "-5"}, {VerticalLine, "-3"}}));
     CalendarDocument doc;
     CalendarFileState state;
-    auto result = document::readCalendarFile(file("h.kal"), doc, state);
+    auto result =
+        readCalendarBytes("h.kal", kalFile({{HeightLine, "-5"}, {VerticalLine, "-3"}}), doc, state);
     EXPECT_EQ(doc.verticalAlignment, 1);
     EXPECT_EQ(doc.slot(document::CustomPageHeightSlot), "-5");
     EXPECT_EQ(result.notices.size(), 1u);

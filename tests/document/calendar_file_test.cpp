@@ -132,10 +132,10 @@ TEST_F(CalendarFileTest, AVersionTagThatIsNoNumberMeansTheOlderForm)
         lines.push_back("s" + std::to_string(slot));
         if (slot == 14 || slot == 16) lines.push_back("-1");
     }
-    writeBytes(file("old.kal"), crlfLines(lines));
     CalendarDocument doc;
     CalendarFileState state;
-    ASSERT_EQ(readCalendarFile(file("old.kal"), doc, state).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(readCalendarBytes("old.kal", crlfLines(lines), doc, state).outcome,
+              LoadOutcome::Loaded);
     EXPECT_EQ(doc.slot(1), "s1");
     EXPECT_EQ(doc.slot(30), "s30");
 }
@@ -148,10 +148,10 @@ TEST_F(CalendarFileTest, ReservedLinesAndFontsAreReadOverAndTheLastReservedLineP
         lines.push_back("s" + std::to_string(slot));
         if (slot == 14 || slot == 16) lines.push_back("-1");
     }
-    writeBytes(file("in.kal"), crlfLines(lines));
     CalendarDocument doc;
     CalendarFileState state;
-    ASSERT_EQ(readCalendarFile(file("in.kal"), doc, state).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(readCalendarBytes("in.kal", crlfLines(lines), doc, state).outcome,
+              LoadOutcome::Loaded);
     EXPECT_EQ(state.reservedLine, "r10");
     EXPECT_EQ(doc.headlineFontFace, "times new roman");
     EXPECT_EQ(doc.textFontFace, "times new roman");
@@ -192,10 +192,7 @@ TEST_F(CalendarFileTest, RoundTripKeepsEveryField)
 {
     CalendarDocument doc = filledDocument();
     CalendarFileState state;
-    ASSERT_EQ(writeCalendarFile(file("f.kal"), doc, state).outcome, SaveOutcome::Saved);
-    CalendarDocument back;
-    ASSERT_EQ(readCalendarFile(file("f.kal"), back, state).outcome, LoadOutcome::Loaded);
-    expectSameSavedContent(doc, back);
+    expectSameSavedContent(doc, calendarReadBack("f.kal", doc, state));
 }
 
 // Lines are read whole: a long headline no longer shifts the fields after it.
@@ -208,11 +205,8 @@ TEST_F(CalendarFileTest, LongLinesSurviveARoundTrip)
                     std::string(length, '1') + "\r\n" + std::string(length, 'y'));
         doc.setSlot(1, std::string(length, 'p'));
         CalendarFileState state;
-        ASSERT_EQ(writeCalendarFile(file("long.kal"), doc, state).outcome, SaveOutcome::Saved);
-        CalendarDocument back;
-        ASSERT_EQ(readCalendarFile(file("long.kal"), back, state).outcome, LoadOutcome::Loaded)
-            << length;
-        expectSameSavedContent(doc, back);
+        SCOPED_TRACE(length);
+        expectSameSavedContent(doc, calendarReadBack("long.kal", doc, state));
     }
 }
 
@@ -222,18 +216,17 @@ TEST_F(CalendarFileTest, LineFeedOnlyFilesReadLikeCrLfFiles)
     std::string lf;
     for (char c : crlf)
         if (c != '\r') lf += c;
-    writeBytes(file("lf.kal"), lf);
     CalendarDocument a, b;
     CalendarFileState state;
     ASSERT_EQ(readCalendarFile(DataDir / "version_1_4.kal", a, state).outcome, LoadOutcome::Loaded);
-    ASSERT_EQ(readCalendarFile(file("lf.kal"), b, state).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(readCalendarBytes("lf.kal", lf, b, state).outcome, LoadOutcome::Loaded);
     expectSameSavedContent(a, b);
     // The last line may lack its line end.
     ASSERT_EQ(writeCalendarFile(file("full.kal"), filledDocument(), state).outcome,
               SaveOutcome::Saved);
-    std::string full = readBytes(file("full.kal"));
-    writeBytes(file("open.kal"), full.substr(0, full.size() - 2));
-    ASSERT_EQ(readCalendarFile(file("open.kal"), b, state).outcome, LoadOutcome::Loaded);
+    const std::string full = readBytes(file("full.kal"));
+    ASSERT_EQ(readCalendarBytes("open.kal", full.substr(0, full.size() - 2), b, state).outcome,
+              LoadOutcome::Loaded);
     EXPECT_EQ(b.slot(30), "Feld 30");
 }
 
@@ -246,12 +239,12 @@ TEST_F(CalendarFileTest, AFileThatEndsEarlyIsRefusedAndTheDocumentKept)
     const CalendarDocument before = filledDocument();
     for (std::size_t kept = 0; kept < lines.size(); ++kept) {
         SCOPED_TRACE(kept);
-        writeBytes(file("cut.kal"),
-                   crlfLines({lines.begin(), lines.begin() + static_cast<long>(kept)}));
         CalendarDocument doc = before;
         CalendarFileState state;
         state.reservedLine = "alt";
-        auto result = readCalendarFile(file("cut.kal"), doc, state);
+        auto result = readCalendarBytes(
+            "cut.kal", crlfLines({lines.begin(), lines.begin() + static_cast<long>(kept)}), doc,
+            state);
         ASSERT_EQ(result.outcome, LoadOutcome::Failed);
         ASSERT_TRUE(result.problem);
         // Lines 31 and 34 start the blocks: a cut after them leaves the block without end.
@@ -282,10 +275,9 @@ TEST_F(CalendarFileTest, BinaryGarbageIsRefused)
         {"1.4\r\n\x1b[31m\r\n", 2, "escape character"},
     };
     for (const Row& r : rows) {
-        writeBytes(file("bin.kal"), r.bytes);
         CalendarDocument doc = before;
         CalendarFileState state;
-        auto result = readCalendarFile(file("bin.kal"), doc, state);
+        auto result = readCalendarBytes("bin.kal", r.bytes, doc, state);
         ASSERT_EQ(result.outcome, LoadOutcome::Failed) << r.why;
         EXPECT_EQ(result.problem->kind, FileProblemKind::NotText) << r.why;
         EXPECT_EQ(result.problem->line, r.line) << r.why;
@@ -302,10 +294,9 @@ TEST_F(CalendarFileTest, RandomBytesNeverCrashTheReader)
         // Half of the rounds without NUL and with many line ends, to get past line 1.
         for (char& c : bytes)
             c = round % 2 ? "ab\r\n-1|~"[random() % 8] : static_cast<char>(random() % 256);
-        writeBytes(file("random.kal"), bytes);
         CalendarDocument doc = filledDocument();
         CalendarFileState state;
-        auto result = readCalendarFile(file("random.kal"), doc, state);
+        auto result = readCalendarBytes("random.kal", bytes, doc, state);
         EXPECT_TRUE(result.outcome == LoadOutcome::Loaded ||
                     (result.outcome == LoadOutcome::Failed && result.problem));
     }
@@ -334,10 +325,7 @@ TEST_F(CalendarFileTest, ABlockTextOfMinusOneIsKept)
     doc.setSlot(document::DayInfoTextSlot, "-1");
     doc.setSlot(document::BottomTextSlot, "");
     CalendarFileState state;
-    ASSERT_EQ(writeCalendarFile(file("m.kal"), doc, state).outcome, SaveOutcome::Saved);
-    CalendarDocument back;
-    ASSERT_EQ(readCalendarFile(file("m.kal"), back, state).outcome, LoadOutcome::Loaded);
-    expectSameSavedContent(doc, back);
+    expectSameSavedContent(doc, calendarReadBack("m.kal", doc, state));
 }
 
 TEST_F(CalendarFileTest, FindsTheCharactersThatWouldNotReadBack)
@@ -374,10 +362,8 @@ TEST_F(CalendarFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed)
     EXPECT_EQ(refused.unsavable.size(), 3u);
     EXPECT_EQ(readBytes(file("f.kal")), "alt");
 
-    ASSERT_EQ(writeCalendarFile(file("f.kal"), doc, state, UnsavablePolicy::WriteAnyway).outcome,
-              SaveOutcome::Saved);
-    CalendarDocument back;
-    ASSERT_EQ(readCalendarFile(file("f.kal"), back, state).outcome, LoadOutcome::Loaded);
+    const CalendarDocument back =
+        calendarReadBack("f.kal", doc, state, UnsavablePolicy::WriteAnyway);
     EXPECT_EQ(back.headline(), "?");
     EXPECT_EQ(back.bottomText(), "a\rb");  // what the format has always made of "|"
     EXPECT_EQ(back.picturePath(2), "x y");

@@ -1,6 +1,8 @@
 #pragma once
-// A fresh folder per test, byte-exact file helpers and scripted answers for the file
-// selector and alerts.
+// A fresh folder per test, byte-exact file helpers, calendar and parameter files written
+// and read back, and scripted answers for the file selector and alerts.
+#include "document/calendar_file.h"
+#include "document/parameter_file.h"
 #include "document/user_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,18 @@
 namespace testfiles {
 
 namespace fs = std::filesystem;
+
+inline void writeBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+inline std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class TempFolderTest : public ::testing::Test {
 protected:
@@ -38,20 +52,50 @@ protected:
             names.push_back(entry.path().filename().string());
         return names;
     }
+
+    // A calendar file `name` of `bytes`, read into `doc` as the program reads it.
+    document::LoadResult readCalendarBytes(const std::string& name, const std::string& bytes,
+                                           document::CalendarDocument& doc,
+                                           document::CalendarFileState& state) const
+    {
+        writeBytes(file(name), bytes);
+        return document::readCalendarFile(file(name), doc, state);
+    }
+    // A parameter file "kalender.par" of `bytes`, read into `doc`.
+    document::LoadResult readParameterBytes(const std::string& bytes,
+                                            document::CalendarDocument& doc) const
+    {
+        writeBytes(file("kalender.par"), bytes);
+        return document::readParameterFile(doc, file("kalender.par"));
+    }
+    // `doc` saved as the calendar file `name` and read back into a fresh document; a save
+    // or load that does not succeed fails the test.
+    document::CalendarDocument
+    calendarReadBack(const std::string& name, const document::CalendarDocument& doc,
+                     document::CalendarFileState& state,
+                     document::UnsavablePolicy policy = document::UnsavablePolicy::Refuse) const
+    {
+        EXPECT_EQ(document::writeCalendarFile(file(name), doc, state, policy).outcome,
+                  document::SaveOutcome::Saved);
+        document::CalendarDocument back;
+        EXPECT_EQ(document::readCalendarFile(file(name), back, state).outcome,
+                  document::LoadOutcome::Loaded);
+        return back;
+    }
+    // The same through the parameter file "kalender.par".
+    document::CalendarDocument
+    parameterReadBack(const document::CalendarDocument& doc,
+                      document::UnsavablePolicy policy = document::UnsavablePolicy::Refuse) const
+    {
+        EXPECT_EQ(document::writeParameterFile(doc, file("kalender.par"), policy).outcome,
+                  document::SaveOutcome::Saved);
+        document::CalendarDocument back;
+        EXPECT_EQ(document::readParameterFile(back, file("kalender.par")).outcome,
+                  document::LoadOutcome::Loaded);
+        return back;
+    }
     fs::path folder;
 };
-
-inline void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-inline std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Joins lines with CR LF after each, as the files are written.
 inline std::string crlfLines(const std::vector<std::string>& lines)

@@ -70,8 +70,7 @@ TEST_F(ParameterFileTest, AShortFileIsTakenAsFarAsItGoes)
 {
     CalendarDocument doc;
     doc.setParameterLine(41, "ja");  // from before: must not survive
-    writeBytes(file("kalender.par"), crlfLines({"nein", "ja", "ja", "ja", ""}));
-    auto result = readParameterFile(doc, file("kalender.par"));
+    auto result = readParameterBytes(crlfLines({"nein", "ja", "ja", "ja", ""}), doc);
     EXPECT_EQ(result.outcome, LoadOutcome::LoadedIncomplete);
     ASSERT_TRUE(result.problem);
     EXPECT_EQ(result.problem->kind, FileProblemKind::EndsEarly);
@@ -88,8 +87,7 @@ TEST_F(ParameterFileTest, GarbageIsRefusedAndTheLinesKept)
 {
     CalendarDocument doc;
     doc.setParameterLine(1, "nein");
-    writeBytes(file("kalender.par"), std::string("ja\r\nja\r\n\x00\x01\x02", 11));
-    auto result = readParameterFile(doc, file("kalender.par"));
+    auto result = readParameterBytes(std::string("ja\r\nja\r\n\x00\x01\x02", 11), doc);
     EXPECT_EQ(result.outcome, LoadOutcome::Failed);
     EXPECT_EQ(result.problem->kind, FileProblemKind::NotText);
     EXPECT_EQ(result.problem->line, 3);
@@ -101,9 +99,7 @@ TEST_F(ParameterFileTest, LongNamesDoNotShiftTheLinesAfterThem)
     CalendarDocument doc;
     doc.setParameterLine(42, std::string(400, 'n'));
     doc.setParameterLine(43, "12");
-    ASSERT_EQ(writeParameterFile(doc, file("kalender.par")).outcome, SaveOutcome::Saved);
-    CalendarDocument back;
-    ASSERT_EQ(readParameterFile(back, file("kalender.par")).outcome, LoadOutcome::Loaded);
+    const CalendarDocument back = parameterReadBack(doc);
     EXPECT_EQ(back.parameterLine(42), std::string(400, 'n'));
     EXPECT_EQ(back.parameterLine(43), "12");
 }
@@ -119,11 +115,7 @@ TEST_F(ParameterFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed)
     auto refused = writeParameterFile(doc, file("kalender.par"));
     EXPECT_EQ(refused.outcome, SaveOutcome::Refused);
     EXPECT_EQ(readBytes(file("kalender.par")), "alt");
-    ASSERT_EQ(writeParameterFile(doc, file("kalender.par"), document::UnsavablePolicy::WriteAnyway)
-                  .outcome,
-              SaveOutcome::Saved);
-    CalendarDocument back;
-    ASSERT_EQ(readParameterFile(back, file("kalender.par")).outcome, LoadOutcome::Loaded);
+    const CalendarDocument back = parameterReadBack(doc, document::UnsavablePolicy::WriteAnyway);
     EXPECT_EQ(back.parameterLine(42), "?mega Tag");
 }
 

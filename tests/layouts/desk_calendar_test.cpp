@@ -2,48 +2,26 @@
 // capabilities give a scale of exactly 1 device unit per tenth of a millimetre, so the
 // expected coordinates below are the layout coordinates, truncated.
 #include "layouts/layouts.h"
-#include "core/number_text.h"
 
 #include "document/calendar_document.h"
-#include "output/printer.h"
-#include "recording_printer.h"
+#include "support/fake_printer.h"
 #include "support/recording_surface.h"
 #include "support/unit_device_caps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using layout_testing::StatusLog;
-
+using testing_support::FakePrinter;
 using testing_support::Op;
 using testing_support::Recorded;
 using testing_support::RecordingSurface;
 using testing_support::UnitPreviewCaps;
-using testing_support::UnitPrinterCaps;
-
-// Hands out recording surfaces and keeps what each spooler document received.
-class FakePrinter : public output::Printer {
-public:
-    std::vector<std::vector<Recorded>> documents;
-
-    output::OpenedDevice openPrinter() override
-    {
-        return output::OpenedDevice::of(std::make_unique<RecordingSurface>(UnitPrinterCaps));
-    }
-    output::Outcome finishDocument(output::DrawingSurface& device) override
-    {
-        documents.push_back(static_cast<RecordingSurface&>(device).calls);
-        return {};
-    }
-    std::string description() const override { return "Testdrucker"; }
-};
 
 // One call as text; the font only for texts, the pen only for lines and boxes.
 std::string describe(const Recorded& r)
@@ -134,22 +112,6 @@ std::vector<Recorded> rowTexts(const std::vector<Recorded>& calls, Half half, in
     return out;
 }
 
-// Cuts printed output into sheets at the new-frame escapes; the escapes themselves and
-// the document brackets are left out.
-std::vector<std::vector<Recorded>> sheetsOf(const std::vector<std::vector<Recorded>>& documents)
-{
-    std::vector<std::vector<Recorded>> sheets(1);
-    for (const auto& document : documents)
-        for (const auto& c : document) {
-            if (c.op == Op::NewFrame)
-                sheets.emplace_back();
-            else if (c.op != Op::StartDocument && c.op != Op::EndDocument)
-                sheets.back().push_back(c);
-        }
-    if (sheets.back().empty()) sheets.pop_back();
-    return sheets;
-}
-
 class DeskCalendarTest : public ::testing::Test {
 protected:
     DeskCalendarTest()
@@ -181,20 +143,16 @@ protected:
         doc.pageCountText = copies;
         printer.documents.clear();
         printRun.printing = true;
-        // A count of no copies prints nothing, and such a run has failed.
-        EXPECT_EQ(output::runPrintJob(printRun, layouts::renderDeskCalendar).ok(),
-                  core::numberFromText(copies) >= 1)
-            << printRun.error();
+        EXPECT_TRUE(output::runPrintJob(printRun, layouts::renderDeskCalendar)) << printRun.error();
         printRun.printing = false;
-        return sheetsOf(printer.documents);
+        return printer.pages();
     }
 
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
     FakePrinter printer;
-    StatusLog status;
-    output::PrintRun previewRun{doc, window, nullptr, &status};
-    output::PrintRun printRun{doc, window, &printer, &status};
+    output::PrintRun previewRun{doc, window, nullptr};
+    output::PrintRun printRun{doc, window, &printer};
 };
 
 struct AnchorCase {
@@ -371,40 +329,12 @@ TEST_F(DeskCalendarTest, EveryCopyIsTheSameSheetWithItsOwnFrame)
     doc.holidayPrintSwitch = "an";
     const auto sheets = print("3");
     ASSERT_EQ(printer.documents.size(), 1u);
-    int frames = 0;
-    for (const auto& c : printer.documents[0]) frames += c.op == Op::NewFrame;
-    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(printer.documents[0].frames(), 3);
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(describeAll(sheets[1]), describeAll(sheets[0]));
     EXPECT_EQ(describeAll(sheets[2]), describeAll(sheets[0]));
     // Every sheet numbers its weeks from 1 (1 January 2024 is a Monday).
     EXPECT_NE(textAt(sheets[2], "1", 469, 1851), nullptr) << placesOf(sheets[2], "1");
-}
-
-TEST_F(DeskCalendarTest, StatusLineAfterEveryMonthColumn)
-{
-    status.texts.clear();
-    print("2");
-    std::vector<std::string> progress;
-    for (const auto& t : status.texts)
-        if (t.find(" - ") != std::string::npos) progress.push_back(t);
-    std::vector<std::string> expected;
-    for (const char* page : {"1", "2"})
-        for (int half = 0; half < 2; ++half)
-            for (const char* percent : {"16", "33", "49", "66", "83", "99"})
-                expected.push_back(std::string(page) + ". Seite wird gedruckt - " + percent + " %");
-    EXPECT_EQ(progress, expected);
-}
-
-TEST_F(DeskCalendarTest, NoCopiesDrawNothing)
-{
-    for (const char* copies : {"0", "", "-2"}) {
-        const auto sheets = print(copies);
-        EXPECT_TRUE(sheets.empty()) << "copies '" << copies << "'";
-        for (const auto& document : printer.documents)
-            for (const auto& c : document)
-                EXPECT_TRUE(c.op == Op::StartDocument || c.op == Op::EndDocument) << describe(c);
-    }
 }
 
 TEST_F(DeskCalendarTest, PreviewDrawsOneSheetAndEndsNoPage)

@@ -3,8 +3,10 @@
 #include "layouts/month_picture.h"
 
 #include "document/calendar_document.h"
-#include "recording_printer.h"
 #include "support/bmp_builder.h"
+#include "support/print_log.h"
+#include "support/recording_surface.h"
+#include "support/unit_device_caps.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using layout_testing::Op;
-using layout_testing::RecordingSurface;
-using layout_testing::UnitPreviewCaps;
 using layouts::PaletteEntry;
 using testing_support::bmpBytes;
 using testing_support::BmpSpec;
+using testing_support::Op;
+using testing_support::PrintLog;
+using testing_support::RecordingSurface;
+using testing_support::UnitPreviewCaps;
 using testing_support::writeBytes;
 
 // A picture of width by height pixels at `bits` per pixel, changed further by `change`.
@@ -40,16 +43,6 @@ BmpSpec bmp(int width, int height, int bits = 24)
     return bmp(width, height, bits, [](BmpSpec&) {});
 }
 
-class AlertLog : public output::PrintObserver {
-public:
-    std::vector<std::string> alerts;
-    void alert(int icon, const std::string& text) override
-    {
-        EXPECT_EQ(icon, 1);
-        alerts.push_back(text);
-    }
-};
-
 const std::string CompressedText =
     " ist eine komprimierte Datei,|welche von diesem Programm nicht unterstützt wird !|"
     "Verwandeln Sie die BMP - Datei mit Ihrem Zeichenprogramm|in eine unkomprimierte BMP - Datei!";
@@ -66,6 +59,8 @@ protected:
     }
     ~MonthPictureTest() override
     {
+        // Every alert of the picture store shows the icon 1.
+        for (int icon : log.alertIcons) EXPECT_EQ(icon, 1);
         fs::current_path(previous);
         fs::remove_all(folder);
     }
@@ -83,7 +78,7 @@ protected:
     fs::path previous;
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
-    AlertLog log;
+    PrintLog log;
     layouts::MonthPicture store;
 };
 

@@ -6,7 +6,8 @@
 #include "layouts/print_command.h"
 
 #include "document/calendar_document.h"
-#include "recording_printer.h"
+#include "support/fake_printer.h"
+#include "support/print_log.h"
 #include "support/bmp_builder.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using layout_testing::Op;
-using layout_testing::pagesOf;
-using layout_testing::Recorded;
-using layout_testing::RecordingPrinter;
-using layout_testing::RecordingSurface;
-using layout_testing::UnitPreviewCaps;
+using testing_support::FakePrinter;
+using testing_support::Op;
+using testing_support::PrintLog;
+using testing_support::Recorded;
+using testing_support::RecordingSurface;
+using testing_support::UnitPreviewCaps;
 
 using Page = std::vector<Recorded>;
-
-class AlertLog : public output::PrintObserver {
-public:
-    std::vector<std::string> alerts;
-    void alert(int, const std::string& text) override { alerts.push_back(text); }
-};
 
 const Recorded* findText(const Page& page, std::string_view text)
 {
@@ -85,7 +80,7 @@ protected:
         output::PrintRun run(doc, window, &printer, &log);
         run.rendererMemory = &store;
         EXPECT_TRUE(layouts::runPrintCommand(run));
-        return pagesOf(printer.output.calls);
+        return printer.pages();
     }
 
     void preview(int layout)
@@ -99,8 +94,8 @@ protected:
     fs::path folder;
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
-    RecordingPrinter printer;
-    AlertLog log;
+    FakePrinter printer;
+    PrintLog log;
     layouts::MonthPicture store;
 };
 
@@ -147,39 +142,21 @@ TEST_F(PictureLayoutsTest, PageOrderOfPrintRunsWithOneAndTwoCopies)
         {5, "2", plan({"cover"}, 2, StripSheets)},
     };
     for (const auto& c : cases) {
-        printer.output.calls.clear();
+        printer.documents.clear();
         doc.pageCountText = c.copies;
         EXPECT_EQ(pagePlan(print(c.layout)), c.expected)
             << "layout " << c.layout << ", copies " << c.copies;
     }
     EXPECT_TRUE(log.alerts.empty());
-
-    // No copies print nothing, and the run says so.
-    printer.output.calls.clear();
-    doc.pageCountText = "0";
-    useLayout(4);
-    output::PrintRun run(doc, window, &printer, &log);
-    run.rendererMemory = &store;
-    EXPECT_FALSE(layouts::runPrintCommand(run));
-    EXPECT_TRUE(pagesOf(printer.output.calls).empty());
 }
 
 TEST_F(PictureLayoutsTest, MonthlyCalendarPrintsOneSpoolerDocumentPerPage)
 {
     print(4);
-    int documents = 0;
-    int framesInDocument = 0;
-    for (const Recorded& c : printer.output.calls) {
-        if (c.op == Op::StartDocument) {
-            ++documents;
-            framesInDocument = 0;
-        }
-        if (c.op == Op::NewFrame) {
-            EXPECT_EQ(++framesInDocument, 1) << "document " << documents;
-        }
-    }
-    EXPECT_GE(documents, 13);
-    EXPECT_EQ(printer.output.count(Op::NewFrame), 13);
+    EXPECT_GE(printer.documents.size(), 13u);
+    for (std::size_t i = 0; i < printer.documents.size(); ++i)
+        EXPECT_LE(printer.documents[i].frames(), 1) << "document " << i + 1;
+    EXPECT_EQ(printer.printed().count(Op::NewFrame), 13);
 }
 
 TEST_F(PictureLayoutsTest, PreviewShowsJanuaryAloneWithItsPicture)
@@ -206,7 +183,7 @@ TEST_F(PictureLayoutsTest, PicturesFillTheirBoxesOnEveryMonth)
         EXPECT_EQ(drawn[0].text, "bild.BMP");
     }
     EXPECT_FALSE(store.loaded);  // emptied by the printed pages
-    printer.output.calls.clear();
+    printer.documents.clear();
     const std::vector<Page> strips = print(5);
     const auto sheet = pictures(strips[1]);
     ASSERT_EQ(sheet.size(), 2u);

@@ -4,8 +4,7 @@
 
 #include "core/biorhythm.h"
 #include "document/calendar_document.h"
-#include "output/forwarding_surface.h"
-#include "output/printer.h"
+#include "support/fake_printer.h"
 #include "support/recording_surface.h"
 #include "support/unit_device_caps.h"
 
@@ -14,44 +13,17 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
+using testing_support::FakePrinter;
 using testing_support::Op;
 using testing_support::Recorded;
 using testing_support::RecordingSurface;
 using testing_support::UnitPreviewCaps;
-using testing_support::UnitPrinterCaps;
-
-// Hands out a fresh recording surface for every spooler document, as a real printer
-// hands out a fresh device context, and keeps them all.
-class FakePrinter : public output::Printer {
-public:
-    std::vector<std::unique_ptr<RecordingSurface>> documents;
-
-    output::OpenedDevice openPrinter() override
-    {
-        documents.push_back(std::make_unique<RecordingSurface>(UnitPrinterCaps));
-        return output::OpenedDevice::of(std::make_unique<Device>(*documents.back()));
-    }
-    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
-    std::string description() const override { return "Testdrucker"; }
-
-private:
-    // Forwards to a surface the printer keeps, so the recording outlives the print run.
-    class Device : public output::ForwardingSurface {
-    public:
-        explicit Device(RecordingSurface& r) : m_r(r) {}
-
-    private:
-        output::DrawingSurface& target() const override { return m_r; }
-        RecordingSurface& m_r;
-    };
-};
 
 using Page = std::vector<Recorded>;
 
@@ -173,17 +145,7 @@ protected:
         run.monthFrom = monthFrom;
         run.monthTo = monthTo;
         EXPECT_TRUE(output::runPrintJob(run, layouts::renderPlanner)) << run.error();
-        std::vector<Page> pages(1);
-        for (const auto& document : printer.documents)
-            for (const Recorded& c : document->calls) {
-                if (c.op == Op::NewFrame)
-                    pages.emplace_back();
-                else if (c.op != Op::StartDocument && c.op != Op::EndDocument)
-                    pages.back().push_back(c);
-            }
-        EXPECT_TRUE(pages.back().empty()) << "drawing after the last page was ended";
-        pages.pop_back();
-        return pages;
+        return printer.pages();
     }
 
     Page preview()

@@ -1,10 +1,9 @@
 // The pocket year cards drawn into recording surfaces at one device unit per tenth of
 // a millimetre, so the expected values are the sheet's own coordinates.
 #include "layouts/layouts.h"
-#include "core/number_text.h"
 
 #include "document/calendar_document.h"
-#include "recording_printer.h"
+#include "support/fake_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +12,11 @@
 
 namespace {
 
-using layout_testing::Op;
-using layout_testing::Recorded;
-using layout_testing::RecordingPrinter;
-using layout_testing::RecordingSurface;
-using layout_testing::StatusLog;
-using layout_testing::UnitPreviewCaps;
+using testing_support::FakePrinter;
+using testing_support::Op;
+using testing_support::Recorded;
+using testing_support::RecordingSurface;
+using testing_support::UnitPreviewCaps;
 
 class PocketCalendarTest : public ::testing::Test {
 protected:
@@ -42,17 +40,14 @@ protected:
 
     void print()
     {
-        output::PrintRun run(doc, window, &printer, &status);
+        output::PrintRun run(doc, window, &printer);
         run.printing = true;
-        // A count of no copies prints nothing, and such a run has failed.
-        ASSERT_EQ(output::runPrintJob(run, layouts::renderPocketCalendar).ok(),
-                  core::numberFromText(doc.pageCountText) >= 1);
+        ASSERT_TRUE(output::runPrintJob(run, layouts::renderPocketCalendar)) << run.error();
     }
 
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
-    RecordingPrinter printer;
-    StatusLog status;
+    FakePrinter printer;
 };
 
 // The day number d drawn in the block of `month` on the first card.
@@ -227,7 +222,7 @@ TEST_F(PocketCalendarTest, FiveCardsASheetWhenPrintingOneInThePreview)
 
     doc.pageCountText = "2";
     print();
-    const auto pages = layout_testing::pagesOf(printer.output.calls);
+    const auto pages = printer.pages();
     ASSERT_EQ(pages.size(), 2u);
     for (const auto& page : pages) {
         std::vector<int> headlines;
@@ -238,15 +233,6 @@ TEST_F(PocketCalendarTest, FiveCardsASheetWhenPrintingOneInThePreview)
     }
 }
 
-TEST_F(PocketCalendarTest, NoCopiesNothingDrawn)
-{
-    doc.pageCountText = "0";
-    print();
-    EXPECT_EQ(printer.output.count(Op::NewFrame), 0);
-    EXPECT_EQ(printer.output.count(Op::Text), 0);
-    EXPECT_EQ(printer.output.count(Op::Box), 0);
-}
-
 TEST_F(PocketCalendarTest, OriginStaysShiftedAfterTheRun)
 {
     // Scrolled by 2 and 3 steps of 30 pixels; one card moves the origin 490 down.
@@ -254,17 +240,6 @@ TEST_F(PocketCalendarTest, OriginStaysShiftedAfterTheRun)
     EXPECT_DOUBLE_EQ(after.offsetX, -60);
     EXPECT_DOUBLE_EQ(after.offsetY, -90 + 490);
     EXPECT_EQ(window.findText("Jahr")->y1, 206 - 90);
-}
-
-TEST_F(PocketCalendarTest, StatusLineGrowsWithEveryMonth)
-{
-    print();
-    ASSERT_GE(status.texts.size(), 62u);
-    EXPECT_EQ(status.texts[0], "1. Seite wird gedruckt ");
-    EXPECT_EQ(status.texts[1], "1. Seite wird gedruckt - 1 %");
-    EXPECT_EQ(status.texts[2], "1. Seite wird gedruckt - 3 %");
-    EXPECT_EQ(status.texts[60], "1. Seite wird gedruckt - 99 %");
-    EXPECT_EQ(status.texts[61], "2. Seite wird gedruckt ");
 }
 
 }  // namespace

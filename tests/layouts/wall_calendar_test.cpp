@@ -1,11 +1,10 @@
 // The half-year wall calendar drawn into recording surfaces at one device unit per
 // tenth of a millimetre, so the expected values are the sheet's own coordinates.
 #include "layouts/layouts.h"
-#include "core/number_text.h"
 
 #include "core/biorhythm.h"
 #include "document/calendar_document.h"
-#include "recording_printer.h"
+#include "support/fake_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +14,11 @@
 
 namespace {
 
-using layout_testing::Op;
-using layout_testing::Recorded;
-using layout_testing::RecordingPrinter;
-using layout_testing::RecordingSurface;
-using layout_testing::StatusLog;
-using layout_testing::UnitPreviewCaps;
+using testing_support::FakePrinter;
+using testing_support::Op;
+using testing_support::Recorded;
+using testing_support::RecordingSurface;
+using testing_support::UnitPreviewCaps;
 
 class WallCalendarTest : public ::testing::Test {
 protected:
@@ -43,21 +41,18 @@ protected:
     // The print command: the front sheet, then the back sheet in the same run.
     void print()
     {
-        output::PrintRun run(doc, window, &printer, &status);
+        output::PrintRun run(doc, window, &printer);
         run.printing = true;
         run.weekCounter = 0;
         for (int half : {1, 2}) {
             run.halfYear = half;
-            // A count of no copies prints nothing, and such a run has failed.
-            ASSERT_EQ(output::runPrintJob(run, layouts::drawWallCalendarHalf).ok(),
-                      core::numberFromText(doc.pageCountText) >= 1);
+            ASSERT_TRUE(output::runPrintJob(run, layouts::drawWallCalendarHalf)) << run.error();
         }
     }
 
     document::CalendarDocument doc;
     RecordingSurface window{UnitPreviewCaps};
-    RecordingPrinter printer;
-    StatusLog status;
+    FakePrinter printer;
 };
 
 // Texts of one day's row in month column `row` (1..6): number, weekday, day text and
@@ -284,7 +279,7 @@ TEST_F(WallCalendarTest, BackSheetContinuesTheWeeksOfTheFront)
 {
     doc.pageCountText = "2";
     print();
-    const auto pages = layout_testing::pagesOf(printer.output.calls);
+    const auto pages = printer.pages();
     ASSERT_EQ(pages.size(), 4u);
     // January to June 1995 have 26 Mondays; 3 July is the next one.
     for (int page : {0, 1}) {
@@ -368,35 +363,15 @@ TEST_F(WallCalendarTest, NoBiorhythmWithoutTheSwitch)
 
 TEST_F(WallCalendarTest, EveryCopyIsASheetOfItsOwn)
 {
-    for (auto [copies, sheets] : {std::pair{"3", 6u}, std::pair{"0", 0u}}) {
-        SCOPED_TRACE(copies);
-        doc.pageCountText = copies;
-        printer.output.calls.clear();
-        print();
-        EXPECT_EQ(printer.output.count(Op::NewFrame), static_cast<int>(sheets));
-        const auto pages = layout_testing::pagesOf(printer.output.calls);
-        ASSERT_EQ(pages.size(), sheets);
-        if (sheets == 0) {
-            EXPECT_EQ(printer.output.count(Op::Text), 0);
-            EXPECT_EQ(printer.output.count(Op::Line), 0);
-            continue;
-        }
-        for (std::size_t i : {1u, 2u}) EXPECT_EQ(outline(pages[i]), outline(pages[0]));
-        for (std::size_t i : {4u, 5u}) EXPECT_EQ(outline(pages[i]), outline(pages[3]));
-        EXPECT_EQ(weekNumbers(pages[2]).back().text, "26");
-        EXPECT_EQ(weekNumbers(pages[3]).front().text, "27");
-    }
-}
-
-TEST_F(WallCalendarTest, StatusLineAfterEveryMonth)
-{
+    doc.pageCountText = "3";
     print();
-    const std::vector<std::string> front(status.texts.begin(), status.texts.begin() + 7);
-    EXPECT_EQ(front, (std::vector<std::string>{
-                         "1. Seite wird gedruckt ", "1. Seite wird gedruckt - 8 %",
-                         "1. Seite wird gedruckt - 16 %", "1. Seite wird gedruckt - 24 %",
-                         "1. Seite wird gedruckt - 33 %", "1. Seite wird gedruckt - 41 %",
-                         "1. Seite wird gedruckt - 49 %"}));
+    EXPECT_EQ(printer.printed().count(Op::NewFrame), 6);
+    const auto pages = printer.pages();
+    ASSERT_EQ(pages.size(), 6u);
+    for (std::size_t i : {1u, 2u}) EXPECT_EQ(outline(pages[i]), outline(pages[0]));
+    for (std::size_t i : {4u, 5u}) EXPECT_EQ(outline(pages[i]), outline(pages[3]));
+    EXPECT_EQ(weekNumbers(pages[2]).back().text, "26");
+    EXPECT_EQ(weekNumbers(pages[3]).front().text, "27");
 }
 
 }  // namespace

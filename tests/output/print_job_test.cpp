@@ -24,8 +24,8 @@ const std::string YearMessage = "Bitte geben Sie ein Kalenderjahr zwischen 1 und
 struct Bench {
     CalendarDocument doc;
     RecordingSurface window{Screen};
-    FakePrinter printer;
-    LoggingObserver observer;
+    FakePrinter printer{Printer300Dpi};
+    PrintLog observer;
     PrintRun run{doc, window, &printer, &observer};
 
     Bench()
@@ -38,13 +38,13 @@ struct Bench {
     std::vector<std::string> documentNames() const
     {
         std::vector<std::string> names;
-        for (const auto& d : printer.documents) names.push_back(d.name);
+        for (const auto& d : printer.documents) names.push_back(d.name());
         return names;
     }
     int framesPrinted() const
     {
         int n = 0;
-        for (const auto& d : printer.documents) n += d.frames;
+        for (const auto& d : printer.documents) n += d.frames();
         return n;
     }
     bool reportedSuccess() const
@@ -68,12 +68,12 @@ TEST(PrintJob, SixtyPagesAreCutIntoThreeSpoolerDocuments)
 
     // The count runs one page ahead of the drawing: 24 pages, then 25, then the rest.
     ASSERT_EQ(b.documentNames(), (std::vector<std::string>{"MV1", "MV25", "MV50"}));
-    EXPECT_EQ(b.printer.documents[0].texts, pageLabels(1, 24));
-    EXPECT_EQ(b.printer.documents[1].texts, pageLabels(25, 49));
-    EXPECT_EQ(b.printer.documents[2].texts, pageLabels(50, 60));
-    EXPECT_EQ(b.printer.documents[0].frames, 24);
-    EXPECT_EQ(b.printer.documents[1].frames, 25);
-    EXPECT_EQ(b.printer.documents[2].frames, 11);
+    EXPECT_EQ(b.printer.documents[0].texts(), pageLabels(1, 24));
+    EXPECT_EQ(b.printer.documents[1].texts(), pageLabels(25, 49));
+    EXPECT_EQ(b.printer.documents[2].texts(), pageLabels(50, 60));
+    EXPECT_EQ(b.printer.documents[0].frames(), 24);
+    EXPECT_EQ(b.printer.documents[1].frames(), 25);
+    EXPECT_EQ(b.printer.documents[2].frames(), 11);
     EXPECT_EQ(b.run.documentsDelivered(), 3);
     EXPECT_EQ(b.observer.statuses.back(), "60 Seiten gedruckt");
     EXPECT_EQ(b.run.pageCount(), 0);
@@ -90,13 +90,13 @@ TEST(PrintJob, ARendererThatCutsEveryPageSendsEachPageAsItsOwnDocument)
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         const auto& d = b.printer.documents[static_cast<std::size_t>(i)];
-        EXPECT_EQ(d.name, "MV" + std::to_string(i + 1));
-        EXPECT_EQ(d.texts, pageLabels(i + 1, i + 1));
-        EXPECT_EQ(d.frames, 1);
+        EXPECT_EQ(d.name(), "MV" + std::to_string(i + 1));
+        EXPECT_EQ(d.texts(), pageLabels(i + 1, i + 1));
+        EXPECT_EQ(d.frames(), 1);
     }
     // The new page after the last one opens a document that stays empty.
-    EXPECT_EQ(b.printer.documents[12].name, "MV13");
-    EXPECT_EQ(b.printer.documents[12].frames, 0);
+    EXPECT_EQ(b.printer.documents[12].name(), "MV13");
+    EXPECT_EQ(b.printer.documents[12].frames(), 0);
     EXPECT_EQ(b.observer.statuses.back(), "12 Seiten gedruckt");
 }
 
@@ -196,9 +196,9 @@ TEST(PrintJob, CustomFormatStretchesEveryDocumentButNotTheAlignment)
     ASSERT_EQ(b.printer.documents.size(), 2u);
     // 2000 * 1.18095 / 2 + 118.09 (10 mm at full scale) = 1299.05
     for (const auto& d : b.printer.documents) {
-        for (const auto& c : d.calls) {
+        for (const auto& c : d.calls()) {
             if (c.op == Op::Text) {
-                EXPECT_EQ(c.x1, 1299) << d.name << " page " << c.text;
+                EXPECT_EQ(c.x1, 1299) << d.name() << " page " << c.text;
             }
         }
     }
@@ -291,7 +291,7 @@ TEST(PrintJob, ARunAfterAFailureStartsClean)
     EXPECT_TRUE(output::runPrintJob(b.run, renderPages<1>));
     EXPECT_TRUE(b.run.error().empty());
     EXPECT_EQ(b.run.documentsDelivered(), 1);
-    EXPECT_EQ(b.printer.documents[0].frames, 1);
+    EXPECT_EQ(b.printer.documents[0].frames(), 1);
 }
 
 TEST(PrintJob, AnUnusableYearDrawsNothing)

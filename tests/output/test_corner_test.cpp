@@ -38,16 +38,16 @@ TEST(TestCorner, CornerFollowsTheAlignmentWhileTheInstructionsStay)
         doc.setSlot(document::CustomPageWidthSlot, "105");
         doc.setSlot(document::CustomPageHeightSlot, "148.5");
         RecordingSurface window;
-        FakePrinter printer;
+        FakePrinter printer{Printer300Dpi};
         PrintRun run(doc, window, &printer);
 
         ASSERT_TRUE(output::printTestCorner(run));
         ASSERT_EQ(printer.documents.size(), 1u);
         const SpooledDocument& d = printer.documents[0];
-        EXPECT_EQ(d.frames, 1);
+        EXPECT_EQ(d.frames(), 1);
 
         std::vector<testing_support::Recorded> lines, texts;
-        for (const auto& call : d.calls) {
+        for (const auto& call : d.calls()) {
             if (call.op == Op::Line) lines.push_back(call);
             if (call.op == Op::Text) texts.push_back(call);
         }
@@ -78,23 +78,23 @@ TEST(TestCorner, KeepsThePageCountOfTheDialog)
 {
     CalendarDocument doc;
     RecordingSurface window;
-    FakePrinter printer;
+    FakePrinter printer{Printer300Dpi};
     PrintRun run(doc, window, &printer);
     run.printing = true;
     for (int page = 1; page <= 7; ++page) run.newPage();
     run.printing = false;
     ASSERT_TRUE(output::printTestCorner(run));
     EXPECT_EQ(run.pageCount(), 7);
-    EXPECT_EQ(printer.documents.at(0).name, "MV7");
+    EXPECT_EQ(printer.documents.at(0).name(), "MV7");
 }
 
 TEST(TestCorner, UnreachablePrinterFailsWithItsReason)
 {
     CalendarDocument doc;
     RecordingSurface window;
-    FakePrinter printer;
+    FakePrinter printer{Printer300Dpi};
     printer.reachable = false;
-    LoggingObserver observer;
+    PrintLog observer;
     PrintRun run(doc, window, &printer, &observer);
 
     EXPECT_FALSE(output::printTestCorner(run));

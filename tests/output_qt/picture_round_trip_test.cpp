@@ -7,6 +7,7 @@
 
 #include "document/calendar_document.h"
 #include "support/bmp_builder.h"
+#include "support/print_log.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -28,12 +29,6 @@ namespace fs = std::filesystem;
 using testing_support::bmpBytes;
 using testing_support::BmpSpec;
 using testing_support::writeBytes;
-
-class AlertLog : public output::PrintObserver {
-public:
-    std::vector<std::string> alerts;
-    void alert(int, const std::string& text) override { alerts.push_back(text); }
-};
 
 // 18 by 13 pixels: at a tenth of the layout scale each fills a 10 by 10 block of the
 // large box, which begins at (20, 60).
@@ -67,7 +62,7 @@ DrawnPicture drawAsMonthPicture(const fs::path& file)
     doc.setSlot(document::FirstPicturePathSlot, file.string());
     QImage page(210, 297, QImage::Format_RGB32);
     page.fill(Qt::white);
-    AlertLog log;
+    testing_support::PrintLog log;
     {
         output::qt::QPainterSurface surface(page, output::DeviceCaps{210, 297, 210, 297});
         output::PrintRun run(doc, surface, nullptr, &log);

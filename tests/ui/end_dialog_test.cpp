@@ -12,16 +12,13 @@ namespace {
 
 using ui::MainWindow;
 
-class EndDialogTest : public UiTest {
+class EndDialogTest : public StartedUiTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        ASSERT_TRUE(start());
-        answers.forget();
+        ASSERT_NO_FATAL_FAILURE(StartedUiTest::SetUp());
         type(MainWindow, ui::HeadlineEdit, "getippt");
     }
-    std::string path(const char* name) const { return (dir() / name).string(); }
 };
 
 TEST_F(EndDialogTest, EndEndsTheProgram)

@@ -9,16 +9,7 @@ namespace {
 
 using ui::MainWindow;
 
-class FileButtonsTest : public UiTest {
-protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ASSERT_TRUE(start());  // no default.kal: the selector is cancelled
-        answers.forget();
-    }
-    std::string path(const char* name) const { return (dir() / name).string(); }
-};
+class FileButtonsTest : public StartedUiTest {};
 
 TEST_F(FileButtonsTest, SaveWritesWhatIsTypedAndLoadBringsItBack)
 {

@@ -13,16 +13,8 @@ namespace {
 using ui::DayInfoEdit;
 using ui::MainWindow;
 
-class ImportCommandTest : public UiTest {
+class ImportCommandTest : public StartedUiTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ASSERT_TRUE(start());
-        answers.forget();
-    }
-    std::string path(const char* name) const { return (dir() / name).string(); }
-
     // Chooses the entry from the field's context menu, as the right mouse button shows it.
     void chooseImport()
     {

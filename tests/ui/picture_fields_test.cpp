@@ -19,15 +19,8 @@ using ui::PreviewWindow;
 
 constexpr int MarchField = ui::FirstSlotEditId + 3;
 
-class PictureFieldsTest : public UiTest {
+class PictureFieldsTest : public StartedUiTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ASSERT_TRUE(start());
-        answers.forget();
-    }
-
     void doubleClick(int id)
     {
         QTest::mouseDClick(control(MainWindow, id), Qt::LeftButton);

@@ -28,13 +28,11 @@ QRect drawnArea(const QImage& image)
     return area;
 }
 
-class PreviewTest : public UiTest {
+class PreviewTest : public StartedUiTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        ASSERT_TRUE(start());
-        answers.forget();
+        ASSERT_NO_FATAL_FAILURE(StartedUiTest::SetUp());
         type(MainWindow, ui::CalendarYearEdit, "2024");
     }
 

@@ -20,13 +20,11 @@ namespace {
 using ui::MainWindow;
 using ui::PrintDialogWindow;
 
-class PrintDialogTest : public UiTest {
+class PrintDialogTest : public StartedUiTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        ASSERT_TRUE(start());
-        answers.forget();
+        ASSERT_NO_FATAL_FAILURE(StartedUiTest::SetUp());
         type(MainWindow, ui::CalendarYearEdit, "2024");
     }
 

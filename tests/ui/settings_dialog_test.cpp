@@ -13,13 +13,11 @@ namespace {
 using ui::MainWindow;
 using ui::SettingsDialogWindow;
 
-class SettingsDialogTest : public UiTest {
+class SettingsDialogTest : public StartedUiTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        ASSERT_TRUE(start());
-        answers.forget();
+        ASSERT_NO_FATAL_FAILURE(StartedUiTest::SetUp());
         click(MainWindow, ui::OptionsButton);
         ASSERT_TRUE(toolkit().windowExists(SettingsDialogWindow));
     }

@@ -164,4 +164,19 @@ private:
     std::unique_ptr<ui::Application> m_application;
 };
 
+// The program started in the calendar edition, with the start-up's questions (no
+// default.kal: the file selector is cancelled) forgotten; what most window tests begin with.
+class StartedUiTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(start());
+        answers.forget();
+    }
+
+    // A file in the test's directory.
+    std::string path(const char* name) const { return (dir() / name).string(); }
+};
+
 }  // namespace ui_test
