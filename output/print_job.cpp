@@ -231,7 +231,7 @@ bool refuseEmptyRun(PrintRun& run, LayoutRenderer renderer)
         run.fail(NoPageMessage);
     else
         return false;
-    run.setStatus(run.error());
+    run.setStatus(run.outcome().problem());
     return true;
 }
 
@@ -240,10 +240,10 @@ void finishPrinting(PrintRun& run)
     run.closeJob();
     const int pages = run.pageCount() - 1;
     // Whatever the reason, a run that delivered no page has failed.
-    if (run.error().empty() && pages <= 0) run.fail(NothingPrintedMessage);
+    if (run.outcome().ok() && pages <= 0) run.fail(NothingPrintedMessage);
     // Pages that went nowhere are not reported as printed.
-    if (!run.error().empty())
-        run.setStatus(run.error());
+    if (!run.outcome().ok())
+        run.setStatus(run.outcome().problem());
     else if (copiesCut(run.document.pageCountText))
         run.setStatus(std::to_string(pages) + " Seiten gedruckt. " + cutCopiesNotice());
     else
@@ -258,7 +258,7 @@ Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
     const std::optional<int> year = run.document.usableCalendarYear();
     if (!year) {
         run.fail(YearMessage);
-        if (run.printing) run.setStatus(run.error());
+        if (run.printing) run.setStatus(run.outcome().problem());
         return run.outcome();
     }
     if (refuseEmptyRun(run, renderer)) return run.outcome();

@@ -136,10 +136,8 @@ public:
     std::string observance(int day, int month) const;
     std::array<int, 4> biorhythm(int day, int month) const;
 
-    // A failure seen during the run (no printer, a document not delivered), as a German
-    // sentence; empty when the run went well.
-    const std::string& error() const { return m_error; }
-    // The run so far: failed with error() as soon as something went wrong.
+    // The run so far: failed as soon as something went wrong (no printer, a document
+    // not delivered), with the first failure's sentence.
     Outcome outcome() const;
     // Spooler documents delivered in this run.
     int documentsDelivered() const { return m_documentsDelivered; }

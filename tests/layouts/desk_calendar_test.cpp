@@ -143,7 +143,7 @@ protected:
         doc.pageCountText = copies;
         printer.documents.clear();
         printRun.printing = true;
-        EXPECT_TRUE(output::runPrintJob(printRun, layouts::renderDeskCalendar)) << printRun.error();
+        EXPECT_EQ(output::runPrintJob(printRun, layouts::renderDeskCalendar).problem(), "");
         printRun.printing = false;
         return printer.pages();
     }

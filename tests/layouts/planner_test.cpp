@@ -144,7 +144,7 @@ protected:
         run.printing = true;
         run.monthFrom = monthFrom;
         run.monthTo = monthTo;
-        EXPECT_TRUE(output::runPrintJob(run, layouts::renderPlanner)) << run.error();
+        EXPECT_EQ(output::runPrintJob(run, layouts::renderPlanner).problem(), "");
         return printer.pages();
     }
 

@@ -42,7 +42,7 @@ protected:
     {
         output::PrintRun run(doc, window, &printer);
         run.printing = true;
-        ASSERT_TRUE(output::runPrintJob(run, layouts::renderPocketCalendar)) << run.error();
+        ASSERT_EQ(output::runPrintJob(run, layouts::renderPocketCalendar).problem(), "");
     }
 
     document::CalendarDocument doc;

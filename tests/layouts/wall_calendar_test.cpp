@@ -46,7 +46,7 @@ protected:
         run.weekCounter = 0;
         for (int half : {1, 2}) {
             run.halfYear = half;
-            ASSERT_TRUE(output::runPrintJob(run, layouts::drawWallCalendarHalf)) << run.error();
+            ASSERT_EQ(output::runPrintJob(run, layouts::drawWallCalendarHalf).problem(), "");
         }
     }
 

@@ -77,7 +77,7 @@ TEST(PrintJob, SixtyPagesAreCutIntoThreeSpoolerDocuments)
     EXPECT_EQ(b.run.documentsDelivered(), 3);
     EXPECT_EQ(b.observer.statuses.back(), "60 Seiten gedruckt");
     EXPECT_EQ(b.run.pageCount(), 0);
-    EXPECT_TRUE(b.run.error().empty());
+    EXPECT_TRUE(b.run.outcome().ok());
     EXPECT_TRUE(b.window.calls.empty());
 }
 
@@ -172,17 +172,16 @@ TEST(PrintJob, ARunThatDeliversNoPageFails)
         SCOPED_TRACE(c.name);
         Bench b;
         b.doc.pageCountText = c.copies;
-        EXPECT_FALSE(output::runPrintJob(b.run, c.renderer));
-        EXPECT_TRUE(b.run.error().ends_with(c.errorEnd)) << b.run.error();
-        EXPECT_EQ(b.observer.statuses.back(), b.run.error());
+        const std::string problem = output::runPrintJob(b.run, c.renderer).problem();
+        EXPECT_TRUE(problem.ends_with(c.errorEnd)) << problem;
+        EXPECT_EQ(b.observer.statuses.back(), problem);
         EXPECT_FALSE(b.reportedSuccess());
         EXPECT_EQ(b.printer.openAttempts, c.openAttempts);
     }
     // The preview of a layout without a renderer says so as well (a PNG export was blank).
     Bench preview;
     preview.run.printing = false;
-    EXPECT_FALSE(output::runPrintJob(preview.run, nullptr));
-    EXPECT_EQ(preview.run.error(), noPage);
+    EXPECT_EQ(output::runPrintJob(preview.run, nullptr).problem(), noPage);
 }
 
 TEST(PrintJob, CustomFormatStretchesEveryDocumentButNotTheAlignment)
@@ -267,8 +266,7 @@ TEST(PrintJob, AFailedPrinterIsReportedAndNothingCountsAsPrinted)
         PrintRun run(b.doc, b.window, c.hasPrinter ? &b.printer : nullptr, &b.observer);
         run.printing = true;
 
-        EXPECT_FALSE(output::runPrintJob(run, renderPages<60>));
-        EXPECT_EQ(run.error(), c.error);
+        EXPECT_EQ(output::runPrintJob(run, renderPages<60>).problem(), c.error);
         EXPECT_EQ(b.printer.openAttempts, c.hasPrinter ? 1 : 0);
         EXPECT_EQ(b.printer.documents.size(), c.documentsHandedBack);
         EXPECT_EQ(run.documentsDelivered(), 0);
@@ -288,8 +286,7 @@ TEST(PrintJob, ARunAfterAFailureStartsClean)
     b.printer.reachable = false;
     ASSERT_FALSE(output::runPrintJob(b.run, renderPages<1>));
     b.printer.reachable = true;
-    EXPECT_TRUE(output::runPrintJob(b.run, renderPages<1>));
-    EXPECT_TRUE(b.run.error().empty());
+    EXPECT_EQ(output::runPrintJob(b.run, renderPages<1>).problem(), "");
     EXPECT_EQ(b.run.documentsDelivered(), 1);
     EXPECT_EQ(b.printer.documents[0].frames(), 1);
 }
@@ -302,8 +299,7 @@ TEST(PrintJob, AnUnusableYearDrawsNothing)
             Bench b;
             b.doc.setSlot(document::CalendarYearTextSlot, year);
             b.run.printing = printing;
-            EXPECT_FALSE(output::runPrintJob(b.run, renderPages<3>));
-            EXPECT_EQ(b.run.error(), YearMessage);
+            EXPECT_EQ(output::runPrintJob(b.run, renderPages<3>).problem(), YearMessage);
             EXPECT_EQ(b.printer.openAttempts, 0);
             EXPECT_TRUE(b.window.calls.empty());
             EXPECT_FALSE(b.reportedSuccess());

@@ -97,8 +97,7 @@ TEST(TestCorner, UnreachablePrinterFailsWithItsReason)
     PrintLog observer;
     PrintRun run(doc, window, &printer, &observer);
 
-    EXPECT_FALSE(output::printTestCorner(run));
-    EXPECT_EQ(run.error(), "Der Drucker \"Test\" antwortet nicht.");
+    EXPECT_EQ(output::printTestCorner(run).problem(), "Der Drucker \"Test\" antwortet nicht.");
     EXPECT_TRUE(window.calls.empty());
     EXPECT_EQ(observer.log, (std::vector<std::string>{"open", "close"}));
 }

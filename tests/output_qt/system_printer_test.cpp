@@ -218,7 +218,7 @@ struct RunBench {
 TEST_F(PrintServiceTest, LongRunArrivesAsJobsOfItsSpoolerDocuments)
 {
     RunBench bench;
-    ASSERT_TRUE(output::runPrintJob(bench.run, thirtyPages)) << bench.run.error();
+    ASSERT_EQ(output::runPrintJob(bench.run, thirtyPages).problem(), "");
     EXPECT_EQ(bench.run.documentsDelivered(), 2);
 
     const std::vector<Job> jobs = newJobs(2);
@@ -234,7 +234,7 @@ TEST_F(PrintServiceTest, LongRunArrivesAsJobsOfItsSpoolerDocuments)
 TEST_F(PrintServiceTest, TestCornerLandsTwoCentimetresIn)
 {
     RunBench bench;
-    ASSERT_TRUE(output::printTestCorner(bench.run)) << bench.run.error();
+    ASSERT_EQ(output::printTestCorner(bench.run).problem(), "");
     const std::vector<Job> jobs = newJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(output_qt_test::pdfInfo(jobs[0].data)->pages, 1);
@@ -250,10 +250,9 @@ TEST_F(PrintServiceTest, RunWithoutItsQueueFailsAndDeliversNothing)
 {
     removeQueue();
     RunBench bench;
-    EXPECT_FALSE(output::runPrintJob(bench.run, thirtyPages));
+    const std::string problem = output::runPrintJob(bench.run, thirtyPages).problem();
     EXPECT_EQ(bench.run.documentsDelivered(), 0);
-    EXPECT_NE(bench.run.error().find("kein Standarddrucker"), std::string::npos)
-        << bench.run.error();
+    EXPECT_NE(problem.find("kein Standarddrucker"), std::string::npos) << problem;
     EXPECT_TRUE(newJobs(0).empty());
 }
 
