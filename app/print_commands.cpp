@@ -37,7 +37,7 @@ public:
     }
     const std::string& lastText() const { return m_last; }
     // An alert's lines, one a line; the run goes on.
-    void alert(int /*icon*/, const std::string& text) override
+    void alert(document::AlertIcon /*icon*/, const std::string& text) override
     {
         std::string lines = text;
         std::replace(lines.begin(), lines.end(), '|', '\n');

@@ -9,8 +9,6 @@ namespace layouts {
 
 namespace {
 
-constexpr int ExclamationIcon = 1;
-
 std::string compressedText(const std::string& path)
 {
     return path +
@@ -122,21 +120,23 @@ void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month)
     const auto file = findPictureFile(store.path, store.calendarFolder);
     if (!file) {
         if (store.path.size() > 4)
-            run.alert(ExclamationIcon, store.path + " konnte nicht gefunden werden!");
+            run.alert(document::AlertIcon::Exclamation,
+                      store.path + " konnte nicht gefunden werden!");
         return;
     }
     const ReadOutcome read = readWholeFile(*file, store.bytes);
     if (read != ReadOutcome::Read) {
         store.bytes.clear();
-        run.alert(ExclamationIcon, read == ReadOutcome::TooLarge ? tooLargeText(store.path)
-                                                                 : damagedText(store.path));
+        run.alert(document::AlertIcon::Exclamation, read == ReadOutcome::TooLarge
+                                                        ? tooLargeText(store.path)
+                                                        : damagedText(store.path));
         return;
     }
     store.format = pictureFormatOf(store.path);
     PictureFacts facts = inspectPicture(store.bytes, store.format);
     if (facts.problem != PictureProblem::None) {
         store.bytes.clear();
-        run.alert(ExclamationIcon, alertFor(facts.problem, store.path));
+        run.alert(document::AlertIcon::Exclamation, alertFor(facts.problem, store.path));
         return;
     }
     store.loaded = true;
@@ -184,7 +184,7 @@ void drawPictureInBox(output::PrintRun& run, MonthPicture& store, const PictureB
             data, output::deviceUnits(rect.x), output::deviceUnits(rect.y),
             output::deviceUnits(rect.width), output::deviceUnits(rect.height));
         if (outcome != output::PictureOutcome::Drawn)
-            run.alert(ExclamationIcon, alertFor(outcome, store.path));
+            run.alert(document::AlertIcon::Exclamation, alertFor(outcome, store.path));
     }
     if (run.printing) forgetPicture(store);
 }

@@ -145,7 +145,7 @@ std::vector<CheckFinding> findTextProblems(const std::vector<PlacedText>& texts,
     return findings;
 }
 
-void AlertFindings::alert(int, const std::string& text)
+void AlertFindings::alert(document::AlertIcon, const std::string& text)
 {
     // Alert lines are separated by "|"; a finding is one line.
     std::string line = text;

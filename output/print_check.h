@@ -67,7 +67,7 @@ public:
     // `currentPage` tells the page being drawn when an alert comes.
     explicit AlertFindings(std::function<int()> currentPage) : m_currentPage(std::move(currentPage))
     {}
-    void alert(int icon, const std::string& text) override;
+    void alert(document::AlertIcon icon, const std::string& text) override;
     const std::vector<CheckFinding>& findings() const { return m_findings; }
 
 private:

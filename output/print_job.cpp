@@ -117,7 +117,7 @@ void PrintRun::setBusy(bool on)
     if (m_observer) m_observer->busy(on);
 }
 
-void PrintRun::alert(int icon, const std::string& text)
+void PrintRun::alert(document::AlertIcon icon, const std::string& text)
 {
     if (m_observer) m_observer->alert(icon, text);
 }

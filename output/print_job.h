@@ -3,6 +3,7 @@
 // counting that cuts long runs into documents of 25 pages.
 #include "core/biorhythm.h"
 #include "core/holiday_calendar.h"
+#include "document/user_dialogs.h"
 #include "output/drawing_surface.h"
 #include "output/outcome.h"
 #include "output/page_geometry.h"
@@ -54,7 +55,7 @@ public:
     virtual void busy(bool /*on*/) {}
     // A modal alert of a renderer (a missing picture, for example): icon number and
     // text lines separated by "|", with the one button "Ok". The run goes on afterwards.
-    virtual void alert(int /*icon*/, const std::string& /*text*/) {}
+    virtual void alert(document::AlertIcon /*icon*/, const std::string& /*text*/) {}
 };
 
 // What a renderer keeps from one run to the next (the picture layouts keep their month
@@ -122,7 +123,7 @@ public:
     void setStatus(const std::string& text);
     void setBusy(bool on);
     // An alert through the observer; nothing without one.
-    void alert(int icon, const std::string& text);
+    void alert(document::AlertIcon icon, const std::string& text);
 
     // Opens / closes a spooler document named "MV" + pageCount() on the printer and sets
     // the printer geometry (without the custom format). False when no printer answers or

@@ -56,12 +56,9 @@ void PrintStatus::busy(bool on)
     }
 }
 
-void PrintStatus::alert(int icon, const std::string& text)
+void PrintStatus::alert(document::AlertIcon icon, const std::string& text)
 {
-    // The print run numbers its icons 0 none to 4 information, in the enum's order.
-    const bool known = icon >= int(AlertIcon::None) && icon <= int(AlertIcon::Information);
-    const AlertIcon shown = known ? static_cast<AlertIcon>(icon) : AlertIcon::None;
-    m_session.alertChoice = m_session.toolkit.alertBox(shown, text, 1, "Ok");
+    m_session.alertChoice = m_session.toolkit.alertBox(icon, text, 1, "Ok");
 }
 
 }  // namespace ui

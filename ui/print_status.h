@@ -23,7 +23,7 @@ public:
     void jobClosed() override;
     void busy(bool on) override;
     // A modal alert with the one button "Ok"; its answer goes to the session's alertChoice.
-    void alert(int icon, const std::string& text) override;
+    void alert(document::AlertIcon icon, const std::string& text) override;
 
 private:
     Session& m_session;

@@ -60,7 +60,8 @@ protected:
     ~MonthPictureTest() override
     {
         // Every alert of the picture store shows the icon 1.
-        for (int icon : log.alertIcons) EXPECT_EQ(icon, 1);
+        for (document::AlertIcon icon : log.alertIcons)
+            EXPECT_EQ(icon, document::AlertIcon::Exclamation);
         fs::current_path(previous);
         fs::remove_all(folder);
     }

@@ -63,7 +63,7 @@ TEST(PrintCheck, AlertsBecomeFindingsOnTheirPage)
 {
     int page = 3;
     output::AlertFindings alerts([&page] { return page; });
-    alerts.alert(1, "Das Bild „mai.bmp“|wurde nicht gefunden.");
+    alerts.alert(document::AlertIcon::Exclamation, "Das Bild „mai.bmp“|wurde nicht gefunden.");
     ASSERT_EQ(alerts.findings().size(), 1u);
     EXPECT_EQ(output::describeFinding(alerts.findings()[0]),
               "Seite 3: Das Bild „mai.bmp“ wurde nicht gefunden.");

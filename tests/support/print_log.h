@@ -12,7 +12,7 @@ public:
     std::vector<std::string> log;  // "open", "close", "busy", "idle" and status texts
     std::vector<std::string> statuses;
     std::vector<std::string> alerts;
-    std::vector<int> alertIcons;  // the icon of each alert
+    std::vector<document::AlertIcon> alertIcons;  // the icon of each alert
 
     void statusText(const std::string& text) override
     {
@@ -22,7 +22,7 @@ public:
     void jobOpened() override { log.push_back("open"); }
     void jobClosed() override { log.push_back("close"); }
     void busy(bool on) override { log.push_back(on ? "busy" : "idle"); }
-    void alert(int icon, const std::string& text) override
+    void alert(document::AlertIcon icon, const std::string& text) override
     {
         alertIcons.push_back(icon);
         alerts.push_back(text);
