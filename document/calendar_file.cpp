@@ -116,13 +116,9 @@ bool isUtf8(const RawCalendar& raw)
 {
     bool multiByte = false;
     auto check = [&](const std::string& bytes) {
-        for (std::size_t pos = 0; pos < bytes.size();) {
-            Utf8Character c = utf8CharacterAt(bytes, pos);
-            if (!c.valid) return false;
-            multiByte = multiByte || c.length > 1;
-            pos += c.length;
-        }
-        return true;
+        const Utf8Kind kind = utf8KindOf(bytes);
+        multiByte = multiByte || kind == Utf8Kind::MultiByte;
+        return kind != Utf8Kind::Invalid;
     };
     for (const RawText* field : {&raw.versionTag, &raw.horizontal, &raw.vertical, &raw.colour,
                                  &raw.holidays, &raw.reserved})

@@ -110,4 +110,16 @@ bool isTextByte(unsigned char byte)
     return byte >= 0x20 || byte == '\t' || byte == '\f' || byte == '\r' || byte == '\n';
 }
 
+Utf8Kind utf8KindOf(std::string_view text)
+{
+    Utf8Kind kind = Utf8Kind::Ascii;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Character c = utf8CharacterAt(text, pos);
+        if (!c.valid) return Utf8Kind::Invalid;
+        if (c.length > 1) kind = Utf8Kind::MultiByte;
+        pos += c.length;
+    }
+    return kind;
+}
+
 }  // namespace document

@@ -41,6 +41,14 @@ void forEachUtf8Character(std::string_view text, Visit&& visit)
     }
 }
 
+// What a text is as UTF-8: not valid, plain ASCII, or valid with multi-byte characters.
+enum class Utf8Kind { Invalid, Ascii, MultiByte };
+Utf8Kind utf8KindOf(std::string_view text);
+inline bool isValidUtf8(std::string_view text)
+{
+    return utf8KindOf(text) != Utf8Kind::Invalid;
+}
+
 // Whether a byte may appear in a line of our text files: every byte except the control
 // characters below 0x20 other than tab, form feed and carriage return (line feed ends a
 // line). Files with NUL bytes or other control characters are not calendar texts.

@@ -8,16 +8,6 @@
 
 namespace exchange {
 
-bool isValidUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const document::Utf8Character ch = document::utf8CharacterAt(text, i);
-        if (!ch.valid) return false;
-        i += ch.length;
-    }
-    return true;
-}
-
 std::optional<std::string> utf8FromCharset(std::string_view bytes, std::string_view charset)
 {
     const std::string name(charset);
@@ -44,7 +34,7 @@ std::string utf8FromFileBytes(std::string_view bytes)
         // iconv's "UTF-16" reads the byte order mark itself.
         if (auto text = utf8FromCharset(bytes, "UTF-16")) return *text;
     }
-    if (isValidUtf8(bytes)) return std::string(bytes);
+    if (document::isValidUtf8(bytes)) return std::string(bytes);
     return document::utf8FromWindows1252(bytes);
 }
 

@@ -16,7 +16,4 @@ std::string utf8FromFileBytes(std::string_view bytes);
 // not valid in it.
 std::optional<std::string> utf8FromCharset(std::string_view bytes, std::string_view charset);
 
-// True when `text` is valid UTF-8 throughout.
-bool isValidUtf8(std::string_view text);
-
 }  // namespace exchange

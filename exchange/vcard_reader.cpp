@@ -140,7 +140,7 @@ std::string decodedValue(const Property& p)
     if (auto charset = parameterValue(p, "CHARSET")) {
         if (auto text = utf8FromCharset(bytes, *charset)) return *text;
     }
-    if (isValidUtf8(bytes)) return bytes;
+    if (document::isValidUtf8(bytes)) return bytes;
     return document::utf8FromWindows1252(bytes);
 }
 

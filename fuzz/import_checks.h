@@ -4,6 +4,7 @@
 // text only grows by the added lines, and a second import of the same entries adds
 // nothing. A broken requirement aborts, so libFuzzer keeps the input.
 #include "exchange/day_info_import.h"
+#include "document/windows1252.h"
 #include "exchange/text_decoding.h"
 
 #include <cstddef>
@@ -32,7 +33,7 @@ inline void checkBounded(const std::vector<exchange::DatedEntry>& entries, std::
     for (const exchange::DatedEntry& entry : entries) {
         require(entry.name.size() <= bounds.nameBytesPerByte * size + 16);
         require(entry.name.find_first_of("\r\n") == std::string::npos);
-        require(exchange::isValidUtf8(entry.name));
+        require(document::isValidUtf8(entry.name));
         require(entry.date.has_value() || entry.skip.has_value());
     }
 }
@@ -45,7 +46,7 @@ inline void checkMerge(const std::vector<exchange::DatedEntry>& entries, const s
     std::size_t added = 0;
     for (const std::string& line : report.addedLines) {
         require(line.find_first_of("\r\n") == std::string::npos);
-        require(exchange::isValidUtf8(line));
+        require(document::isValidUtf8(line));
         added += line.size() + 2;
     }
     require(text.starts_with(before) && text.size() <= before.size() + added);

@@ -49,4 +49,32 @@ TEST(Windows1252, CharactersWithoutAByteBecomeTheReplacement)
     EXPECT_EQ(windows1252FromUtf8("ä", '_'), "\xE4");
 }
 
+// Whether bytes are UTF-8 decides how a calendar file and an imported file are read.
+TEST(Utf8Kind, TellsInvalidAsciiAndMultiByteApart)
+{
+    using document::Utf8Kind;
+    const struct {
+        const char* bytes;
+        Utf8Kind kind;
+    } rows[] = {
+        {"", Utf8Kind::Ascii},
+        {"Neujahr 1.1.", Utf8Kind::Ascii},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC",
+         Utf8Kind::MultiByte},
+        {"Gr\xFC\xDF"
+         "e",
+         Utf8Kind::Invalid},                  // the same word in Windows-1252
+        {"\xC3", Utf8Kind::Invalid},          // sequence cut off
+        {"\xC0\xAF", Utf8Kind::Invalid},      // overlong
+        {"\xED\xA0\x80", Utf8Kind::Invalid},  // surrogate
+        {"a\xF0\x9F\x8E\x82", Utf8Kind::MultiByte},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        EXPECT_EQ(document::utf8KindOf(row.bytes), row.kind);
+        EXPECT_EQ(document::isValidUtf8(row.bytes), row.kind != Utf8Kind::Invalid);
+    }
+}
+
 }  // namespace
