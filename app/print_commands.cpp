@@ -153,7 +153,7 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
     output::PrintRun run(doc, image.surface(), nullptr, &observer);
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
-    run.previewZoom = options.zoom;
+    run.preview.zoom = options.zoom;
     if (const output::Outcome drawn = layouts::drawPreview(run); !drawn) {
         std::cerr << drawn.problem() << '\n';
         return ExitFailure;

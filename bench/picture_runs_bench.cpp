@@ -120,7 +120,7 @@ void picturePreviewAt300(benchmark::State& state)
     for (auto _ : state) {
         output::PrintRun run(doc, window.surface(), nullptr);
         run.rendererMemory = &store;
-        run.previewZoom = 3;
+        run.preview.zoom = 3;
         layouts::drawPreview(run);
         benchmark::DoNotOptimize(window.image().constBits());
     }

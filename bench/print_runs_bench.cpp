@@ -473,7 +473,7 @@ void previewDrawing(benchmark::State& state)
     output::qt::ImageTarget window(1400, 2000);
     for (auto _ : state) {
         output::PrintRun run(doc, window.surface(), nullptr);
-        run.previewZoom = zoom;
+        run.preview.zoom = zoom;
         layouts::drawPreview(run);
         benchmark::DoNotOptimize(window.image().constBits());
     }

@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         output::PrintRun run(doc, window, &printer);
         layouts::runPrintCommand(run);
         output::PrintRun preview(doc, window, nullptr);
-        preview.previewZoom = 1 + (choice >> 2) % 3;
-        preview.scrollH = (choice >> 4) % 4 * 100;
-        preview.scrollV = (choice >> 5) % 4 * 100;
+        preview.preview = {.zoom = 1 + (choice >> 2) % 3,
+                           .scrollH = (choice >> 4) % 4 * 100,
+                           .scrollV = (choice >> 5) % 4 * 100};
         layouts::drawPreview(preview);
     }
     return 0;

@@ -42,6 +42,14 @@ inline constexpr int PreviewScrollStepPixels = 30;
 PageGeometry previewGeometry(const DeviceCaps& caps, int zoom);
 void applyPreviewScroll(PageGeometry& geometry, int scrollH, int scrollV);
 
+// What the preview window shows: its zoom (1, 2 or 3: 100, 200 or 300 per cent) and its
+// scroll positions (0..PreviewScrollRangeX and 0..PreviewScrollRangeY).
+struct PreviewView {
+    int zoom = 1;
+    int scrollH = 0;
+    int scrollV = 0;
+};
+
 enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, ThumbPosition };
 // New scroll position after an action, clamped to 0..range (upper bound first).
 int scrollPreview(int position, ScrollAction action, int thumbPosition, int range);

@@ -211,8 +211,8 @@ void startPrinting(PrintRun& run)
 
 void startPreview(PrintRun& run)
 {
-    run.geometry = previewGeometry(run.surface().deviceCaps(), run.previewZoom);
-    applyPreviewScroll(run.geometry, run.scrollH, run.scrollV);
+    run.geometry = previewGeometry(run.surface().deviceCaps(), run.preview.zoom);
+    applyPreviewScroll(run.geometry, run.preview.scrollH, run.preview.scrollV);
     run.setBusy(true);
 }
 

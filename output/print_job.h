@@ -83,9 +83,7 @@ public:
     // Set by whoever starts the run (the print command, the preview, a test).
     bool printing = false;
     int halfYear = 1;  // the side of the two-sided wall calendar
-    int previewZoom = 1;
-    int scrollH = 0;
-    int scrollV = 0;
+    PreviewView preview;
     // Kept across runs when the caller gives one; nullptr: a renderer keeps nothing.
     RendererMemory* rendererMemory = nullptr;
 

@@ -109,9 +109,8 @@ std::string drawPreviewWindow(Session& session)
             *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)));
         output::PrintRun run(session.document, surface, nullptr, &session.printStatus);
         run.rendererMemory = &monthPictureFor(session);
-        run.previewZoom = session.previewZoom;
-        run.scrollH = session.scrollH;
-        run.scrollV = session.scrollV;
+        run.preview = {
+            .zoom = session.previewZoom, .scrollH = session.scrollH, .scrollV = session.scrollV};
         problem = layouts::drawPreview(run).problem();
         surface.finish();
     }

@@ -443,7 +443,7 @@ TEST(DeskCalendarBars, LengthIsHalfTheLevelFromTheUnroundedStart)
     doc.colourPrintSwitch = "an";
     RecordingSurface window{{210, 297, 3150, 6682.5}};
     output::PrintRun run{doc, window, nullptr};
-    run.scrollV = 1;
+    run.preview.scrollV = 1;
     ASSERT_TRUE(output::runPrintJob(run, layouts::renderDeskCalendar));
     ASSERT_DOUBLE_EQ(run.geometry.scaleY, 1.5);
 

@@ -32,8 +32,8 @@ protected:
     output::PageGeometry preview(int scrollH = 0, int scrollV = 0)
     {
         output::PrintRun run(doc, window, nullptr);
-        run.scrollH = scrollH;
-        run.scrollV = scrollV;
+        run.preview.scrollH = scrollH;
+        run.preview.scrollV = scrollV;
         EXPECT_TRUE(output::runPrintJob(run, layouts::renderPocketCalendar));
         return run.geometry;
     }

@@ -207,8 +207,8 @@ TEST(PrintJob, PreviewDrawsOneCopyOfTheWholeYearIntoTheWindow)
 {
     Bench b;
     b.run.printing = false;
-    b.run.previewZoom = 2;
-    b.run.scrollH = 1;
+    b.run.preview.zoom = 2;
+    b.run.preview.scrollH = 1;
     b.doc.pageCountText = "5";
     // neither alignment nor custom format reach the preview
     b.doc.horizontalAlignment = 40;
