@@ -209,6 +209,14 @@ QString qtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Drawings held back at most before they are let out, so that finding where a new one
+// may go stays cheap on crowded pages.
+constexpr std::size_t MaxHeldBack = 512;
+
+// Drawings nearer to each other than a pixel at this resolution keep their order: with
+// anti-aliasing a pixel shared by two of them shows which was drawn last.
+constexpr int NearDotsPerInch = 150;
+
 // Texts kept per font; a run that never repeats a text must not grow without end.
 constexpr std::size_t MaxCachedTexts = 4096;
 
@@ -229,20 +237,22 @@ QPainterSurface::QPainterSurface(QPaintDevice& device) : QPainterSurface(device,
 QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps)
     : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(&device)), m_caps(caps)
 {
+    const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
+    m_nearMargin = std::max(1.0, dpi / double(NearDotsPerInch));
     resetState();
 }
 
 QPainterSurface::~QPainterSurface()
 {
     if (m_painter.isActive()) {
-        flushTexts();
+        flushDrawings();
         m_painter.end();
     }
 }
 
 void QPainterSurface::resetState()
 {
-    flushTexts();
+    flushDrawings();
     m_color = QColor(0, 0, 0);
     m_penWidth = 1;
     m_penStyle = 0;
@@ -279,7 +289,7 @@ void QPainterSurface::beginState()
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBackgroundMode(Qt::TransparentMode);
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.setPen(currentPen());
+    m_painter.setPen(outlinePen(m_color.rgb(), m_penWidth, m_penStyle));
     m_painter.setBrush(Qt::NoBrush);
     m_applied = PainterState{};
     m_applied.penColor = m_color.rgb();
@@ -291,24 +301,31 @@ void QPainterSurface::beginState()
 // the text in QPainter, so text then gets a pen of its own.
 void QPainterSurface::usePen(PenUse use)
 {
-    if (use == PenUse::Text && m_penStyle != HiddenPenStyle) use = PenUse::Outline;
-    const QRgb color = m_color.rgb();
+    applyPen(use, m_color.rgb(), m_penWidth, m_penStyle);
+}
+
+void QPainterSurface::applyPen(PenUse use, QRgb color, int width, int style)
+{
+    if (use == PenUse::Text && m_applied.pen == PenUse::Outline &&
+        m_applied.penStyle != HiddenPenStyle && m_applied.penColor == color)
+        return;
+    if (use == PenUse::Text && style != HiddenPenStyle) use = PenUse::Outline;
     if (m_applied.pen == use) {
         if (use == PenUse::Hidden) return;
         if (use == PenUse::Text && m_applied.penColor == color) return;
-        if (use == PenUse::Outline && m_applied.penColor == color &&
-            m_applied.penWidth == m_penWidth && m_applied.penStyle == m_penStyle)
+        if (use == PenUse::Outline && m_applied.penColor == color && m_applied.penWidth == width &&
+            m_applied.penStyle == style)
             return;
     }
     switch (use) {
-    case PenUse::Outline: m_painter.setPen(currentPen()); break;
-    case PenUse::Text: m_painter.setPen(QPen(m_color)); break;
+    case PenUse::Outline: m_painter.setPen(outlinePen(color, width, style)); break;
+    case PenUse::Text: m_painter.setPen(QPen(QColor::fromRgb(color))); break;
     case PenUse::Hidden: m_painter.setPen(Qt::NoPen); break;
     }
     m_applied.pen = use;
     m_applied.penColor = color;
-    m_applied.penWidth = m_penWidth;
-    m_applied.penStyle = m_penStyle;
+    m_applied.penWidth = width;
+    m_applied.penStyle = style;
 }
 
 // Only the fills that use the colour change with it.
@@ -333,12 +350,13 @@ void QPainterSurface::useRotation(double degrees)
     m_applied.rotation = degrees;
 }
 
-QPen QPainterSurface::currentPen() const
+QPen QPainterSurface::outlinePen(QRgb color, int width, int style) const
 {
-    QPen pen(m_color, penWidth(), penStyleOf(m_penStyle));
+    width = std::max(1, width);
+    QPen pen(QColor::fromRgb(color), width, penStyleOf(style));
     // A one-pixel pen covers whole pixels; wider pens have round ends and joins, so that
     // thick bars and frames close without notches.
-    if (penWidth() == 1) {
+    if (width == 1) {
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
     } else {
@@ -379,6 +397,7 @@ const QPainterSurface::ShapedText& QPainterSurface::shaped(std::string_view text
             QList<QPointF> positions = run.positions();
             for (QPointF& p : positions) p -= baseline;
             run.setPositions(positions);
+            result.bounds |= run.boundingRect();
         }
     }
     return cache.emplace(std::string(text), std::move(result)).first->second;
@@ -390,8 +409,8 @@ void QPainterSurface::drawText(int x, int y, std::string_view text)
     // The anchor in the turned system, the baseline one ascent below the cell's top.
     const QPointF origin = anchorIn(m_rotation, x, y) + QPointF(0, matchedFont().ascent);
     const ShapedText& shape = shaped(text);
-    if (batchText(origin, shape)) return;
-    flushTexts();
+    if (deferText(origin, shape)) return;
+    flushDrawings();
     usePen(PenUse::Text);
     useRotation(m_rotation);
     if (shape.plain) {
@@ -405,43 +424,114 @@ void QPainterSurface::drawText(int x, int y, std::string_view text)
     m_painter.drawText(origin, qtText(text));
 }
 
-// Glyphs keep their order and their positions, so the page looks the same; only
-// texts of a single run are gathered, and only on paged devices, where the text
-// objects are written out (an image gains nothing from it).
-bool QPainterSurface::batchText(const QPointF& origin, const ShapedText& shape)
+// The latest group that a drawing covering `area` may join (`joins` says whether it is
+// of the drawing's kind), or nullptr when a group it comes near is in the way. A text
+// may join a group it comes near, as its glyphs are painted one by one in their order;
+// a line may not, as the lines of a group are stroked as one path.
+template <typename Joins>
+QPainterSurface::DrawingGroup* QPainterSurface::joinableGroup(const QRectF& area, Joins joins)
+{
+    if (m_heldBack >= MaxHeldBack) flushDrawings();
+    for (auto group = m_groups.rbegin(); group != m_groups.rend(); ++group) {
+        const bool near = group->covered.intersects(area) &&
+                          std::any_of(group->areas.begin(), group->areas.end(),
+                                      [&](const QRectF& a) { return a.intersects(area); });
+        if (joins(*group) && (!near || group->kind == GroupKind::Glyphs)) return &*group;
+        if (near) return nullptr;
+    }
+    return nullptr;
+}
+
+QPainterSurface::DrawingGroup& QPainterSurface::newGroup(GroupKind kind)
+{
+    DrawingGroup& group = m_groups.emplace_back();
+    group.kind = kind;
+    return group;
+}
+
+void QPainterSurface::addArea(DrawingGroup& group, const QRectF& area)
+{
+    group.areas.push_back(area);
+    group.covered = group.areas.size() == 1 ? area : group.covered.united(area);
+    ++m_heldBack;
+}
+
+// Glyphs keep their positions, and texts that come near each other their order, so the
+// page looks the same; only texts of a single run are held back, and only on paged
+// devices, where the text objects are written out (an image gains nothing from it).
+bool QPainterSurface::deferText(const QPointF& origin, const ShapedText& shape)
 {
     if (m_paged == nullptr || !shape.plain || shape.runs.size() != 1) return false;
     const QGlyphRun& run = shape.runs.front();
     if (run.positions().isEmpty()) return false;
     const QRgb color = m_color.rgb();
-    if (!m_batch.glyphs.isEmpty() &&
-        (m_batch.font != run.rawFont() || m_batch.color != color ||
-         m_batch.rotation != m_rotation ||
-         !printedExactly(origin + run.positions().front() - m_batch.positions.back())))
-        flushTexts();
-    if (m_batch.glyphs.isEmpty()) {
-        m_batch.font = run.rawFont();
-        m_batch.color = color;
-        m_batch.rotation = m_rotation;
+    const QPointF first = origin + run.positions().front();
+    const QRectF area = rotationBy(m_rotation)
+                            .mapRect(shape.bounds.translated(origin))
+                            .adjusted(-m_nearMargin, -m_nearMargin, m_nearMargin, m_nearMargin);
+    DrawingGroup* group = joinableGroup(area, [&](const DrawingGroup& g) {
+        return g.kind == GroupKind::Glyphs && g.color == color && g.rotation == m_rotation &&
+               g.font == run.rawFont() && printedExactly(first - g.positions.back());
+    });
+    if (group == nullptr) {
+        group = &newGroup(GroupKind::Glyphs);
+        group->font = run.rawFont();
+        group->color = color;
+        group->rotation = m_rotation;
     }
-    m_batch.glyphs.append(run.glyphIndexes());
-    for (const QPointF& p : run.positions()) m_batch.positions.append(origin + p);
+    group->glyphs.append(run.glyphIndexes());
+    for (const QPointF& p : run.positions()) group->positions.append(origin + p);
+    addArea(*group, area);
     return true;
 }
 
-void QPainterSurface::flushTexts()
+// Solid lines on a paged device are held back; the ends of wide pens are round, of
+// one-pixel pens square, so the pen's width around the line covers them.
+bool QPainterSurface::deferLine(const QLineF& line)
 {
-    if (m_batch.glyphs.isEmpty()) return;
-    // The colour of the gathered texts is the current one: a new colour flushes them.
-    usePen(PenUse::Text);
-    useRotation(m_batch.rotation);
+    if (m_paged == nullptr || penStyleOf(m_penStyle) != Qt::SolidLine) return false;
+    const QRgb color = m_color.rgb();
+    const int width = penWidth();
+    const double reach = width + m_nearMargin;
+    const QRectF area =
+        QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+    DrawingGroup* group = joinableGroup(area, [&](const DrawingGroup& g) {
+        return g.kind == GroupKind::Lines && g.color == color && g.penWidth == width &&
+               g.penStyle == m_penStyle;
+    });
+    if (group == nullptr) {
+        group = &newGroup(GroupKind::Lines);
+        group->color = color;
+        group->penWidth = width;
+        group->penStyle = m_penStyle;
+    }
+    group->lines.append(line);
+    addArea(*group, area);
+    return true;
+}
+
+void QPainterSurface::flushDrawings()
+{
+    for (const DrawingGroup& group : m_groups) drawGroup(group);
+    m_groups.clear();
+    m_heldBack = 0;
+}
+
+void QPainterSurface::drawGroup(const DrawingGroup& group)
+{
+    if (group.kind == GroupKind::Lines) {
+        applyPen(PenUse::Outline, group.color, group.penWidth, group.penStyle);
+        useRotation(0);
+        m_painter.drawLines(group.lines);
+        return;
+    }
+    applyPen(PenUse::Text, group.color, m_penWidth, m_penStyle);
+    useRotation(group.rotation);
     QGlyphRun run;
-    run.setRawFont(m_batch.font);
-    run.setGlyphIndexes(m_batch.glyphs);
-    run.setPositions(m_batch.positions);
+    run.setRawFont(group.font);
+    run.setGlyphIndexes(group.glyphs);
+    run.setPositions(group.positions);
     m_painter.drawGlyphRun(QPointF(0, 0), run);
-    m_batch.glyphs.clear();
-    m_batch.positions.clear();
 }
 
 int QPainterSurface::textWidth(std::string_view text)
@@ -462,28 +552,32 @@ void QPainterSurface::drawLine(int x1, int y1, int x2, int y2)
     const double dx = double(x2) - x1;
     const double dy = double(y2) - y1;
     if ((dx == 0 && dy == 0) || !ensurePage()) return;
-    flushTexts();
+    QLineF line(centre(x1, y1), centre(x2, y2));
+    if (penWidth() == 1) {
+        // The end point is left out: stop one step earlier along the major axis.
+        const double steps = std::max(std::abs(dx), std::abs(dy));
+        const int lastX = static_cast<int>(std::lround(x1 + dx * (steps - 1) / steps));
+        const int lastY = static_cast<int>(std::lround(y1 + dy * (steps - 1) / steps));
+        if (lastX == x1 && lastY == y1) {
+            flushDrawings();
+            usePen(PenUse::Outline);
+            useRotation(0);
+            if (m_penStyle != HiddenPenStyle) m_painter.fillRect(QRect(x1, y1, 1, 1), m_color);
+            return;
+        }
+        line.setP2(centre(lastX, lastY));
+    }
+    if (deferLine(line)) return;
+    flushDrawings();
     usePen(PenUse::Outline);
     useRotation(0);
-    if (penWidth() > 1) {
-        m_painter.drawLine(centre(x1, y1), centre(x2, y2));
-        return;
-    }
-    // The end point is left out: stop one step earlier along the major axis.
-    const double steps = std::max(std::abs(dx), std::abs(dy));
-    const int lastX = static_cast<int>(std::lround(x1 + dx * (steps - 1) / steps));
-    const int lastY = static_cast<int>(std::lround(y1 + dy * (steps - 1) / steps));
-    if (lastX == x1 && lastY == y1) {
-        if (m_penStyle != HiddenPenStyle) m_painter.fillRect(QRect(x1, y1, 1, 1), m_color);
-        return;
-    }
-    m_painter.drawLine(centre(x1, y1), centre(lastX, lastY));
+    m_painter.drawLine(line);
 }
 
 void QPainterSurface::drawBox(int x1, int y1, int x2, int y2)
 {
     if (!ensurePage()) return;
-    flushTexts();
+    flushDrawings();
     usePen(PenUse::Outline);
     useBrush(BrushUse::Hollow);
     useRotation(0);
@@ -493,7 +587,7 @@ void QPainterSurface::drawBox(int x1, int y1, int x2, int y2)
 void QPainterSurface::fillBox(int x1, int y1, int x2, int y2)
 {
     if (!ensurePage()) return;
-    flushTexts();
+    flushDrawings();
     usePen(PenUse::Outline);
     useBrush(BrushUse::Fill);
     useRotation(0);
@@ -508,7 +602,7 @@ PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, i
     if (decoded.outcome != PictureOutcome::Drawn) return decoded.outcome;
     if (!ensurePage()) return PictureOutcome::Drawn;
     // Texts waiting to be drawn lie below the picture, and it is drawn upright.
-    flushTexts();
+    flushDrawings();
     useRotation(0);
     m_painter.drawImage(QRect(x, y, width, height), decoded.image);
     return PictureOutcome::Drawn;
@@ -517,7 +611,7 @@ PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, i
 void QPainterSurface::drawPolygon(std::span<const DevicePoint> points)
 {
     if (points.size() < 2 || !ensurePage()) return;
-    flushTexts();
+    flushDrawings();
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const DevicePoint& p : points) polygon << centre(p.x, p.y);
@@ -538,9 +632,7 @@ void QPainterSurface::drawPolygon(std::span<const DevicePoint> points)
 
 void QPainterSurface::setColor(Rgb color)
 {
-    const QColor next(color.red, color.green, color.blue);
-    if (next != m_color) flushTexts();
-    m_color = next;
+    m_color = QColor(color.red, color.green, color.blue);
 }
 
 void QPainterSurface::setPen(int width, int style)
@@ -608,7 +700,7 @@ void QPainterSurface::startDocument(std::string_view /*name*/) {}
 void QPainterSurface::newFrame()
 {
     if (m_paged == nullptr || !ensurePage()) return;
-    flushTexts();
+    flushDrawings();
     m_pageEnded = true;
 }
 
@@ -621,7 +713,7 @@ bool QPainterSurface::finish()
 {
     bool ended = true;
     if (m_painter.isActive()) {
-        flushTexts();
+        flushDrawings();
         ended = m_painter.end();
     }
     m_pageEnded = false;
@@ -631,7 +723,7 @@ bool QPainterSurface::finish()
 void QPainterSurface::endOpenPage()
 {
     if (m_paged == nullptr || !m_painter.isActive()) return;
-    flushTexts();
+    flushDrawings();
     m_pageEnded = true;
 }
 

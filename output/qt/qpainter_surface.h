@@ -11,7 +11,9 @@
 #include <QList>
 #include <QPainter>
 #include <QPen>
+#include <QLineF>
 #include <QRawFont>
+#include <QRectF>
 
 #include <functional>
 #include <map>
@@ -19,6 +21,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -93,6 +96,7 @@ private:
     // text drawing, whose handling of tabs and line breaks a glyph run does not repeat.
     struct ShapedText {
         QList<QGlyphRun> runs;
+        QRectF bounds;  // of the glyphs, relative to the baseline origin
         bool plain = true;
     };
     // Heterogeneous lookup, so a text is found by its string_view without a copy.
@@ -128,24 +132,41 @@ private:
         double rotation = 0;
     };
 
-    // Consecutive texts in one font, colour and turn, gathered on a paged device into
-    // one glyph run: a PDF then holds one text object for them instead of one each.
-    struct TextBatch {
-        QRawFont font;
+    // Drawings held back on a paged device, so that the lines of one pen go out as one
+    // path and the texts of one font, colour and turn as one text object. A drawing
+    // joins an earlier group only when nothing drawn after that group comes near it, so
+    // whatever overlaps keeps its order; other drawings (boxes, fills, pictures) first
+    // let everything held back out.
+    enum class GroupKind { Lines, Glyphs };
+    struct DrawingGroup {
+        GroupKind kind = GroupKind::Lines;
         QRgb color = 0;
+        int penWidth = 1;  // lines
+        int penStyle = 0;
+        QRawFont font;  // glyphs
         double rotation = 0;
+        QList<QLineF> lines;
         QList<quint32> glyphs;
         QList<QPointF> positions;
+        std::vector<QRectF> areas;  // what each drawing covers, with the near margin
+        QRectF covered;             // all of them
     };
 
     bool ensurePage();
     void beginState();
-    bool batchText(const QPointF& origin, const ShapedText& shape);
-    void flushTexts();
+    bool deferLine(const QLineF& line);
+    bool deferText(const QPointF& origin, const ShapedText& shape);
+    template <typename Joins>
+    DrawingGroup* joinableGroup(const QRectF& area, Joins joins);
+    DrawingGroup& newGroup(GroupKind kind);
+    void addArea(DrawingGroup& group, const QRectF& area);
+    void flushDrawings();
+    void drawGroup(const DrawingGroup& group);
     void usePen(PenUse use);
+    void applyPen(PenUse use, QRgb color, int width, int style);
     void useBrush(BrushUse use);
     void useRotation(double degrees);
-    QPen currentPen() const;
+    QPen outlinePen(QRgb color, int width, int style) const;
     QBrush currentBrush() const;
     const ShapedText& shaped(std::string_view text);
     MatchedFont& fontFor(const FontDescription& font);
@@ -171,7 +192,9 @@ private:
     MatchedFont* m_matched = nullptr;  // nullptr until the current font is first used
     double m_rotation = 0;             // degrees counter-clockwise
     PainterState m_applied;
-    TextBatch m_batch;
+    std::vector<DrawingGroup> m_groups;
+    std::size_t m_heldBack = 0;  // drawings in m_groups
+    double m_nearMargin = 1;     // drawings closer than this keep their order
     // Fonts already matched, by face, weight and height: layouts change fonts per day.
     std::map<std::tuple<std::string, int, int>, MatchedFont> m_fonts;
     // One engine per face and weight, resized to probe cell heights.
