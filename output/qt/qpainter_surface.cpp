@@ -30,6 +30,10 @@ QPointF centre(int x, int y)
     return {x + 0.5, y + 0.5};
 }
 
+// The lines held back on a paged device are drawn in a system moved by half a pixel, so
+// that a PDF holds their ends as whole numbers ("511 2206 m") rather than "511.500000".
+const QTransform PixelCentres = QTransform::fromTranslate(0.5, 0.5);
+
 DeviceCaps capsOf(const QPaintDevice& device)
 {
     const double dpiX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
@@ -342,12 +346,17 @@ void QPainterSurface::useBrush(BrushUse use)
 }
 
 // Texts of one turn share the painter's transformation; everything else is drawn
-// untransformed.
+// untransformed, but for the lines held back on a paged device.
 void QPainterSurface::useRotation(double degrees)
 {
-    if (m_applied.rotation == degrees) return;
-    m_painter.setTransform(rotationBy(degrees));
-    m_applied.rotation = degrees;
+    useTransform(rotationBy(degrees));
+}
+
+void QPainterSurface::useTransform(const QTransform& transform)
+{
+    if (m_applied.transform == transform) return;
+    m_painter.setTransform(transform);
+    m_applied.transform = transform;
 }
 
 QPen QPainterSurface::outlinePen(QRgb color, int width, int style) const
@@ -505,7 +514,7 @@ bool QPainterSurface::deferLine(const QLineF& line)
         group->penWidth = width;
         group->penStyle = m_penStyle;
     }
-    group->lines.append(line);
+    group->lines.append(line.translated(-PixelCentres.dx(), -PixelCentres.dy()));
     addArea(*group, area);
     return true;
 }
@@ -521,7 +530,7 @@ void QPainterSurface::drawGroup(const DrawingGroup& group)
 {
     if (group.kind == GroupKind::Lines) {
         applyPen(PenUse::Outline, group.color, group.penWidth, group.penStyle);
-        useRotation(0);
+        useTransform(PixelCentres);
         m_painter.drawLines(group.lines);
         return;
     }

@@ -14,6 +14,7 @@
 #include <QLineF>
 #include <QRawFont>
 #include <QRectF>
+#include <QTransform>
 
 #include <functional>
 #include <map>
@@ -129,7 +130,7 @@ private:
         int fill = 0;
         QRgb brushColor = 0;
         const MatchedFont* font = nullptr;
-        double rotation = 0;
+        QTransform transform;
     };
 
     // Drawings held back on a paged device, so that the lines of one pen go out as one
@@ -145,7 +146,7 @@ private:
         int penStyle = 0;
         QRawFont font;  // glyphs
         double rotation = 0;
-        QList<QLineF> lines;
+        QList<QLineF> lines;  // in whole device units, a half pixel off the centres
         QList<quint32> glyphs;
         QList<QPointF> positions;
         std::vector<QRectF> areas;  // what each drawing covers, with the near margin
@@ -166,6 +167,7 @@ private:
     void applyPen(PenUse use, QRgb color, int width, int style);
     void useBrush(BrushUse use);
     void useRotation(double degrees);
+    void useTransform(const QTransform& transform);
     QPen outlinePen(QRgb color, int width, int style) const;
     QBrush currentBrush() const;
     const ShapedText& shaped(std::string_view text);
