@@ -215,7 +215,7 @@ QString qtText(std::string_view text)
 
 // Drawings held back at most before they are let out, so that finding where a new one
 // may go stays cheap on crowded pages.
-constexpr std::size_t MaxHeldBack = 512;
+constexpr std::size_t MaxHeldBack = 2048;
 
 // Drawings nearer to each other than a pixel at this resolution keep their order: with
 // anti-aliasing a pixel shared by two of them shows which was drawn last.
@@ -438,17 +438,31 @@ void QPainterSurface::drawText(int x, int y, std::string_view text)
 // may join a group it comes near, as its glyphs are painted one by one in their order;
 // a line may not, as the lines of a group are stroked as one path.
 template <typename Joins>
-QPainterSurface::DrawingGroup* QPainterSurface::joinableGroup(const QRectF& area, Joins joins)
+QPainterSurface::DrawingGroup* QPainterSurface::joinableGroup(const Area& area, Joins joins)
 {
     if (m_heldBack >= MaxHeldBack) flushDrawings();
     for (auto group = m_groups.rbegin(); group != m_groups.rend(); ++group) {
-        const bool near = group->covered.intersects(area) &&
-                          std::any_of(group->areas.begin(), group->areas.end(),
-                                      [&](const QRectF& a) { return a.intersects(area); });
+        const bool near = comesNear(*group, area);
         if (joins(*group) && (!near || group->kind == GroupKind::Glyphs)) return &*group;
         if (near) return nullptr;
     }
     return nullptr;
+}
+
+// Drawings that follow each other mostly lie near each other, so a block of them covers
+// little of the page and most blocks are passed over at once.
+bool QPainterSurface::comesNear(const DrawingGroup& group, const Area& area)
+{
+    if (!group.covered.overlaps(area)) return false;
+    for (std::size_t block = 0; block < group.blocks.size(); ++block) {
+        if (!group.blocks[block].overlaps(area)) continue;
+        const auto first = group.areas.begin() + static_cast<std::ptrdiff_t>(block * AreasPerBlock);
+        const auto last = block + 1 == group.blocks.size()
+                              ? group.areas.end()
+                              : first + static_cast<std::ptrdiff_t>(AreasPerBlock);
+        if (std::any_of(first, last, [&](const Area& a) { return a.overlaps(area); })) return true;
+    }
+    return false;
 }
 
 QPainterSurface::DrawingGroup& QPainterSurface::newGroup(GroupKind kind)
@@ -458,10 +472,14 @@ QPainterSurface::DrawingGroup& QPainterSurface::newGroup(GroupKind kind)
     return group;
 }
 
-void QPainterSurface::addArea(DrawingGroup& group, const QRectF& area)
+void QPainterSurface::addArea(DrawingGroup& group, const Area& area)
 {
+    if (group.areas.size() % AreasPerBlock == 0)
+        group.blocks.push_back(area);
+    else
+        group.blocks.back() = group.blocks.back().united(area);
+    group.covered = group.areas.empty() ? area : group.covered.united(area);
     group.areas.push_back(area);
-    group.covered = group.areas.size() == 1 ? area : group.covered.united(area);
     ++m_heldBack;
 }
 
@@ -475,9 +493,9 @@ bool QPainterSurface::deferText(const QPointF& origin, const ShapedText& shape)
     if (run.positions().isEmpty()) return false;
     const QRgb color = m_color.rgb();
     const QPointF first = origin + run.positions().front();
-    const QRectF area = rotationBy(m_rotation)
-                            .mapRect(shape.bounds.translated(origin))
-                            .adjusted(-m_nearMargin, -m_nearMargin, m_nearMargin, m_nearMargin);
+    const QRectF bounds = rotationBy(m_rotation).mapRect(shape.bounds.translated(origin));
+    const Area area{bounds.left() - m_nearMargin, bounds.top() - m_nearMargin,
+                    bounds.right() + m_nearMargin, bounds.bottom() + m_nearMargin};
     DrawingGroup* group = joinableGroup(area, [&](const DrawingGroup& g) {
         return g.kind == GroupKind::Glyphs && g.color == color && g.rotation == m_rotation &&
                g.font == run.rawFont() && printedExactly(first - g.positions.back());
@@ -502,8 +520,8 @@ bool QPainterSurface::deferLine(const QLineF& line)
     const QRgb color = m_color.rgb();
     const int width = penWidth();
     const double reach = width + m_nearMargin;
-    const QRectF area =
-        QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+    const Area area{std::min(line.x1(), line.x2()) - reach, std::min(line.y1(), line.y2()) - reach,
+                    std::max(line.x1(), line.x2()) + reach, std::max(line.y1(), line.y2()) + reach};
     DrawingGroup* group = joinableGroup(area, [&](const DrawingGroup& g) {
         return g.kind == GroupKind::Lines && g.color == color && g.penWidth == width &&
                g.penStyle == m_penStyle;

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -139,6 +140,22 @@ private:
     // whatever overlaps keeps its order; other drawings (boxes, fills, pictures) first
     // let everything held back out.
     enum class GroupKind { Lines, Glyphs };
+    // A rectangle on the device as plain numbers, for the many overlap tests.
+    struct Area {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+        bool overlaps(const Area& o) const
+        {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+        Area united(const Area& o) const
+        {
+            return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                    std::max(bottom, o.bottom)};
+        }
+    };
     struct DrawingGroup {
         GroupKind kind = GroupKind::Lines;
         QRgb color = 0;
@@ -149,18 +166,21 @@ private:
         QList<QLineF> lines;  // in whole device units, a half pixel off the centres
         QList<quint32> glyphs;
         QList<QPointF> positions;
-        std::vector<QRectF> areas;  // what each drawing covers, with the near margin
-        QRectF covered;             // all of them
+        std::vector<Area> areas;   // what each drawing covers, with the near margin
+        std::vector<Area> blocks;  // what each run of AreasPerBlock areas covers
+        Area covered;              // all of them
     };
+    static constexpr std::size_t AreasPerBlock = 16;
 
     bool ensurePage();
     void beginState();
     bool deferLine(const QLineF& line);
     bool deferText(const QPointF& origin, const ShapedText& shape);
     template <typename Joins>
-    DrawingGroup* joinableGroup(const QRectF& area, Joins joins);
+    DrawingGroup* joinableGroup(const Area& area, Joins joins);
+    static bool comesNear(const DrawingGroup& group, const Area& area);
     DrawingGroup& newGroup(GroupKind kind);
-    void addArea(DrawingGroup& group, const QRectF& area);
+    void addArea(DrawingGroup& group, const Area& area);
     void flushDrawings();
     void drawGroup(const DrawingGroup& group);
     void usePen(PenUse use);
