@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 namespace output::qt {
@@ -103,15 +104,28 @@ int walkToCellHeight(int height, int estimate, Cell cell)
     return size;
 }
 
+// The size a face's engine is first loaded at: the one most likely to be drawn with,
+// so that loading it costs nothing beyond what drawing needs. Another weight of the
+// face (`sibling`), when one is loaded, tells it best, as the weights of a family
+// mostly share their metrics; a copy of it is resized.
+int firstProbeSize(int height, QRawFont sibling)
+{
+    if (!sibling.isValid())
+        return std::max(1, (height * 100 + TypicalCellPercent / 2) / TypicalCellPercent);
+    const int estimate = height * 100 / std::max(1, rawCellHeight(sibling, 100));
+    return walkToCellHeight(height, estimate, [&](int s) { return rawCellHeight(sibling, s); });
+}
+
 // The layouts size fonts by their cell, Qt sizes them by their em. The walk
 // probes resized copies of one engine of the face (`probe`, loaded on the first fit at
 // about the size wanted); the size found is checked once with the real metrics, which
 // drawing needs anyway, and should they ever disagree the walk is repeated with the
 // real metrics.
-int fittedPixelSize(QFont font, int height, QPaintDevice& device, QRawFont& probe)
+int fittedPixelSize(QFont font, int height, QPaintDevice& device, QRawFont& probe,
+                    const QRawFont& sibling)
 {
     if (!probe.isValid()) {
-        font.setPixelSize(std::max(1, height * 100 / TypicalCellPercent));
+        font.setPixelSize(firstProbeSize(height, sibling));
         probe = QRawFont::fromFont(QFont(font, &device));
     }
     if (probe.isValid()) {
@@ -134,7 +148,7 @@ struct FittedFont {
 using FitKey = std::tuple<std::string, int, int, int>;  // face, weight, cell height, dpi
 
 FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDevice& device,
-                      QRawFont& probe)
+                      QRawFont& probe, const QRawFont& sibling)
 {
     static std::mutex mutex;
     static std::map<FitKey, FittedFont> fitted;
@@ -144,7 +158,7 @@ FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDe
     }
     QFont font(face);
     FittedFont result;
-    result.pixelSize = height < 0 ? -height : fittedPixelSize(font, height, device, probe);
+    result.pixelSize = height < 0 ? -height : fittedPixelSize(font, height, device, probe, sibling);
     font.setPixelSize(result.pixelSize);
     result.ascent = QFontMetrics(font, &device).ascent();
     const std::lock_guard lock(mutex);
@@ -677,10 +691,11 @@ QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& de
         if (height == 0) height = stockCellHeight(m_device);
         QFont font(faceOf(description.faceName));
         font.setWeight(weightOf(description.weight));
+        const QRawFont sibling = loadedProbe(description.faceName);
         QRawFont& probe = m_probes[{description.faceName, description.weight}];
         const FittedFont fitted = fittedFont(
             FitKey{description.faceName, description.weight, height, m_device.logicalDpiY()}, font,
-            height, m_device, probe);
+            height, m_device, probe, sibling);
         font.setPixelSize(fitted.pixelSize);
         MatchedFont matched;
         matched.font = font;
@@ -688,6 +703,15 @@ QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& de
         found = m_fonts.emplace(key, std::move(matched)).first;
     }
     return found->second;
+}
+
+// An engine of the face in any weight, or an invalid raw font when none is loaded.
+QRawFont QPainterSurface::loadedProbe(const std::string& face) const
+{
+    for (auto it = m_probes.lower_bound({face, std::numeric_limits<int>::min()});
+         it != m_probes.end() && it->first.first == face; ++it)
+        if (it->second.isValid()) return it->second;
+    return {};
 }
 
 void QPainterSurface::setFont(const FontDescription& font)

@@ -192,6 +192,7 @@ private:
     QBrush currentBrush() const;
     const ShapedText& shaped(std::string_view text);
     MatchedFont& fontFor(const FontDescription& font);
+    QRawFont loadedProbe(const std::string& face) const;
     // The current font, matched on its first use: a font that is selected and never
     // drawn with (the stock font of every new document) costs nothing.
     MatchedFont& matchedFont();
