@@ -197,8 +197,8 @@ std::vector<std::string> wordBoxes(const std::filesystem::path& file, int page)
 }
 
 // On a PDF page texts that follow each other are written together; every glyph must
-// still land where it lands when each text is written on its own (here: a line drawn
-// after each text keeps them apart). Far jumps after texts that end between pixels,
+// still land where it lands when each text is written on its own (here: a box drawn
+// after each text lets the held-back drawings out and keeps the texts apart). Far jumps after texts that end between pixels,
 // turned texts and colour changes are where a gathered page could go astray.
 TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
 {
@@ -225,7 +225,7 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
             pdf.setColor(t.colour);
             pdf.setFont(serif(59, t.rotation));
             pdf.drawText(t.x, t.y, t.text);
-            if (apart) pdf.drawLine(10, 10, 20, 10);
+            if (apart) pdf.drawBox(10, 10, 20, 12);
         }
         pdf.newFrame();
     }
