@@ -315,8 +315,9 @@ void QPainterSurface::beginState()
     m_applied.penStyle = m_penStyle;
 }
 
-// Text needs only the colour, which the outline pen has too; a hidden pen would hide
-// the text in QPainter, so text then gets a pen of its own.
+// Text needs only the colour, which the outline pen has too, so a visible outline pen
+// of the text's colour is kept whatever its width; a hidden pen would hide the text in
+// QPainter, so text then gets a pen of its own.
 void QPainterSurface::usePen(PenUse use)
 {
     applyPen(use, m_color.rgb(), m_penWidth, m_penStyle);

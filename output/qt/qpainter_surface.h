@@ -8,10 +8,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QLineF>
 #include <QList>
 #include <QPainter>
 #include <QPen>
-#include <QLineF>
 #include <QRawFont>
 #include <QRectF>
 #include <QTransform>
