@@ -8,6 +8,7 @@
 #include "output/printer.h"
 #include "output/qt/image_target.h"
 #include "output/qt/pdf_document.h"
+#include "output/qt/printer_resolution.h"
 #include "output/qt/single_pdf_printer.h"
 #include "support/recording_surface.h"
 
@@ -116,11 +117,13 @@ BENCHMARK(printRunIntoPdf)
     ->Unit(benchmark::kMillisecond);
 
 // Long runs of the dense layouts and of the day planner, as the command line prints
-// them into one file: arguments layout and copies.
+// them into one file: arguments layout and copies. "bytes_per_page" is the size of the
+// PDF over its pages.
 void longPrintRunIntoPdf(benchmark::State& state)
 {
     const auto file = std::filesystem::temp_directory_path() / "kal-bench-long.pdf";
     double pages = 0;
+    double bytesPerPage = 0;
     for (auto _ : state) {
         output::qt::SinglePdfPrinter printer(file);
         auto doc = exampleDocument(static_cast<int>(state.range(0)));
@@ -130,9 +133,11 @@ void longPrintRunIntoPdf(benchmark::State& state)
         layouts::runPrintCommand(run);
         printer.finish();
         pages += printer.pageCount();
+        bytesPerPage = double(std::filesystem::file_size(file)) / printer.pageCount();
     }
     std::filesystem::remove(file);
     state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
+    state.counters["bytes_per_page"] = bytesPerPage;
 }
 BENCHMARK(longPrintRunIntoPdf)
     ->Args({2, 50})
@@ -301,16 +306,26 @@ void replayOnSurface(benchmark::State& state)
 {
     const auto calls =
         recordedRun(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const auto folder = std::filesystem::temp_directory_path();
+    const auto folder = std::filesystem::temp_directory_path() / "kal-bench-replay";
+    std::filesystem::create_directories(folder);
+    double bytes = 0;
     for (auto _ : state) {
         std::string error;
         auto doc =
             output::qt::PdfDocument::create(folder, output::qt::FolderCreation::MustExist, error);
         replay(calls, doc->surface());
         benchmark::DoNotOptimize(doc->complete());
+        state.PauseTiming();
+        if (const auto file = doc->moveToFreeName("replay", error)) {
+            bytes = double(std::filesystem::file_size(*file));
+            std::filesystem::remove(*file);
+        }
+        state.ResumeTiming();
     }
+    std::filesystem::remove_all(folder);
     state.counters["pages"] = benchmark::Counter(
         double(pageCount(calls)) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes_per_page"] = bytes / pageCount(calls);
 }
 
 // What a careful program written straight on QPainter does with the same calls: the
@@ -436,32 +451,37 @@ void replayBare(benchmark::State& state)
 {
     const auto calls =
         recordedRun(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    double bytes = 0;
     for (auto _ : state) {
         QTemporaryFile file;
         file.open();
         QPdfWriter writer(&file);
-        writer.setResolution(600);
+        writer.setResolution(output::qt::PrinterDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         BarePainter painter(writer);
         for (const Call& c : calls) painter.play(c);
         painter.end();
         benchmark::DoNotOptimize(file.flush());
+        bytes = double(file.size());
     }
     state.counters["pages"] = benchmark::Counter(
         double(pageCount(calls)) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes_per_page"] = bytes / pageCount(calls);
 }
 
 // Arguments: layout and copies.
 BENCHMARK(replayOnSurface)
     ->Args({1, 1})
     ->Args({2, 10})
+    ->Args({2, 50})
     ->Args({3, 10})
     ->Args({10, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(replayBare)
     ->Args({1, 1})
     ->Args({2, 10})
+    ->Args({2, 50})
     ->Args({3, 10})
     ->Args({10, 1})
     ->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 
 namespace output::qt {
@@ -29,6 +30,10 @@ QPointF centre(int x, int y)
 {
     return {x + 0.5, y + 0.5};
 }
+
+// The lines held back on a paged device are drawn in a system moved by half a pixel, so
+// that a PDF holds their ends as whole numbers ("511 2206 m") rather than "511.500000".
+const QTransform PixelCentres = QTransform::fromTranslate(0.5, 0.5);
 
 DeviceCaps capsOf(const QPaintDevice& device)
 {
@@ -99,15 +104,28 @@ int walkToCellHeight(int height, int estimate, Cell cell)
     return size;
 }
 
+// The size a face's engine is first loaded at: the one most likely to be drawn with,
+// so that loading it costs nothing beyond what drawing needs. Another weight of the
+// face (`sibling`), when one is loaded, tells it best, as the weights of a family
+// mostly share their metrics; a copy of it is resized.
+int firstProbeSize(int height, QRawFont sibling)
+{
+    if (!sibling.isValid())
+        return std::max(1, (height * 100 + TypicalCellPercent / 2) / TypicalCellPercent);
+    const int estimate = height * 100 / std::max(1, rawCellHeight(sibling, 100));
+    return walkToCellHeight(height, estimate, [&](int s) { return rawCellHeight(sibling, s); });
+}
+
 // The layouts size fonts by their cell, Qt sizes them by their em. The walk
 // probes resized copies of one engine of the face (`probe`, loaded on the first fit at
 // about the size wanted); the size found is checked once with the real metrics, which
 // drawing needs anyway, and should they ever disagree the walk is repeated with the
 // real metrics.
-int fittedPixelSize(QFont font, int height, QPaintDevice& device, QRawFont& probe)
+int fittedPixelSize(QFont font, int height, QPaintDevice& device, QRawFont& probe,
+                    const QRawFont& sibling)
 {
     if (!probe.isValid()) {
-        font.setPixelSize(std::max(1, height * 100 / TypicalCellPercent));
+        font.setPixelSize(firstProbeSize(height, sibling));
         probe = QRawFont::fromFont(QFont(font, &device));
     }
     if (probe.isValid()) {
@@ -130,7 +148,7 @@ struct FittedFont {
 using FitKey = std::tuple<std::string, int, int, int>;  // face, weight, cell height, dpi
 
 FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDevice& device,
-                      QRawFont& probe)
+                      QRawFont& probe, const QRawFont& sibling)
 {
     static std::mutex mutex;
     static std::map<FitKey, FittedFont> fitted;
@@ -140,7 +158,7 @@ FittedFont fittedFont(const FitKey& key, const QFont& face, int height, QPaintDe
     }
     QFont font(face);
     FittedFont result;
-    result.pixelSize = height < 0 ? -height : fittedPixelSize(font, height, device, probe);
+    result.pixelSize = height < 0 ? -height : fittedPixelSize(font, height, device, probe, sibling);
     font.setPixelSize(result.pixelSize);
     result.ascent = QFontMetrics(font, &device).ascent();
     const std::lock_guard lock(mutex);
@@ -209,6 +227,14 @@ QString qtText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Drawings held back at most before they are let out, so that finding where a new one
+// may go stays cheap on crowded pages.
+constexpr std::size_t MaxHeldBack = 2048;
+
+// Drawings nearer to each other than a pixel at this resolution keep their order: with
+// anti-aliasing a pixel shared by two of them shows which was drawn last.
+constexpr int NearDotsPerInch = 150;
+
 // Texts kept per font; a run that never repeats a text must not grow without end.
 constexpr std::size_t MaxCachedTexts = 4096;
 
@@ -229,20 +255,22 @@ QPainterSurface::QPainterSurface(QPaintDevice& device) : QPainterSurface(device,
 QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps)
     : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(&device)), m_caps(caps)
 {
+    const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
+    m_nearMargin = std::max(1.0, dpi / double(NearDotsPerInch));
     resetState();
 }
 
 QPainterSurface::~QPainterSurface()
 {
     if (m_painter.isActive()) {
-        flushTexts();
+        flushDrawings();
         m_painter.end();
     }
 }
 
 void QPainterSurface::resetState()
 {
-    flushTexts();
+    flushDrawings();
     m_color = QColor(0, 0, 0);
     m_penWidth = 1;
     m_penStyle = 0;
@@ -279,7 +307,7 @@ void QPainterSurface::beginState()
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBackgroundMode(Qt::TransparentMode);
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.setPen(currentPen());
+    m_painter.setPen(outlinePen(m_color.rgb(), m_penWidth, m_penStyle));
     m_painter.setBrush(Qt::NoBrush);
     m_applied = PainterState{};
     m_applied.penColor = m_color.rgb();
@@ -287,28 +315,36 @@ void QPainterSurface::beginState()
     m_applied.penStyle = m_penStyle;
 }
 
-// Text needs only the colour, which the outline pen has too; a hidden pen would hide
-// the text in QPainter, so text then gets a pen of its own.
+// Text needs only the colour, which the outline pen has too, so a visible outline pen
+// of the text's colour is kept whatever its width; a hidden pen would hide the text in
+// QPainter, so text then gets a pen of its own.
 void QPainterSurface::usePen(PenUse use)
 {
-    if (use == PenUse::Text && m_penStyle != HiddenPenStyle) use = PenUse::Outline;
-    const QRgb color = m_color.rgb();
+    applyPen(use, m_color.rgb(), m_penWidth, m_penStyle);
+}
+
+void QPainterSurface::applyPen(PenUse use, QRgb color, int width, int style)
+{
+    if (use == PenUse::Text && m_applied.pen == PenUse::Outline &&
+        m_applied.penStyle != HiddenPenStyle && m_applied.penColor == color)
+        return;
+    if (use == PenUse::Text && style != HiddenPenStyle) use = PenUse::Outline;
     if (m_applied.pen == use) {
         if (use == PenUse::Hidden) return;
         if (use == PenUse::Text && m_applied.penColor == color) return;
-        if (use == PenUse::Outline && m_applied.penColor == color &&
-            m_applied.penWidth == m_penWidth && m_applied.penStyle == m_penStyle)
+        if (use == PenUse::Outline && m_applied.penColor == color && m_applied.penWidth == width &&
+            m_applied.penStyle == style)
             return;
     }
     switch (use) {
-    case PenUse::Outline: m_painter.setPen(currentPen()); break;
-    case PenUse::Text: m_painter.setPen(QPen(m_color)); break;
+    case PenUse::Outline: m_painter.setPen(outlinePen(color, width, style)); break;
+    case PenUse::Text: m_painter.setPen(QPen(QColor::fromRgb(color))); break;
     case PenUse::Hidden: m_painter.setPen(Qt::NoPen); break;
     }
     m_applied.pen = use;
     m_applied.penColor = color;
-    m_applied.penWidth = m_penWidth;
-    m_applied.penStyle = m_penStyle;
+    m_applied.penWidth = width;
+    m_applied.penStyle = style;
 }
 
 // Only the fills that use the colour change with it.
@@ -325,20 +361,26 @@ void QPainterSurface::useBrush(BrushUse use)
 }
 
 // Texts of one turn share the painter's transformation; everything else is drawn
-// untransformed.
+// untransformed, but for the lines held back on a paged device.
 void QPainterSurface::useRotation(double degrees)
 {
-    if (m_applied.rotation == degrees) return;
-    m_painter.setTransform(rotationBy(degrees));
-    m_applied.rotation = degrees;
+    useTransform(rotationBy(degrees));
 }
 
-QPen QPainterSurface::currentPen() const
+void QPainterSurface::useTransform(const QTransform& transform)
 {
-    QPen pen(m_color, penWidth(), penStyleOf(m_penStyle));
+    if (m_applied.transform == transform) return;
+    m_painter.setTransform(transform);
+    m_applied.transform = transform;
+}
+
+QPen QPainterSurface::outlinePen(QRgb color, int width, int style) const
+{
+    width = std::max(1, width);
+    QPen pen(QColor::fromRgb(color), width, penStyleOf(style));
     // A one-pixel pen covers whole pixels; wider pens have round ends and joins, so that
     // thick bars and frames close without notches.
-    if (penWidth() == 1) {
+    if (width == 1) {
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
     } else {
@@ -379,6 +421,7 @@ const QPainterSurface::ShapedText& QPainterSurface::shaped(std::string_view text
             QList<QPointF> positions = run.positions();
             for (QPointF& p : positions) p -= baseline;
             run.setPositions(positions);
+            result.bounds |= run.boundingRect();
         }
     }
     return cache.emplace(std::string(text), std::move(result)).first->second;
@@ -390,8 +433,8 @@ void QPainterSurface::drawText(int x, int y, std::string_view text)
     // The anchor in the turned system, the baseline one ascent below the cell's top.
     const QPointF origin = anchorIn(m_rotation, x, y) + QPointF(0, matchedFont().ascent);
     const ShapedText& shape = shaped(text);
-    if (batchText(origin, shape)) return;
-    flushTexts();
+    if (deferText(origin, shape)) return;
+    flushDrawings();
     usePen(PenUse::Text);
     useRotation(m_rotation);
     if (shape.plain) {
@@ -405,43 +448,132 @@ void QPainterSurface::drawText(int x, int y, std::string_view text)
     m_painter.drawText(origin, qtText(text));
 }
 
-// Glyphs keep their order and their positions, so the page looks the same; only
-// texts of a single run are gathered, and only on paged devices, where the text
-// objects are written out (an image gains nothing from it).
-bool QPainterSurface::batchText(const QPointF& origin, const ShapedText& shape)
+// The latest group that a drawing covering `area` may join (`joins` says whether it is
+// of the drawing's kind), or nullptr when a group it comes near is in the way. A text
+// may join a group it comes near, as its glyphs are painted one by one in their order;
+// a line may not, as the lines of a group are stroked as one path.
+template <typename Joins>
+QPainterSurface::DrawingGroup* QPainterSurface::joinableGroup(const Area& area, Joins joins)
+{
+    if (m_heldBack >= MaxHeldBack) flushDrawings();
+    for (auto group = m_groups.rbegin(); group != m_groups.rend(); ++group) {
+        const bool near = comesNear(*group, area);
+        if (joins(*group) && (!near || group->kind == GroupKind::Glyphs)) return &*group;
+        if (near) return nullptr;
+    }
+    return nullptr;
+}
+
+// Drawings that follow each other mostly lie near each other, so a block of them covers
+// little of the page and most blocks are passed over at once.
+bool QPainterSurface::comesNear(const DrawingGroup& group, const Area& area)
+{
+    if (!group.covered.overlaps(area)) return false;
+    for (std::size_t block = 0; block < group.blocks.size(); ++block) {
+        if (!group.blocks[block].overlaps(area)) continue;
+        const auto first = group.areas.begin() + static_cast<std::ptrdiff_t>(block * AreasPerBlock);
+        const auto last = block + 1 == group.blocks.size()
+                              ? group.areas.end()
+                              : first + static_cast<std::ptrdiff_t>(AreasPerBlock);
+        if (std::any_of(first, last, [&](const Area& a) { return a.overlaps(area); })) return true;
+    }
+    return false;
+}
+
+QPainterSurface::DrawingGroup& QPainterSurface::newGroup(GroupKind kind)
+{
+    DrawingGroup& group = m_groups.emplace_back();
+    group.kind = kind;
+    return group;
+}
+
+void QPainterSurface::addArea(DrawingGroup& group, const Area& area)
+{
+    if (group.areas.size() % AreasPerBlock == 0)
+        group.blocks.push_back(area);
+    else
+        group.blocks.back() = group.blocks.back().united(area);
+    group.covered = group.areas.empty() ? area : group.covered.united(area);
+    group.areas.push_back(area);
+    ++m_heldBack;
+}
+
+// Glyphs keep their positions, and texts that come near each other their order, so the
+// page looks the same; only texts of a single run are held back, and only on paged
+// devices, where the text objects are written out (an image gains nothing from it).
+bool QPainterSurface::deferText(const QPointF& origin, const ShapedText& shape)
 {
     if (m_paged == nullptr || !shape.plain || shape.runs.size() != 1) return false;
     const QGlyphRun& run = shape.runs.front();
     if (run.positions().isEmpty()) return false;
     const QRgb color = m_color.rgb();
-    if (!m_batch.glyphs.isEmpty() &&
-        (m_batch.font != run.rawFont() || m_batch.color != color ||
-         m_batch.rotation != m_rotation ||
-         !printedExactly(origin + run.positions().front() - m_batch.positions.back())))
-        flushTexts();
-    if (m_batch.glyphs.isEmpty()) {
-        m_batch.font = run.rawFont();
-        m_batch.color = color;
-        m_batch.rotation = m_rotation;
+    const QPointF first = origin + run.positions().front();
+    const QRectF bounds = rotationBy(m_rotation).mapRect(shape.bounds.translated(origin));
+    const Area area{bounds.left() - m_nearMargin, bounds.top() - m_nearMargin,
+                    bounds.right() + m_nearMargin, bounds.bottom() + m_nearMargin};
+    DrawingGroup* group = joinableGroup(area, [&](const DrawingGroup& g) {
+        return g.kind == GroupKind::Glyphs && g.color == color && g.rotation == m_rotation &&
+               g.font == run.rawFont() && printedExactly(first - g.positions.back());
+    });
+    if (group == nullptr) {
+        group = &newGroup(GroupKind::Glyphs);
+        group->font = run.rawFont();
+        group->color = color;
+        group->rotation = m_rotation;
     }
-    m_batch.glyphs.append(run.glyphIndexes());
-    for (const QPointF& p : run.positions()) m_batch.positions.append(origin + p);
+    group->glyphs.append(run.glyphIndexes());
+    for (const QPointF& p : run.positions()) group->positions.append(origin + p);
+    addArea(*group, area);
     return true;
 }
 
-void QPainterSurface::flushTexts()
+// Solid lines on a paged device are held back; the ends of wide pens are round, of
+// one-pixel pens square, so the pen's width around the line covers them.
+bool QPainterSurface::deferLine(const QLineF& line)
 {
-    if (m_batch.glyphs.isEmpty()) return;
-    // The colour of the gathered texts is the current one: a new colour flushes them.
-    usePen(PenUse::Text);
-    useRotation(m_batch.rotation);
+    if (m_paged == nullptr || penStyleOf(m_penStyle) != Qt::SolidLine) return false;
+    const QRgb color = m_color.rgb();
+    const int width = penWidth();
+    const double reach = width + m_nearMargin;
+    const Area area{std::min(line.x1(), line.x2()) - reach, std::min(line.y1(), line.y2()) - reach,
+                    std::max(line.x1(), line.x2()) + reach, std::max(line.y1(), line.y2()) + reach};
+    DrawingGroup* group = joinableGroup(area, [&](const DrawingGroup& g) {
+        return g.kind == GroupKind::Lines && g.color == color && g.penWidth == width &&
+               g.penStyle == m_penStyle;
+    });
+    if (group == nullptr) {
+        group = &newGroup(GroupKind::Lines);
+        group->color = color;
+        group->penWidth = width;
+        group->penStyle = m_penStyle;
+    }
+    group->lines.append(line.translated(-PixelCentres.dx(), -PixelCentres.dy()));
+    addArea(*group, area);
+    return true;
+}
+
+void QPainterSurface::flushDrawings()
+{
+    for (const DrawingGroup& group : m_groups) drawGroup(group);
+    m_groups.clear();
+    m_heldBack = 0;
+}
+
+void QPainterSurface::drawGroup(const DrawingGroup& group)
+{
+    if (group.kind == GroupKind::Lines) {
+        applyPen(PenUse::Outline, group.color, group.penWidth, group.penStyle);
+        useTransform(PixelCentres);
+        m_painter.drawLines(group.lines);
+        return;
+    }
+    applyPen(PenUse::Text, group.color, m_penWidth, m_penStyle);
+    useRotation(group.rotation);
     QGlyphRun run;
-    run.setRawFont(m_batch.font);
-    run.setGlyphIndexes(m_batch.glyphs);
-    run.setPositions(m_batch.positions);
+    run.setRawFont(group.font);
+    run.setGlyphIndexes(group.glyphs);
+    run.setPositions(group.positions);
     m_painter.drawGlyphRun(QPointF(0, 0), run);
-    m_batch.glyphs.clear();
-    m_batch.positions.clear();
 }
 
 int QPainterSurface::textWidth(std::string_view text)
@@ -462,28 +594,32 @@ void QPainterSurface::drawLine(int x1, int y1, int x2, int y2)
     const double dx = double(x2) - x1;
     const double dy = double(y2) - y1;
     if ((dx == 0 && dy == 0) || !ensurePage()) return;
-    flushTexts();
+    QLineF line(centre(x1, y1), centre(x2, y2));
+    if (penWidth() == 1) {
+        // The end point is left out: stop one step earlier along the major axis.
+        const double steps = std::max(std::abs(dx), std::abs(dy));
+        const int lastX = static_cast<int>(std::lround(x1 + dx * (steps - 1) / steps));
+        const int lastY = static_cast<int>(std::lround(y1 + dy * (steps - 1) / steps));
+        if (lastX == x1 && lastY == y1) {
+            flushDrawings();
+            usePen(PenUse::Outline);
+            useRotation(0);
+            if (m_penStyle != HiddenPenStyle) m_painter.fillRect(QRect(x1, y1, 1, 1), m_color);
+            return;
+        }
+        line.setP2(centre(lastX, lastY));
+    }
+    if (deferLine(line)) return;
+    flushDrawings();
     usePen(PenUse::Outline);
     useRotation(0);
-    if (penWidth() > 1) {
-        m_painter.drawLine(centre(x1, y1), centre(x2, y2));
-        return;
-    }
-    // The end point is left out: stop one step earlier along the major axis.
-    const double steps = std::max(std::abs(dx), std::abs(dy));
-    const int lastX = static_cast<int>(std::lround(x1 + dx * (steps - 1) / steps));
-    const int lastY = static_cast<int>(std::lround(y1 + dy * (steps - 1) / steps));
-    if (lastX == x1 && lastY == y1) {
-        if (m_penStyle != HiddenPenStyle) m_painter.fillRect(QRect(x1, y1, 1, 1), m_color);
-        return;
-    }
-    m_painter.drawLine(centre(x1, y1), centre(lastX, lastY));
+    m_painter.drawLine(line);
 }
 
 void QPainterSurface::drawBox(int x1, int y1, int x2, int y2)
 {
     if (!ensurePage()) return;
-    flushTexts();
+    flushDrawings();
     usePen(PenUse::Outline);
     useBrush(BrushUse::Hollow);
     useRotation(0);
@@ -493,7 +629,7 @@ void QPainterSurface::drawBox(int x1, int y1, int x2, int y2)
 void QPainterSurface::fillBox(int x1, int y1, int x2, int y2)
 {
     if (!ensurePage()) return;
-    flushTexts();
+    flushDrawings();
     usePen(PenUse::Outline);
     useBrush(BrushUse::Fill);
     useRotation(0);
@@ -508,7 +644,7 @@ PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, i
     if (decoded.outcome != PictureOutcome::Drawn) return decoded.outcome;
     if (!ensurePage()) return PictureOutcome::Drawn;
     // Texts waiting to be drawn lie below the picture, and it is drawn upright.
-    flushTexts();
+    flushDrawings();
     useRotation(0);
     m_painter.drawImage(QRect(x, y, width, height), decoded.image);
     return PictureOutcome::Drawn;
@@ -517,7 +653,7 @@ PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, i
 void QPainterSurface::drawPolygon(std::span<const DevicePoint> points)
 {
     if (points.size() < 2 || !ensurePage()) return;
-    flushTexts();
+    flushDrawings();
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const DevicePoint& p : points) polygon << centre(p.x, p.y);
@@ -538,9 +674,7 @@ void QPainterSurface::drawPolygon(std::span<const DevicePoint> points)
 
 void QPainterSurface::setColor(Rgb color)
 {
-    const QColor next(color.red, color.green, color.blue);
-    if (next != m_color) flushTexts();
-    m_color = next;
+    m_color = QColor(color.red, color.green, color.blue);
 }
 
 void QPainterSurface::setPen(int width, int style)
@@ -558,10 +692,11 @@ QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& de
         if (height == 0) height = stockCellHeight(m_device);
         QFont font(faceOf(description.faceName));
         font.setWeight(weightOf(description.weight));
+        const QRawFont sibling = loadedProbe(description.faceName);
         QRawFont& probe = m_probes[{description.faceName, description.weight}];
         const FittedFont fitted = fittedFont(
             FitKey{description.faceName, description.weight, height, m_device.logicalDpiY()}, font,
-            height, m_device, probe);
+            height, m_device, probe, sibling);
         font.setPixelSize(fitted.pixelSize);
         MatchedFont matched;
         matched.font = font;
@@ -569,6 +704,15 @@ QPainterSurface::MatchedFont& QPainterSurface::fontFor(const FontDescription& de
         found = m_fonts.emplace(key, std::move(matched)).first;
     }
     return found->second;
+}
+
+// An engine of the face in any weight, or an invalid raw font when none is loaded.
+QRawFont QPainterSurface::loadedProbe(const std::string& face) const
+{
+    for (auto it = m_probes.lower_bound({face, std::numeric_limits<int>::min()});
+         it != m_probes.end() && it->first.first == face; ++it)
+        if (it->second.isValid()) return it->second;
+    return {};
 }
 
 void QPainterSurface::setFont(const FontDescription& font)
@@ -608,7 +752,7 @@ void QPainterSurface::startDocument(std::string_view /*name*/) {}
 void QPainterSurface::newFrame()
 {
     if (m_paged == nullptr || !ensurePage()) return;
-    flushTexts();
+    flushDrawings();
     m_pageEnded = true;
 }
 
@@ -621,7 +765,7 @@ bool QPainterSurface::finish()
 {
     bool ended = true;
     if (m_painter.isActive()) {
-        flushTexts();
+        flushDrawings();
         ended = m_painter.end();
     }
     m_pageEnded = false;
@@ -631,7 +775,7 @@ bool QPainterSurface::finish()
 void QPainterSurface::endOpenPage()
 {
     if (m_paged == nullptr || !m_painter.isActive()) return;
-    flushTexts();
+    flushDrawings();
     m_pageEnded = true;
 }
 

@@ -8,17 +8,22 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QLineF>
 #include <QList>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
+#include <QRectF>
+#include <QTransform>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -93,6 +98,7 @@ private:
     // text drawing, whose handling of tabs and line breaks a glyph run does not repeat.
     struct ShapedText {
         QList<QGlyphRun> runs;
+        QRectF bounds;  // of the glyphs, relative to the baseline origin
         bool plain = true;
     };
     // Heterogeneous lookup, so a text is found by its string_view without a copy.
@@ -125,30 +131,68 @@ private:
         int fill = 0;
         QRgb brushColor = 0;
         const MatchedFont* font = nullptr;
-        double rotation = 0;
+        QTransform transform;
     };
 
-    // Consecutive texts in one font, colour and turn, gathered on a paged device into
-    // one glyph run: a PDF then holds one text object for them instead of one each.
-    struct TextBatch {
-        QRawFont font;
+    // Drawings held back on a paged device, so that the lines of one pen go out as one
+    // path and the texts of one font, colour and turn as one text object. A drawing
+    // joins an earlier group only when nothing drawn after that group comes near it, so
+    // whatever overlaps keeps its order; other drawings (boxes, fills, pictures) first
+    // let everything held back out.
+    enum class GroupKind { Lines, Glyphs };
+    // A rectangle on the device as plain numbers, for the many overlap tests.
+    struct Area {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+        bool overlaps(const Area& o) const
+        {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+        Area united(const Area& o) const
+        {
+            return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                    std::max(bottom, o.bottom)};
+        }
+    };
+    struct DrawingGroup {
+        GroupKind kind = GroupKind::Lines;
         QRgb color = 0;
+        int penWidth = 1;  // lines
+        int penStyle = 0;
+        QRawFont font;  // glyphs
         double rotation = 0;
+        QList<QLineF> lines;  // in whole device units, a half pixel off the centres
         QList<quint32> glyphs;
         QList<QPointF> positions;
+        std::vector<Area> areas;   // what each drawing covers, with the near margin
+        std::vector<Area> blocks;  // what each run of AreasPerBlock areas covers
+        Area covered;              // all of them
     };
+    static constexpr std::size_t AreasPerBlock = 16;
 
     bool ensurePage();
     void beginState();
-    bool batchText(const QPointF& origin, const ShapedText& shape);
-    void flushTexts();
+    bool deferLine(const QLineF& line);
+    bool deferText(const QPointF& origin, const ShapedText& shape);
+    template <typename Joins>
+    DrawingGroup* joinableGroup(const Area& area, Joins joins);
+    static bool comesNear(const DrawingGroup& group, const Area& area);
+    DrawingGroup& newGroup(GroupKind kind);
+    void addArea(DrawingGroup& group, const Area& area);
+    void flushDrawings();
+    void drawGroup(const DrawingGroup& group);
     void usePen(PenUse use);
+    void applyPen(PenUse use, QRgb color, int width, int style);
     void useBrush(BrushUse use);
     void useRotation(double degrees);
-    QPen currentPen() const;
+    void useTransform(const QTransform& transform);
+    QPen outlinePen(QRgb color, int width, int style) const;
     QBrush currentBrush() const;
     const ShapedText& shaped(std::string_view text);
     MatchedFont& fontFor(const FontDescription& font);
+    QRawFont loadedProbe(const std::string& face) const;
     // The current font, matched on its first use: a font that is selected and never
     // drawn with (the stock font of every new document) costs nothing.
     MatchedFont& matchedFont();
@@ -171,7 +215,9 @@ private:
     MatchedFont* m_matched = nullptr;  // nullptr until the current font is first used
     double m_rotation = 0;             // degrees counter-clockwise
     PainterState m_applied;
-    TextBatch m_batch;
+    std::vector<DrawingGroup> m_groups;
+    std::size_t m_heldBack = 0;  // drawings in m_groups
+    double m_nearMargin = 1;     // drawings closer than this keep their order
     // Fonts already matched, by face, weight and height: layouts change fonts per day.
     std::map<std::tuple<std::string, int, int>, MatchedFont> m_fonts;
     // One engine per face and weight, resized to probe cell heights.

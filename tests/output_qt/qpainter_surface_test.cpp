@@ -197,8 +197,8 @@ std::vector<std::string> wordBoxes(const std::filesystem::path& file, int page)
 }
 
 // On a PDF page texts that follow each other are written together; every glyph must
-// still land where it lands when each text is written on its own (here: a line drawn
-// after each text keeps them apart). Far jumps after texts that end between pixels,
+// still land where it lands when each text is written on its own (here: a box drawn
+// after each text lets the held-back drawings out and keeps the texts apart). Far jumps after texts that end between pixels,
 // turned texts and colour changes are where a gathered page could go astray.
 TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
 {
@@ -225,7 +225,7 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
             pdf.setColor(t.colour);
             pdf.setFont(serif(59, t.rotation));
             pdf.drawText(t.x, t.y, t.text);
-            if (apart) pdf.drawLine(10, 10, 20, 10);
+            if (apart) pdf.drawBox(10, 10, 20, 12);
         }
         pdf.newFrame();
     }
@@ -235,6 +235,47 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
     const auto single = wordBoxes(*file, 1);
     EXPECT_EQ(single.size(), 11u);  // "Wf 12" and "KW 52" are two words each
     EXPECT_EQ(wordBoxes(*file, 2), single);
+}
+
+// On a PDF page lines of one pen are gathered into one path, and a line may move before
+// drawings of other pens; where lines cross, the one drawn last must still lie on top,
+// and lines of a pen that never come near others are all drawn. Grey levels as poppler
+// renders them: red about 76, green about 150.
+TEST_F(SurfaceTest, CrossingLinesOfTwoPensKeepTheirOrderOnAPdfPage)
+{
+    QTemporaryDir dir;
+    std::string error;
+    auto doc = output::qt::PdfDocument::create(dir.path().toStdString(),
+                                               output::qt::FolderCreation::MustExist, error);
+    ASSERT_TRUE(doc);
+    QPainterSurface& pdf = doc->surface();
+    pdf.setPen(9);
+    struct Line {
+        output::Rgb colour;
+        int x1, y1, x2, y2;
+    };
+    const Line lines[] = {
+        {output::Red, 100, 300, 700, 300},   {output::Green, 400, 100, 400, 500},
+        {output::Red, 100, 600, 700, 600},   {output::Red, 300, 400, 500, 400},
+        {output::Green, 900, 100, 900, 500}, {output::Red, 1100, 100, 1100, 500},
+    };
+    for (const Line& l : lines) {
+        pdf.setColor(l.colour);
+        pdf.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+    pdf.newFrame();
+    ASSERT_TRUE(doc->complete());
+    const auto file = doc->moveToFreeName("lines", error);
+    ASSERT_TRUE(file);
+    const auto page = output_qt_test::renderPage(*file, 1, 300, "-x 0 -y 0 -W 1200 -H 700");
+    ASSERT_TRUE(page);
+    const auto grey = [&](int x, int y) { return int(page->pixels[y * page->width + x]); };
+    EXPECT_NEAR(grey(400, 300), 150, 10) << "green crossed the red line after it";
+    EXPECT_NEAR(grey(400, 400), 76, 10) << "red crossed the green line after it";
+    EXPECT_NEAR(grey(600, 600), 76, 10);
+    EXPECT_NEAR(grey(900, 300), 150, 10);
+    EXPECT_NEAR(grey(1100, 300), 76, 10);
+    EXPECT_EQ(grey(800, 300), 255);
 }
 
 TEST_F(SurfaceTest, FaceAndWeightReachFontconfig)
