@@ -204,7 +204,6 @@ private:
     QPainter m_painter;
     bool m_failed = false;
     bool m_pageEnded = false;  // a frame ended; the next drawing needs a new page
-    bool m_pageDrawn = false;  // something was drawn since the last frame
     int m_pages = 0;
 
     QColor m_color;
