@@ -15,8 +15,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <limits>
 #include <numbers>
@@ -180,6 +183,31 @@ TEST_F(SurfaceTest, CellHeightHoldsOnA600DpiPdfPage)
     }
 }
 
+// A PDF document in a temporary folder, drawn on through surface() and written to a
+// file by finish().
+class ScratchPdf {
+public:
+    ScratchPdf()
+    {
+        std::string error;
+        m_doc = output::qt::PdfDocument::create(m_dir.path().toStdString(),
+                                                output::qt::FolderCreation::MustExist, error);
+    }
+    bool ready() const { return m_doc != nullptr; }
+    QPainterSurface& surface() { return m_doc->surface(); }
+    // The written file, named after `stem`; nothing when it could not be written.
+    std::optional<std::filesystem::path> finish(std::string_view stem)
+    {
+        std::string error;
+        if (!m_doc->complete()) return std::nullopt;
+        return m_doc->moveToFreeName(stem, error);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<output::qt::PdfDocument> m_doc;
+};
+
 // The words of one PDF page with their boxes, as poppler reads them.
 std::vector<std::string> wordBoxes(const std::filesystem::path& file, int page)
 {
@@ -198,16 +226,14 @@ std::vector<std::string> wordBoxes(const std::filesystem::path& file, int page)
 
 // On a PDF page texts that follow each other are written together; every glyph must
 // still land where it lands when each text is written on its own (here: a box drawn
-// after each text lets the held-back drawings out and keeps the texts apart). Far jumps after texts that end between pixels,
-// turned texts and colour changes are where a gathered page could go astray.
+// after each text lets the held-back drawings out and keeps the texts apart). Far jumps
+// after texts that end between pixels, turned texts and colour changes are where a
+// gathered page could go astray.
 TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
 {
-    QTemporaryDir dir;
-    std::string error;
-    auto doc = output::qt::PdfDocument::create(dir.path().toStdString(),
-                                               output::qt::FolderCreation::MustExist, error);
-    ASSERT_TRUE(doc);
-    QPainterSurface& pdf = doc->surface();
+    ScratchPdf scratch;
+    ASSERT_TRUE(scratch.ready());
+    QPainterSurface& pdf = scratch.surface();
     struct Text {
         int x, y, rotation;
         output::Rgb colour;
@@ -229,8 +255,7 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
         }
         pdf.newFrame();
     }
-    ASSERT_TRUE(doc->complete());
-    const auto file = doc->moveToFreeName("texts", error);
+    const auto file = scratch.finish("texts");
     ASSERT_TRUE(file);
     const auto single = wordBoxes(*file, 1);
     EXPECT_EQ(single.size(), 11u);  // "Wf 12" and "KW 52" are two words each
@@ -243,12 +268,9 @@ TEST_F(SurfaceTest, TextsWrittenTogetherOnAPdfPageLandWhereSingleTextsLand)
 // renders them: red about 76, green about 150.
 TEST_F(SurfaceTest, CrossingLinesOfTwoPensKeepTheirOrderOnAPdfPage)
 {
-    QTemporaryDir dir;
-    std::string error;
-    auto doc = output::qt::PdfDocument::create(dir.path().toStdString(),
-                                               output::qt::FolderCreation::MustExist, error);
-    ASSERT_TRUE(doc);
-    QPainterSurface& pdf = doc->surface();
+    ScratchPdf scratch;
+    ASSERT_TRUE(scratch.ready());
+    QPainterSurface& pdf = scratch.surface();
     pdf.setPen(9);
     struct Line {
         output::Rgb colour;
@@ -264,8 +286,7 @@ TEST_F(SurfaceTest, CrossingLinesOfTwoPensKeepTheirOrderOnAPdfPage)
         pdf.drawLine(l.x1, l.y1, l.x2, l.y2);
     }
     pdf.newFrame();
-    ASSERT_TRUE(doc->complete());
-    const auto file = doc->moveToFreeName("lines", error);
+    const auto file = scratch.finish("lines");
     ASSERT_TRUE(file);
     const auto page = output_qt_test::renderPage(*file, 1, 300, "-x 0 -y 0 -W 1200 -H 700");
     ASSERT_TRUE(page);
