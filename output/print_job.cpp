@@ -62,7 +62,7 @@ private:
     PrintRun& m_run;
 };
 
-PrintRun::PrintRun(document::CalendarDocument& doc, DrawingSurface& window, Printer* printer,
+PrintRun::PrintRun(const document::CalendarDocument& doc, DrawingSurface& window, Printer* printer,
                    PrintObserver* observer)
     : document(doc), m_window(window), m_printer(printer), m_observer(observer),
       m_current(std::make_unique<CurrentTarget>(*this))

@@ -72,13 +72,13 @@ enum class RunTarget { Preview, Printer };
 // that the week counter runs on from the first sheet to the second.
 class PrintRun {
 public:
-    PrintRun(document::CalendarDocument& doc, DrawingSurface& window, Printer* printer,
+    PrintRun(const document::CalendarDocument& doc, DrawingSurface& window, Printer* printer,
              PrintObserver* observer = nullptr);
     ~PrintRun();
     PrintRun(const PrintRun&) = delete;
     PrintRun& operator=(const PrintRun&) = delete;
 
-    document::CalendarDocument& document;
+    const document::CalendarDocument& document;
 
     // Set by whoever starts the run (the print command, the preview, a test).
     bool printing = false;
