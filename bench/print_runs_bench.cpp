@@ -14,7 +14,6 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -69,6 +68,13 @@ public:
     double pages = 0;
 };
 
+// The layouts without pictures, one benchmark each, timed in milliseconds.
+void printingLayouts(benchmark::internal::Benchmark* b)
+{
+    for (int layout : {1, 2, 3, 8, 9, 10}) b->Arg(layout);
+    b->Unit(benchmark::kMillisecond);
+}
+
 void printRunIntoRecording(benchmark::State& state)
 {
     const int layout = static_cast<int>(state.range(0));
@@ -81,14 +87,7 @@ void printRunIntoRecording(benchmark::State& state)
     }
     state.counters["pages"] = benchmark::Counter(printer.pages, benchmark::Counter::kIsRate);
 }
-BENCHMARK(printRunIntoRecording)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(8)
-    ->Arg(9)
-    ->Arg(10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(printRunIntoRecording)->Apply(printingLayouts);
 
 void printRunIntoPdf(benchmark::State& state)
 {
@@ -107,14 +106,7 @@ void printRunIntoPdf(benchmark::State& state)
     std::filesystem::remove(file);
     state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
-BENCHMARK(printRunIntoPdf)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(8)
-    ->Arg(9)
-    ->Arg(10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(printRunIntoPdf)->Apply(printingLayouts);
 
 // Long runs of the dense layouts and of the day planner, as the command line prints
 // them into one file: arguments layout and copies. "bytes_per_page" is the size of the
@@ -301,6 +293,14 @@ int pageCount(const std::vector<Call>& calls)
                                           [](const Call& c) { return c.kind == Kind::NewFrame; }));
 }
 
+// The replayed runs as layout and copies: the dense layouts with few and many copies.
+void replayedRuns(benchmark::internal::Benchmark* b)
+{
+    for (const auto& [layout, copies] : {std::pair{1, 1}, {2, 10}, {2, 50}, {3, 10}, {10, 1}})
+        b->Args({layout, copies});
+    b->Unit(benchmark::kMillisecond);
+}
+
 // The same calls through the program's surface into one PDF document.
 void replayOnSurface(benchmark::State& state)
 {
@@ -471,20 +471,8 @@ void replayBare(benchmark::State& state)
 }
 
 // Arguments: layout and copies.
-BENCHMARK(replayOnSurface)
-    ->Args({1, 1})
-    ->Args({2, 10})
-    ->Args({2, 50})
-    ->Args({3, 10})
-    ->Args({10, 1})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(replayBare)
-    ->Args({1, 1})
-    ->Args({2, 10})
-    ->Args({2, 50})
-    ->Args({3, 10})
-    ->Args({10, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(replayOnSurface)->Apply(replayedRuns);
+BENCHMARK(replayBare)->Apply(replayedRuns);
 
 void previewDrawing(benchmark::State& state)
 {
@@ -501,13 +489,3 @@ void previewDrawing(benchmark::State& state)
 BENCHMARK(previewDrawing)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

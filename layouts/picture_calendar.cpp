@@ -133,12 +133,7 @@ void drawCopy(const LayoutCanvas& c, MonthPicture& picture)
 
 void renderMonthPictureCalendar(output::PrintRun& run)
 {
-    MonthPicture runOnly;
-    MonthPicture& picture = monthPictureOf(run, runOnly);
-    const LayoutCanvas c(run);
-    run.setBusy(true);
-    for (int copy = 1; copy <= run.copies(); ++copy) drawCopy(c, picture);
-    run.setBusy(false);
+    picture_pages::renderCopies(run, drawCopy);
 }
 
 }  // namespace layouts

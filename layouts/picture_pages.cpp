@@ -109,4 +109,14 @@ void beginCopy(const LayoutCanvas& c, double middle, double headlineHeight, doub
     if (run.monthTo < run.monthFrom || run.monthTo > 12) run.monthTo = 12;
 }
 
+void renderCopies(output::PrintRun& run, void (*drawCopy)(const LayoutCanvas&, MonthPicture&))
+{
+    MonthPicture runOnly;
+    MonthPicture& picture = monthPictureOf(run, runOnly);
+    const LayoutCanvas c(run);
+    run.setBusy(true);
+    for (int copy = 1; copy <= run.copies(); ++copy) drawCopy(c, picture);
+    run.setBusy(false);
+}
+
 }  // namespace layouts::picture_pages

@@ -2,6 +2,7 @@
 // What the two picture layouts share: texts centred or ended on the unrounded device
 // position, the choice of a day's one text, the biorhythm legend in a row, the cover.
 #include "layouts/layout_canvas.h"
+#include "layouts/month_picture.h"
 
 #include <string>
 #include <string_view>
@@ -38,5 +39,9 @@ void coverPage(const LayoutCanvas& c, double middle, double headlineHeight, doub
 // range widened to 1..12 where it is unset or out of range. The widened range stays for
 // the rest of the run, so only the first copy has a cover.
 void beginCopy(const LayoutCanvas& c, double middle, double headlineHeight, double yearHeight);
+
+// A whole picture-layout run: `drawCopy` once per copy, with the run's picture store
+// (or one of its own when the caller keeps none), the run marked busy meanwhile.
+void renderCopies(output::PrintRun& run, void (*drawCopy)(const LayoutCanvas&, MonthPicture&));
 
 }  // namespace layouts::picture_pages

@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FakePrinter;
+using testing_support::findText;
 using testing_support::Op;
 using testing_support::PrintLog;
 using testing_support::Recorded;
@@ -27,13 +28,6 @@ using testing_support::RecordingSurface;
 using testing_support::UnitPreviewCaps;
 
 using Page = std::vector<Recorded>;
-
-const Recorded* findText(const Page& page, std::string_view text)
-{
-    for (const Recorded& c : page)
-        if (c.op == Op::Text && c.text == text) return &c;
-    return nullptr;
-}
 
 // A day number of the monthly calendar's grid (the only texts 80 units high).
 const Recorded* findDayNumber(const Page& page, std::string_view text)

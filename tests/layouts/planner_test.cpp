@@ -20,19 +20,13 @@
 namespace {
 
 using testing_support::FakePrinter;
+using testing_support::findText;
 using testing_support::Op;
 using testing_support::Recorded;
 using testing_support::RecordingSurface;
 using testing_support::UnitPreviewCaps;
 
 using Page = std::vector<Recorded>;
-
-const Recorded* findText(const Page& page, std::string_view text)
-{
-    for (const Recorded& c : page)
-        if (c.op == Op::Text && c.text == text) return &c;
-    return nullptr;
-}
 
 bool hasText(const Page& page, std::string_view text)
 {

@@ -5,6 +5,7 @@
 #include "output/drawing_surface.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
@@ -32,6 +33,14 @@ struct Recorded {
     output::FontDescription font;
     int fill = 0;
 };
+
+// The first text call among `calls` whose text equals `text`; nullptr when there is none.
+inline const Recorded* findText(const std::vector<Recorded>& calls, std::string_view text)
+{
+    for (const Recorded& c : calls)
+        if (c.op == Op::Text && c.text == text) return &c;
+    return nullptr;
+}
 
 class RecordingSurface : public output::DrawingSurface {
 public:
@@ -101,9 +110,7 @@ public:
     // The first text call whose text equals `text`; nullptr when there is none.
     const Recorded* findText(std::string_view text) const
     {
-        for (const auto& c : calls)
-            if (c.op == Op::Text && c.text == text) return &c;
-        return nullptr;
+        return testing_support::findText(calls, text);
     }
     int count(Op op) const
     {
