@@ -14,6 +14,7 @@ packages=(
   xvfb xauth
   clang-14 libclang-rt-14-dev clang-format
   cups cups-client cups-bsd printer-driver-cups-pdf
+  dpkg-dev file lintian appstream desktop-file-utils groff-base
 )
 
 missing=()
