@@ -53,6 +53,21 @@ void applyOptions(const Options& options, document::CalendarDocument& doc)
     if (!doc.plannerEdition()) doc.setSlot(document::PageFormatChoiceSlot, "an");
 }
 
+// The holidays of the state given with --state, for the year of this run; the parameter
+// file is not written. A year that is no year is left to the command to report.
+void applyState(const Options& options, document::CalendarDocument& doc, std::ostream& warnings)
+{
+    if (!options.state) return;
+    const std::optional<int> year = doc.usableCalendarYear();
+    if (!year) return;
+    const core::StateChoice choice =
+        core::applyFederalState(doc.holidaySelection(), *options.state, *year);
+    doc.setHolidaySelection(choice.selection);
+    for (const core::StateNotice& notice : choice.notices)
+        warnings << "Hinweis zu --state " << core::federalStateCode(*options.state) << ": "
+                 << core::describeStateNotice(notice) << '\n';
+}
+
 }  // namespace
 
 std::variant<document::CalendarDocument, std::string>
@@ -62,6 +77,7 @@ commandDocument(const Options& options, document::Edition edition, std::ostream&
     if (auto error = readCalendar(options, doc, warnings)) return *error;
     if (auto error = readSettings(doc, warnings)) return *error;
     applyOptions(options, doc);
+    applyState(options, doc, warnings);
     return doc;
 }
 

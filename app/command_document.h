@@ -1,7 +1,8 @@
 #pragma once
 // The document a command-line run works on: the named file, else the default calendar
 // file of the current directory, else an empty document; the holiday settings from
-// "kalender.par"; then the values given as options.
+// "kalender.par"; then the values given as options, last the holidays of --state for the
+// year of the run.
 #include "app/command_line.h"
 #include "document/calendar_document.h"
 

@@ -49,6 +49,11 @@ std::optional<std::string> setValue(Options& options, const std::string& name,
         const std::string ext = options.exportPath.extension().string();
         if (ext != ".pdf" && ext != ".png" && ext != ".PDF" && ext != ".PNG")
             return "--export schreibt nur .pdf- oder .png-Dateien: \"" + value + "\".";
+    } else if (name == "--state") {
+        options.state = core::federalStateFromCode(value);
+        if (!options.state)
+            return "--state erwartet das Kürzel eines Bundeslands (" +
+                   core::federalStateCodeList() + "), nicht \"" + value + "\".";
     } else if (name == "--import") {
         if (auto error = setCommand(options, Command::Import, name)) return error;
         options.importPath = value;
@@ -63,7 +68,7 @@ bool takesValue(std::string_view name)
 {
     return name == "--year" || name == "--layout" || name == "--copies" || name == "--pdf-dir" ||
            name == "--printer" || name == "--zoom" || name == "--export" || name == "--import" ||
-           name == "--ics";
+           name == "--ics" || name == "--state";
 }
 
 }  // namespace
@@ -147,6 +152,10 @@ std::string helpText(std::string_view programName)
            "Die Kalenderdatei ist DATEI.kal, sonst \"default.kal\" im aktuellen Ordner, sonst ein\n"
            "leerer Kalender. Die Feiertagseinstellungen kommen aus \"kalender.par\" im aktuellen\n"
            "Ordner.\n"
+           "\n"
+           "--state KÜRZEL (bei --list, --print, --export, --ics, --check) setzt für diesen Lauf\n"
+           "die Feiertage eines Bundeslands: BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN,\n"
+           "ST, SH, TH. \"kalender.par\" bleibt unverändert.\n"
            "\n"
            "Drucker: der Standarddrucker des Drucksystems, wenn einer eingerichtet ist, sonst der\n"
            "eingebaute PDF-Drucker, der jedes Druckdokument als PDF-Datei in den Ordner\n"

@@ -2,6 +2,8 @@
 // The options of both editions: the window program when none is given, otherwise one
 // of the headless commands (year listing, print, export, test corner, help, birthday
 // import, iCalendar export, check before printing).
+#include "core/federal_states.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -24,6 +26,7 @@ struct Options {
     std::filesystem::path importPath;           // --import: .vcf or .ics to read
     std::filesystem::path icsPath;              // --ics: the iCalendar file to write
     std::optional<std::filesystem::path> file;  // the calendar file
+    std::optional<core::FederalState> state;    // --state: its holidays for this run
 };
 
 // True when `args` hold a command or any other "--" option; otherwise the windows start.

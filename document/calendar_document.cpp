@@ -89,6 +89,21 @@ core::HolidaySelection CalendarDocument::holidaySelection() const
     return selection;
 }
 
+void CalendarDocument::setHolidaySelection(const core::HolidaySelection& selection)
+{
+    for (int i = 0; i < HolidaySwitchCount; ++i)
+        setParameterLine(FirstHolidaySwitchLine + i,
+                         selection.holidaySwitch[static_cast<std::size_t>(i)]);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const core::OwnHoliday& own = selection.ownHoliday[k];
+        const int line = OwnHolidayLines[k];
+        setParameterLine(line, own.switchText);
+        setParameterLine(line + 1, own.name);
+        setParameterLine(line + 2, own.day);
+        setParameterLine(line + 3, own.month);
+    }
+}
+
 core::Birthday CalendarDocument::birthday() const
 {
     return {core::numberFromText(slot(BirthdayDaySlot)),

@@ -120,7 +120,10 @@ public:
     // (1..9999 after truncation), otherwise nothing.
     std::optional<int> usableCalendarYear() const;
 
+    // The holiday switches and own holidays of the ParameterLines (lines 1..19, 41..48).
     core::HolidaySelection holidaySelection() const;
+    // Writes them back into the same lines; the other lines stay as they are.
+    void setHolidaySelection(const core::HolidaySelection& selection);
     core::Birthday birthday() const;
 
 private:

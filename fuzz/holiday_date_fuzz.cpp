@@ -1,5 +1,7 @@
-// The holiday and date functions for any year, day, month and holiday settings.
+// The holiday and date functions for any year, day, month and holiday settings, and a
+// state's holidays applied to those settings.
 #include "core/biorhythm.h"
+#include "core/federal_states.h"
 #include "core/holiday_calendar.h"
 #include "core/number_text.h"
 #include "fuzz_support.h"
@@ -69,5 +71,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int level : core::biorhythmLevels(day, month, year, birthday))
         fuzz::expect(level >= 0 && level <= 30, "biorhythm levels 0..30");
+
+    const auto state = core::AllFederalStates[in.take<std::uint8_t>() % 16];
+    const core::StateChoice once = core::applyFederalState(selection, state, year);
+    const core::StateChoice twice = core::applyFederalState(once.selection, state, year);
+    fuzz::expect(twice.selection.holidaySwitch == once.selection.holidaySwitch,
+                 "a state applied twice sets the same switches");
+    for (std::size_t k = 0; k < 2; ++k)
+        fuzz::expect(twice.selection.ownHoliday[k].name == once.selection.ownHoliday[k].name,
+                     "a state applied twice fills the same own holidays");
+    for (std::size_t n = 1; n <= selection.holidaySwitch.size(); ++n) {
+        const bool stateDependent = n == 2 || n == 11 || n == 12 || n == 14 || n == 15;
+        if (!stateDependent)
+            fuzz::expect(once.selection.holidaySwitch[n - 1] == selection.holidaySwitch[n - 1],
+                         "a state leaves the other switches alone");
+    }
+    for (const core::StateNotice& notice : once.notices)
+        fuzz::expect(!core::describeStateNotice(notice).empty(), "every notice is worded");
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "ui/settings_dialog.h"
 
+#include "core/federal_states.h"
 #include "document/calendar_document.h"
 #include "ui/file_commands.h"
+#include "ui/main_window.h"
 #include "ui/session.h"
 
 #include <array>
@@ -91,6 +93,80 @@ std::string yesNo(bool on)
     return on ? "ja" : "nein";
 }
 
+// The state list stands in the free row under the own holidays, which it fills as well
+// as the switches, wide enough for "Mecklenburg-Vorpommern"; no control moves for it.
+void addStateChoice(WindowToolkit& toolkit)
+{
+    std::string entries = NoStateEntry;
+    for (core::FederalState state : core::AllFederalStates)
+        entries += "|" + std::string(core::federalStateName(state));
+    toolkit.addControl("Bundesland:", StateChoiceLabel, ControlClass::Static, 0, 10, 314, 100, 20);
+    toolkit.addControl(entries, StateChoiceList, ControlClass::ComboBox, style::TabStop, 110, 310,
+                       230, 25);
+}
+
+// The controls as the document would store them.
+core::HolidaySelection dialogSelection(WindowToolkit& toolkit)
+{
+    const WindowId w = SettingsDialogWindow;
+    core::HolidaySelection selection;
+    for (int n = 1; n <= document::HolidaySwitchCount; ++n)
+        selection.holidaySwitch[std::size_t(n - 1)] = yesNo(toolkit.isChecked(w, holidayBox(n)));
+    for (std::size_t k = 0; k < OwnHolidays.size(); ++k) {
+        const OwnHolidayControls& own = OwnHolidays[k];
+        selection.ownHoliday[k] = {
+            yesNo(toolkit.isChecked(w, own.box)), toolkit.readControlText(w, own.edits[0]),
+            toolkit.readControlText(w, own.edits[1]), toolkit.readControlText(w, own.edits[2])};
+    }
+    return selection;
+}
+
+void showSelection(WindowToolkit& toolkit, const core::HolidaySelection& selection)
+{
+    const WindowId w = SettingsDialogWindow;
+    for (int n = 1; n <= document::HolidaySwitchCount; ++n)
+        toolkit.setCheck(w, holidayBox(n), selection.holidaySwitch[std::size_t(n - 1)] != "nein");
+    for (std::size_t k = 0; k < OwnHolidays.size(); ++k) {
+        const OwnHolidayControls& own = OwnHolidays[k];
+        const core::OwnHoliday& holiday = selection.ownHoliday[k];
+        toolkit.setCheck(w, own.box, holiday.switchText == "ja");
+        toolkit.writeControlText(w, own.edits[0], holiday.name);
+        toolkit.writeControlText(w, own.edits[1], holiday.day);
+        toolkit.writeControlText(w, own.edits[2], holiday.month);
+    }
+}
+
+// Applies the state chosen in the list to the controls. The holidays depend on the year,
+// so the main window's year is read as every action reads it.
+void chooseState(Session& session)
+{
+    WindowToolkit& toolkit = session.toolkit;
+    const WindowId w = SettingsDialogWindow;
+    const auto state = core::federalStateFromName(toolkit.readControlText(w, StateChoiceList));
+    if (!state) return;
+    readDocumentFromWindow(session);
+    const std::optional<int> year = session.document.usableCalendarYear();
+    if (!year) {
+        toolkit.writeControlText(w, StateChoiceList, NoStateEntry);
+        session.alertChoice = toolkit.alertBox(
+            AlertIcon::Exclamation,
+            "Die Feiertage eines Bundeslands hängen vom Kalenderjahr ab.|Bitte tragen Sie im "
+            "Hauptfenster ein Jahr zwischen 1 und 9999 ein und wählen Sie das Bundesland noch "
+            "einmal.",
+            1, " Ok ");
+        return;
+    }
+    const core::StateChoice choice =
+        core::applyFederalState(dialogSelection(toolkit), *state, *year);
+    showSelection(toolkit, choice.selection);
+    if (choice.notices.empty()) return;
+    std::string text = std::string(core::federalStateName(*state)) + ", Kalenderjahr " +
+                       std::to_string(*year) + ":";
+    for (const core::StateNotice& notice : choice.notices)
+        text += "|" + core::describeStateNotice(notice);
+    session.alertChoice = toolkit.alertBox(AlertIcon::Information, text, 1, " Ok ");
+}
+
 }  // namespace
 
 void openSettingsDialog(Session& session)
@@ -108,6 +184,7 @@ void openSettingsDialog(Session& session)
                      LabelPlacement::AfterEdits);
     addOwnHolidayRow(toolkit, OwnHolidays[1], SecondOwnDayLabel, SecondOwnMonthLabel, 270,
                      LabelPlacement::BeforeEachEdit);
+    addStateChoice(toolkit);
     toolkit.addControl("Ok", SettingsOkButton, ControlClass::Button, style::PushButton, 410, 390,
                        104, 30);
     toolkit.addControl("Abbruch", SettingsCancelButton, ControlClass::Button, style::PushButton, 10,
@@ -120,34 +197,22 @@ void openSettingsDialog(Session& session)
 
 void fillSettingsDialog(WindowToolkit& toolkit, const document::CalendarDocument& doc)
 {
-    const WindowId w = SettingsDialogWindow;
-    for (int n = 1; n <= document::HolidaySwitchCount; ++n)
-        toolkit.setCheck(w, holidayBox(n), doc.parameterLine(n) != "nein");
-    for (const OwnHolidayControls& own : OwnHolidays) {
-        toolkit.setCheck(w, own.box, doc.parameterLine(own.firstLine) == "ja");
-        for (int i = 0; i < 3; ++i)
-            toolkit.writeControlText(w, own.edits[std::size_t(i)],
-                                     doc.parameterLine(own.firstLine + 1 + i));
-    }
+    showSelection(toolkit, doc.holidaySelection());
 }
 
 void readSettingsDialog(WindowToolkit& toolkit, document::CalendarDocument& doc)
 {
-    const WindowId w = SettingsDialogWindow;
-    for (int n = 1; n <= document::HolidaySwitchCount; ++n)
-        doc.setParameterLine(n, yesNo(toolkit.isChecked(w, holidayBox(n))));
-    for (const OwnHolidayControls& own : OwnHolidays) {
-        doc.setParameterLine(own.firstLine, yesNo(toolkit.isChecked(w, own.box)));
-        for (int i = 0; i < 3; ++i)
-            doc.setParameterLine(own.firstLine + 1 + i,
-                                 toolkit.readControlText(w, own.edits[std::size_t(i)]));
-    }
+    doc.setHolidaySelection(dialogSelection(toolkit));
 }
 
 void handleSettingsCommand(Session& session, int controlId)
 {
     if (controlId == SettingsCancelButton) {
         session.toolkit.closeWindow(SettingsDialogWindow);
+        return;
+    }
+    if (controlId == StateChoiceList) {
+        chooseState(session);
         return;
     }
     if (controlId != SettingsOkButton) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The settings dialog "Einstellungen" (dialog window 6): which of the 19 built-in
-// holidays are printed, and two holidays of the user's own.
+// holidays are printed, and two holidays of the user's own; a state ("Bundesland") can
+// fill both in at once.
 namespace document {
 class CalendarDocument;
 }
@@ -26,6 +27,10 @@ enum OwnHolidayControl : int {
     SecondOwnDayLabel = 127,
     SecondOwnMonthLabel = 129,
 };
+// The choice of a state, beside the switches it sets; its first entry is NoStateEntry.
+enum StateChoiceControl : int { StateChoiceLabel = 130, StateChoiceList = 380 };
+inline constexpr const char* NoStateEntry = "Keine Auswahl";
+
 // The box of built-in holiday switch `n` (1..19).
 constexpr int holidayBox(int n)
 {
@@ -41,7 +46,10 @@ void fillSettingsDialog(WindowToolkit& toolkit, const document::CalendarDocument
 void readSettingsDialog(WindowToolkit& toolkit, document::CalendarDocument& doc);
 // "Ok": stores the settings, writes "kalender.par" and closes the dialog (a failed write
 // is reported; the settings then hold until the program ends). "Abbruch": closes the
-// dialog without reading it.
+// dialog without reading it. A state chosen in the list sets the controls for the
+// calendar year of the main window (see core::applyFederalState) and names in an alert
+// what the user should know; "Keine Auswahl" changes nothing. Nothing is stored until
+// "Ok", and then only what the controls show.
 void handleSettingsCommand(Session& session, int controlId);
 
 }  // namespace ui

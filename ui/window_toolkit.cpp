@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -84,6 +86,21 @@ QWidget* makeButton(WindowToolkit& toolkit, ToolkitWindow* window, const QString
         toolkit.post(record);
     });
     return button;
+}
+
+QWidget* makeComboBox(WindowToolkit& toolkit, ToolkitWindow* window, const QString& entries, int id)
+{
+    auto* box = new QComboBox(window);
+    box->addItems(entries.split('|'));
+    // The list that drops down is as wide as its longest entry, whatever the box's width.
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 2 * box->view()->frameWidth());
+    const WindowId windowId = window->id();
+    QObject::connect(box, &QComboBox::activated, box, [&toolkit, windowId, id] {
+        EventRecord record = recordFor(EventKind::ControlActivated, CommandMessage, windowId);
+        record.controlId = id;
+        toolkit.post(record);
+    });
+    return box;
 }
 
 QWidget* makeEdit(ToolkitWindow* window, const QString& text, std::uint32_t styleBits)
@@ -281,6 +298,7 @@ void WindowToolkit::addControl(const std::string& text, int id, ControlClass con
         widget = bar;
         break;
     }
+    case ControlClass::ComboBox: widget = makeComboBox(*this, m_defining, caption, id); break;
     }
     widget->setObjectName(QStringLiteral("control%1").arg(id));
     widget->setGeometry(x, y, width, height);
@@ -409,6 +427,7 @@ std::string WindowToolkit::readControlText(WindowId window, int id) const
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) return fromQt(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return fromQt(button->text());
+    if (auto* box = qobject_cast<QComboBox*>(widget)) return fromQt(box->currentText());
     return {};
 }
 
@@ -428,6 +447,8 @@ void WindowToolkit::writeControlText(WindowId window, int id, const std::string&
         label->setText(toQt(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(toQt(text));
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        if (const int entry = box->findText(toQt(text)); entry >= 0) box->setCurrentIndex(entry);
     }
 }
 

@@ -27,7 +27,8 @@ class ToolkitWindow;
 // 40 pixels) need a smaller face than the main window's 18 pixels.
 inline constexpr int DialogFontHeight = 16;
 
-enum class ControlClass { Static, Button, Edit, ScrollBar };
+// A ComboBox is a drop-down list whose text gives its entries separated by "|".
+enum class ControlClass { Static, Button, Edit, ScrollBar, ComboBox };
 
 // Control styles as bit flags; the window tables combine them with "|".
 namespace style {
@@ -102,7 +103,10 @@ public:
                              int commandId);
 
     // Operations on absent controls do nothing and read as empty or cleared.
-    // Multi-line edits give and take their line breaks as CR LF.
+    // Multi-line edits give and take their line breaks as CR LF. A drop-down list reads as
+    // its chosen entry, and writing the text of one of its entries chooses that entry (any
+    // other text leaves the choice as it is); choosing an entry by hand, also the one
+    // shown, posts a ControlActivated record.
     std::string readControlText(WindowId window, int id) const;
     void writeControlText(WindowId window, int id, const std::string& text);
     void setCheck(WindowId window, int id, bool on);

@@ -44,9 +44,11 @@ TEST(CommandLine, OptionsOfEachCommand)
     EXPECT_EQ(ics.icsPath, std::filesystem::path("jahr.ics"));
     EXPECT_EQ(ics.year, "2027");
 
-    auto check = std::get<app::Options>(parse({"--check", "--layout", "9"}));
+    auto check = std::get<app::Options>(parse({"--check", "--layout", "9", "--state", "by"}));
     EXPECT_EQ(check.command, Command::Check);
     EXPECT_EQ(check.layout, "9");
+    EXPECT_EQ(check.state, core::FederalState::Bayern);
+    EXPECT_EQ(list.state, std::nullopt);
 }
 
 TEST(CommandLine, MistakesAreNamedInGerman)
@@ -61,12 +63,24 @@ TEST(CommandLine, MistakesAreNamedInGerman)
         {"--list", "a.kal", "b.kal"},          // two files
         {"--import", "a.vcf", "--check"},      // two commands
         {"--check", "--ics"},                  // two commands, value missing
+        {"--list", "--state", "NRW"},          // not a state's code
     };
     for (const auto& args : wrong) {
         const auto result = parse(args);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << args[0] << " " << args[1];
         EXPECT_FALSE(std::get<std::string>(result).empty());
     }
+}
+
+TEST(CommandLine, UnknownStateIsAnsweredWithTheCodes)
+{
+    const auto result = parse({"--list", "--state", "Bayern"});
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    const std::string& message = std::get<std::string>(result);
+    EXPECT_NE(message.find("\"Bayern\""), std::string::npos) << message;
+    EXPECT_NE(message.find("BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH"),
+              std::string::npos)
+        << message;
 }
 
 TEST(CommandLine, WithoutCommandTheWindowsStart)

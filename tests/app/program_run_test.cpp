@@ -74,6 +74,35 @@ TEST_F(ProgramRun, CommandsFallBackToDefaultKalAndKalenderParInTheCurrentFolder)
     EXPECT_NE(tool("pdftotext -raw wand.pdf -").find("Familienkalender"), std::string::npos);
 }
 
+// --state gives one run the holidays of a state for the run's year; "kalender.par" is
+// neither read differently nor written.
+TEST_F(ProgramRun, StateAppliesItsHolidaysToThatRunOnly)
+{
+    const Outcome plain = run(Morvanta + " --list --year 2027");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(plain.out.find("01.11.2027\tMo\tAllerheiligen\t"), std::string::npos);
+    EXPECT_NE(plain.out.find("31.10.2027\tSo\t\t"), std::string::npos);
+
+    const Outcome thuringia = run(Morvanta + " --list --year 2027 --state th");
+    ASSERT_EQ(thuringia.status, 0) << thuringia.err;
+    EXPECT_NE(thuringia.out.find("01.11.2027\tMo\t\t"), std::string::npos);
+    EXPECT_NE(thuringia.out.find("31.10.2027\tSo\tReformationstag\t"), std::string::npos);
+    EXPECT_NE(
+        thuringia.err.find("Hinweis zu --state TH: Weltkindertag (20.9.) wird nicht gedruckt"),
+        std::string::npos)
+        << thuringia.err;
+    EXPECT_FALSE(fs::exists(m_dir / "kalender.par"));
+
+    ASSERT_EQ(run(Morvanta + " --export nord.pdf --state NI '" + Example + "'").status, 0);
+    ASSERT_EQ(run(Morvanta + " --export ohne.pdf '" + Example + "'").status, 0);
+    EXPECT_NE(tool("pdftotext -raw nord.pdf -").find("Reformationstag"), std::string::npos);
+    EXPECT_EQ(tool("pdftotext -raw ohne.pdf -").find("Reformationstag"), std::string::npos);
+
+    const Outcome unknown = run(Morvanta + " --list --year 2027 --state XX");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("BW, BY, BE"), std::string::npos) << unknown.err;
+}
+
 TEST_F(ProgramRun, MissingOrDamagedCalendarFileIsReported)
 {
     EXPECT_EQ(run(Morvanta + " --list nichtda.kal").status, 2);

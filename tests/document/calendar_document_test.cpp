@@ -75,7 +75,7 @@ TEST(CalendarDocument, UsableCalendarYear)
     EXPECT_EQ(doc.calendarYearOf(), 0);  // unchecked
 }
 
-TEST(CalendarDocument, HolidaySelectionComesFromTheParameterLines)
+TEST(CalendarDocument, HolidaySelectionComesFromTheParameterLinesAndGoesBack)
 {
     CalendarDocument doc;
     doc.setParameterLine(1, "nein");
@@ -95,6 +95,18 @@ TEST(CalendarDocument, HolidaySelectionComesFromTheParameterLines)
     EXPECT_EQ(s.ownHoliday[1].name, "Feier");
     EXPECT_EQ(s.ownHoliday[1].day, "3");
     EXPECT_EQ(s.ownHoliday[1].month, "10");
+
+    s.holidaySwitch[1] = "nein";
+    s.ownHoliday[1] = {"ja", "Reformationstag", "31", "10"};
+    doc.setHolidaySelection(s);
+    EXPECT_EQ(doc.parameterLine(1), "nein");
+    EXPECT_EQ(doc.parameterLine(2), "nein");
+    EXPECT_EQ(doc.parameterLine(20), "nein");  // not a switch, left alone
+    EXPECT_EQ(doc.parameterLine(42), "Jubiläum");
+    EXPECT_EQ(doc.parameterLine(45), "ja");
+    EXPECT_EQ(doc.parameterLine(46), "Reformationstag");
+    EXPECT_EQ(doc.parameterLine(47), "31");
+    EXPECT_EQ(doc.parameterLine(48), "10");
 }
 
 TEST(CalendarDocument, BirthdayIsReadAsNumbers)
