@@ -126,9 +126,8 @@ MatchedFace FontFitter::match(const FontDescription& description)
     } else {
         const QRawFont sibling = loadedProbe(description.faceName);
         QRawFont& probe = m_probes[{description.faceName, description.weight}];
-        fitted.pixelSize = height < 0 ? -height
-                                      : fittedPixelSize(matched.font, height, m_device, probe,
-                                                        sibling);
+        fitted.pixelSize =
+            height < 0 ? -height : fittedPixelSize(matched.font, height, m_device, probe, sibling);
         QFont sized(matched.font);
         sized.setPixelSize(fitted.pixelSize);
         fitted.ascent = QFontMetrics(sized, &m_device).ascent();

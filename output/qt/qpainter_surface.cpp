@@ -81,7 +81,7 @@ public:
     CurrentPen pen;
     int fill = 0;
     FontDescription fontDescription;
-    double rotation = 0;  // degrees counter-clockwise
+    double rotation = 0;            // degrees counter-clockwise
     ShapedFont* matched = nullptr;  // nullptr until the current font is first used
 
     std::unique_ptr<FontFitCache> ownFits;  // when the surface was given none
@@ -226,8 +226,7 @@ void QPainterSurface::drawLine(int x1, int y1, int x2, int y2)
         line.setP2(centre(lastX, lastY));
     }
     // Solid lines on a paged device are held back and go out as one path per pen.
-    if (p.paged != nullptr && p.heldBack.holdLine(line, p.rgb(), p.penWidth(), p.pen.style))
-        return;
+    if (p.paged != nullptr && p.heldBack.holdLine(line, p.rgb(), p.penWidth(), p.pen.style)) return;
     p.heldBack.letOut();
     p.usePen(PenUse::Outline);
     p.settings.useTransform({});

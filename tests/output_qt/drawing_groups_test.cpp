@@ -61,43 +61,78 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, GroupingTest,
     ::testing::Values(
         // The plain case: a line of the same pen somewhere else joins its group.
-        GroupingCase{"LineJoinsItsPenElsewhere", {{GroupKind::Lines, 1, Left}}, GroupKind::Lines,
-                     1, Right, 0},
+        GroupingCase{"LineJoinsItsPenElsewhere",
+                     {{GroupKind::Lines, 1, Left}},
+                     GroupKind::Lines,
+                     1,
+                     Right,
+                     0},
         // Another pen starts a group of its own.
-        GroupingCase{"OtherPenStartsAGroup", {{GroupKind::Lines, 1, Left}}, GroupKind::Lines, 2,
-                     Right, std::nullopt},
+        GroupingCase{"OtherPenStartsAGroup",
+                     {{GroupKind::Lines, 1, Left}},
+                     GroupKind::Lines,
+                     2,
+                     Right,
+                     std::nullopt},
         // Lines and glyphs never share a group, even of the same colour.
-        GroupingCase{"KindsStayApart", {{GroupKind::Glyphs, 1, Left}}, GroupKind::Lines, 1, Right,
+        GroupingCase{"KindsStayApart",
+                     {{GroupKind::Glyphs, 1, Left}},
+                     GroupKind::Lines,
+                     1,
+                     Right,
                      std::nullopt},
         // A line over lines of its own pen: the group is stroked as one path, so it may not
         // be joined where it is crossed.
-        GroupingCase{"LineDoesNotJoinAGroupItCrosses", {{GroupKind::Lines, 1, Left}},
-                     GroupKind::Lines, 1, OverLeft, std::nullopt},
+        GroupingCase{"LineDoesNotJoinAGroupItCrosses",
+                     {{GroupKind::Lines, 1, Left}},
+                     GroupKind::Lines,
+                     1,
+                     OverLeft,
+                     std::nullopt},
         // Glyphs are painted one by one, so a text may join a text group it overlaps.
-        GroupingCase{"GlyphsJoinAGroupTheyOverlap", {{GroupKind::Glyphs, 1, Left}},
-                     GroupKind::Glyphs, 1, OverLeft, 0},
+        GroupingCase{"GlyphsJoinAGroupTheyOverlap",
+                     {{GroupKind::Glyphs, 1, Left}},
+                     GroupKind::Glyphs,
+                     1,
+                     OverLeft,
+                     0},
         // A later group of another pen lies clear of the drawing: it is passed over, and
         // the drawing joins the earlier group of its own pen.
         GroupingCase{"PassesAClearLaterGroup",
                      {{GroupKind::Lines, 1, Left}, {GroupKind::Lines, 2, Right}},
-                     GroupKind::Lines, 1, square(0, 50), 0},
+                     GroupKind::Lines,
+                     1,
+                     square(0, 50),
+                     0},
         // A later group that the drawing overlaps would end up above it if the drawing
         // went into the earlier group: it must come after, in a group of its own.
         GroupingCase{"DoesNotPassALaterGroupItOverlaps",
                      {{GroupKind::Lines, 1, Left}, {GroupKind::Glyphs, 2, square(50, 50)}},
-                     GroupKind::Lines, 1, square(55, 55), std::nullopt},
+                     GroupKind::Lines,
+                     1,
+                     square(55, 55),
+                     std::nullopt},
         // The same for glyphs: a text over a box of lines stays above it.
         GroupingCase{"GlyphsDoNotPassLinesTheyOverlap",
                      {{GroupKind::Glyphs, 1, Right}, {GroupKind::Lines, 2, Left}},
-                     GroupKind::Glyphs, 1, OverLeft, std::nullopt},
+                     GroupKind::Glyphs,
+                     1,
+                     OverLeft,
+                     std::nullopt},
         // Touching edges share no pixel: not an overlap.
         GroupingCase{"TouchingIsNotOverlapping",
-                     {{GroupKind::Lines, 1, Right}, {GroupKind::Lines, 2, Left}}, GroupKind::Lines,
-                     1, Touching, 0},
+                     {{GroupKind::Lines, 1, Right}, {GroupKind::Lines, 2, Left}},
+                     GroupKind::Lines,
+                     1,
+                     Touching,
+                     0},
         // The newest group that fits wins over an older one of the same pen.
         GroupingCase{"NewestFittingGroupWins",
                      {{GroupKind::Lines, 1, Left}, {GroupKind::Lines, 1, Right}},
-                     GroupKind::Lines, 1, square(50, 50), 1}),
+                     GroupKind::Lines,
+                     1,
+                     square(50, 50),
+                     1}),
     [](const ::testing::TestParamInfo<GroupingCase>& row) { return row.param.name; });
 
 // The overlap test looks inside a group, not only at the rectangle around it: a drawing in
