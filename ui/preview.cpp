@@ -106,7 +106,7 @@ std::string drawPreviewWindow(Session& session)
     std::string problem;
     {
         output::qt::QPainterSurface surface(
-            *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)));
+            *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)), session.previewFonts);
         output::PrintRun run(session.document, surface, nullptr, &session.printStatus);
         run.rendererMemory = &monthPictureFor(session);
         run.preview = {

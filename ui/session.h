@@ -6,6 +6,7 @@
 #include "document/calendar_file.h"
 #include "layouts/month_picture.h"
 #include "output/printer.h"
+#include "output/qt/font_fitting.h"
 #include "ui/print_status.h"
 #include "ui/window_toolkit.h"
 
@@ -37,6 +38,8 @@ struct Session {
     // The month picture store of the picture layouts: kept by the preview, emptied by
     // a printed page.
     layouts::MonthPicture monthPicture;
+    // Font sizes fitted for the preview, so that scrolling does not fit them again.
+    output::qt::FontFitCache previewFonts;
 
     // "The default printer", made at the first print command and kept afterwards. A
     // setup without a printer carries the German reason (an unknown printer setting).

@@ -88,7 +88,7 @@ std::string fileStemFor(std::string_view documentName)
 }
 
 std::unique_ptr<PdfDocument> PdfDocument::create(const fs::path& folder, FolderCreation creation,
-                                                 std::string& error)
+                                                 std::string& error, FontFitCache* fits)
 {
     std::error_code ec;
     if (creation == FolderCreation::CreateMissing) {
@@ -114,7 +114,8 @@ std::unique_ptr<PdfDocument> PdfDocument::create(const fs::path& folder, FolderC
     doc->m_writer->setResolution(PrinterDotsPerInch);
     doc->m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    doc->m_surface = std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps);
+    doc->m_surface = fits ? std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps, *fits)
+                          : std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps);
     return doc;
 }
 

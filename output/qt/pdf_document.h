@@ -24,9 +24,11 @@ enum class FolderCreation { CreateMissing, MustExist };
 class PdfDocument {
 public:
     // A new document in a temporary file inside `folder`; nullptr when the folder
-    // cannot be created or written, with a German sentence in `error`.
+    // cannot be created or written, with a German sentence in `error`. Its surface keeps
+    // the font sizes it fits in `fits` when given (which must outlive the document).
     static std::unique_ptr<PdfDocument> create(const std::filesystem::path& folder,
-                                               FolderCreation creation, std::string& error);
+                                               FolderCreation creation, std::string& error,
+                                               FontFitCache* fits = nullptr);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;

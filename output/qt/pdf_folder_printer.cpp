@@ -1,6 +1,7 @@
 #include "output/qt/pdf_folder_printer.h"
 
 #include "output/forwarding_surface.h"
+#include "output/qt/font_fitting.h"
 #include "output/qt/pdf_document.h"
 
 #include <cstdio>
@@ -64,16 +65,20 @@ private:
 }  // namespace
 
 PdfFolderPrinter::PdfFolderPrinter(std::filesystem::path folder)
+    : m_fontFits(std::make_unique<FontFitCache>())
 {
     std::error_code ec;
     m_folder = std::filesystem::absolute(folder, ec);
     if (ec) m_folder = std::move(folder);
 }
 
+PdfFolderPrinter::~PdfFolderPrinter() = default;
+
 OpenedDevice PdfFolderPrinter::openPrinter()
 {
     std::string problem;
-    auto doc = PdfDocument::create(m_folder, FolderCreation::CreateMissing, problem);
+    auto doc =
+        PdfDocument::create(m_folder, FolderCreation::CreateMissing, problem, m_fontFits.get());
     if (!doc) return OpenedDevice::refused(problem);
     return OpenedDevice::of(std::make_unique<FolderDocument>(std::move(doc)));
 }

@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace output::qt {
+
+class FontFitCache;
 
 // The output folder when none is given, relative to the current directory.
 inline constexpr const char* DefaultPdfFolder = "Druckausgabe";
@@ -18,6 +21,7 @@ public:
     // `folder` is made absolute against the current directory now and created when the
     // first document is opened.
     explicit PdfFolderPrinter(std::filesystem::path folder = DefaultPdfFolder);
+    ~PdfFolderPrinter() override;
 
     // The files of a run share the local time of its first file, and count on in
     // printing order: "2027-01-05_14-03-09_001_MV1.pdf", "..._002_MV1.pdf" for the back
@@ -57,6 +61,8 @@ private:
     Clock::time_point m_lastStampTime{};
     int m_runSequence = 0;  // files of the run under m_runStamp
     Clock::time_point (*m_now)() = &Clock::now;
+    // Font sizes fitted for the documents of this printer: each has a surface of its own.
+    std::unique_ptr<FontFitCache> m_fontFits;
 };
 
 // For a run that failed part way: the German sentence that names the files `printer`

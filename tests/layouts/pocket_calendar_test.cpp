@@ -203,6 +203,7 @@ TEST_F(PocketCalendarTest, FrameCornerMarksAndMonthBlocks)
         EXPECT_EQ((std::vector<int>{strokes[i].x1, strokes[i].y1, strokes[i].x2, strokes[i].y2}),
                   (std::vector<int>{e.x1, e.y1, e.x2, e.y2}));
         EXPECT_EQ(strokes[i].penWidth, e.pen);
+        EXPECT_EQ(strokes[i].penStyle, 0) << "solid";
     }
     // December: last block of the second row.
     const Recorded& december = strokes[strokes.size() - 2];
@@ -231,6 +232,22 @@ TEST_F(PocketCalendarTest, FiveCardsASheetWhenPrintingOneInThePreview)
         // Every copy starts again at the top of the sheet, 49 mm from card to card.
         EXPECT_EQ(headlines, (std::vector<int>{206, 696, 1186, 1676, 2166}));
     }
+}
+
+// The check before printing cuts each card at its corner marks, 49 mm apart on the sheet.
+TEST_F(PocketCalendarTest, EveryCardIsCutAtItsCornerMarks)
+{
+    print();
+    const auto pages = printer.pages();
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::vector<int>> trims;
+    for (const Recorded& c : pages.front())
+        if (c.op == Op::TrimArea) trims.push_back({c.x1, c.y1, c.x2, c.y2});
+    EXPECT_EQ(trims, (std::vector<std::vector<int>>{{510, 200, 1430, 690},
+                                                    {510, 690, 1430, 1180},
+                                                    {510, 1180, 1430, 1670},
+                                                    {510, 1670, 1430, 2160},
+                                                    {510, 2160, 1430, 2650}}));
 }
 
 TEST_F(PocketCalendarTest, OriginStaysShiftedAfterTheRun)

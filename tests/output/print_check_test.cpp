@@ -59,6 +59,49 @@ TEST(PrintCheck, OverlapsAndTextsOffThePage)
     }
 }
 
+struct TrimCase {
+    const char* why;
+    std::vector<PlacedText> texts;
+    std::vector<std::string> lines;
+};
+
+// Two cards on page 1, side by side, and one on page 2: a text belongs to the card that
+// holds its middle.
+const std::vector<output::TrimArea> Cards = {
+    {1, {100, 100, 500, 400}}, {1, {500, 100, 900, 400}}, {2, {100, 100, 500, 400}}};
+
+TEST(PrintCheck, TextsCutOffByTheTrim)
+{
+    const TrimCase cases[] = {
+        {"inside its card: kept whole", {{1, "Januar", {120, 120, 300, 150}}}, {}},
+        {"ending on the card's last pixel: right and bottom are the first pixels outside",
+         {{1, "Dezember", {300, 370, 500, 400}}},
+         {}},
+        {"running past the card's right edge into the next card",
+         {{1, "Geburtstag Karl", {400, 200, 520, 230}}},
+         {"Seite 1, x 40,0 mm, y 20,0 mm: „Geburtstag Karl“ ragt 2,0 mm über den rechten "
+          "Schnittrand hinaus"}},
+        {"past two edges: one line each, left before top",
+         {{1, "K", {90, 95, 130, 130}}},
+         {"Seite 1, x 9,0 mm, y 9,5 mm: „K“ ragt 1,0 mm über den linken Schnittrand hinaus",
+          "Seite 1, x 9,0 mm, y 9,5 mm: „K“ ragt 0,5 mm über den oberen Schnittrand hinaus"}},
+        {"middle outside every card: not a card's text, nothing to cut",
+         {{1, "Fußzeile", {100, 390, 300, 450}}},
+         {}},
+        {"the card of another page does not count",
+         {{2, "März", {600, 200, 950, 230}}},
+         {}},
+        {"an empty box (a blank) is never cut", {{1, " ", {480, 200, 480, 230}}}, {}},
+    };
+    for (const TrimCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> lines;
+        for (const auto& finding : output::findTextsPastTrim(c.texts, Cards, Page))
+            lines.push_back(output::describeFinding(finding));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST(PrintCheck, AlertsBecomeFindingsOnTheirPage)
 {
     int page = 3;

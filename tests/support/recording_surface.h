@@ -17,6 +17,7 @@ enum class Op {
     FilledBox,
     Polygon,
     Picture,
+    TrimArea,  // a rectangle the printed piece is cut to; x1, y1 to x2, y2
     StartDocument,
     NewFrame,
     EndDocument
@@ -30,6 +31,7 @@ struct Recorded {
     std::vector<output::DevicePoint> points;
     output::Rgb color;
     int penWidth = 1;
+    int penStyle = 0;
     output::FontDescription font;
     int fill = 0;
 };
@@ -80,7 +82,11 @@ public:
     // What drawPicture answers (a test may make the device refuse pictures).
     output::PictureOutcome pictureOutcome = output::PictureOutcome::Drawn;
     void setColor(output::Rgb color) override { m_color = color; }
-    void setPen(int width, int /*style*/) override { m_pen = width; }
+    void setPen(int width, int style) override
+    {
+        m_pen = width;
+        m_penStyle = style;
+    }
     void setFont(const output::FontDescription& font) override { m_font = font; }
     void selectStockFont() override
     {
@@ -88,6 +94,7 @@ public:
         m_font.height = 16;
     }
     void setFill(int fill) override { m_fill = fill; }
+    void markTrimArea(int x1, int y1, int x2, int y2) override { add(Op::TrimArea, x1, y1, x2, y2); }
     output::DeviceCaps deviceCaps() const override { return m_caps; }
     void startDocument(std::string_view name) override
     {
@@ -132,6 +139,7 @@ private:
         r.op = op;
         r.color = m_color;
         r.penWidth = m_pen;
+        r.penStyle = m_penStyle;
         r.font = m_font;
         r.fill = m_fill;
         return r;
@@ -149,6 +157,7 @@ private:
     output::DeviceCaps m_caps;
     output::Rgb m_color;
     int m_pen = 1;
+    int m_penStyle = 0;
     output::FontDescription m_font;
     int m_fill = 0;
 };
