@@ -23,13 +23,14 @@ using testing_support::RecordingSurface;
 
 struct LayoutPages {
     int layout;
-    int pages;    // of one copy in 2024, in print order
-    int opening;  // the page the ordinary preview stands for
+    int pages;              // of one copy in 2024, in print order
+    int opening;            // the page the ordinary preview stands for
     bool openingAsPrinted;  // whether the ordinary preview draws that page as printed
 };
 
 // Where two drawings part: the first call that differs, or "" when they are equal.
-std::string firstDifference(const std::vector<Recorded>& shown, const std::vector<Recorded>& printed)
+std::string firstDifference(const std::vector<Recorded>& shown,
+                            const std::vector<Recorded>& printed)
 {
     if (shown == printed) return "";
     std::size_t i = 0;
@@ -147,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutPages{5, 7, 2, false},
         // The cover, then per month its month page and its day pages (a week, four days
         // or a day a page), then 24 register pages; the preview shows the first day page.
-        LayoutPages{8, 99, 3, true}, LayoutPages{9, 133, 3, true},
-        LayoutPages{10, 409, 3, true}),
+        LayoutPages{8, 99, 3, true}, LayoutPages{9, 133, 3, true}, LayoutPages{10, 409, 3, true}),
     [](const auto& row) { return "Layout" + std::to_string(row.param.layout); });
 
 // A page preview raises the alerts of the page it shows only: February's missing
