@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <map>
 
 namespace app {
@@ -14,6 +15,21 @@ const std::map<std::string, Command, std::less<>> CommandOptions = {
     {"--help", Command::Help},
     {"-h", Command::Help},
 };
+
+// The number of --page: decimal digits only, from 1.
+std::optional<int> pageNumberOf(const std::string& text)
+{
+    int page = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+    if (error != std::errc() || end != text.data() + text.size() || page < 1) return std::nullopt;
+    return page;
+}
+
+bool exportsPng(const Options& options)
+{
+    const std::string ext = options.exportPath.extension().string();
+    return options.command == Command::Export && (ext == ".png" || ext == ".PNG");
+}
 
 // Sets the one command of the command line; a second command is an error.
 std::optional<std::string> setCommand(Options& options, Command command, const std::string& arg)
@@ -43,6 +59,9 @@ std::optional<std::string> setValue(Options& options, const std::string& name,
         if (value != "1" && value != "2" && value != "3")
             return "--zoom erwartet 1, 2 oder 3 (100, 200 oder 300 %), nicht \"" + value + "\".";
         options.zoom = value[0] - '0';
+    } else if (name == "--page") {
+        options.page = pageNumberOf(value);
+        if (!options.page) return "--page erwartet eine Seitenzahl ab 1, nicht \"" + value + "\".";
     } else if (name == "--export") {
         if (auto error = setCommand(options, Command::Export, name)) return error;
         options.exportPath = value;
@@ -68,7 +87,7 @@ bool takesValue(std::string_view name)
 {
     return name == "--year" || name == "--layout" || name == "--copies" || name == "--pdf-dir" ||
            name == "--printer" || name == "--zoom" || name == "--export" || name == "--import" ||
-           name == "--ics" || name == "--state";
+           name == "--ics" || name == "--state" || name == "--page";
 }
 
 }  // namespace
@@ -102,6 +121,7 @@ std::variant<Options, std::string> parseCommandLine(std::span<const std::string>
         }
         if (error) return *error;
     }
+    if (options.page && !exportsPng(options)) return "--page gibt es nur mit --export AUSGABE.png.";
     return options;
 }
 
@@ -128,8 +148,10 @@ std::string helpText(std::string_view programName)
            "      schreibt den ganzen Druck in eine PDF-Datei\n"
            "  " +
            p +
-           " --export AUSGABE.png [--zoom 1|2|3] [--year JAHR] [--layout N] [DATEI.kal]\n"
-           "      schreibt die Seitenvorschau (100, 200 oder 300 %) als Bild\n"
+           " --export AUSGABE.png [--zoom 1|2|3] [--page N] [--year JAHR] [--layout N]\n"
+           "          [DATEI.kal]\n"
+           "      schreibt die Seitenvorschau (100, 200 oder 300 %) als Bild, mit --page die\n"
+           "      Seite N des Drucks (Seite 1 ist die erste gedruckte Seite)\n"
            "  " +
            p +
            " --test-corner [--printer system|pdf] [--pdf-dir ORDNER]\n"

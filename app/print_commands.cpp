@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -100,6 +101,24 @@ int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc
     return reportRun(print(run), *printer, observer);
 }
 
+// The preview's drawing, or with a page number that page of the printed run. The exit
+// status; a page beyond the last is refused with the number of pages there are.
+int drawPicture(output::PrintRun& run, std::optional<int> page)
+{
+    const layouts::PreviewPage drawn = page ? layouts::drawPreviewPage(run, *page)
+                                            : layouts::PreviewPage{layouts::drawPreview(run)};
+    if (!drawn.outcome) {
+        std::cerr << drawn.outcome.problem() << '\n';
+        return ExitFailure;
+    }
+    if (page && *page > drawn.pages) {
+        std::cerr << "Eine Seite " << *page << " gibt es nicht: der Druck hat " << drawn.pages
+                  << (drawn.pages == 1 ? " Seite.\n" : " Seiten.\n");
+        return ExitUsage;
+    }
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 layouts::MonthPicture pictureStoreFor(const Options& options)
@@ -154,10 +173,7 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
     run.preview.zoom = options.zoom;
-    if (const output::Outcome drawn = layouts::drawPreview(run); !drawn) {
-        std::cerr << drawn.problem() << '\n';
-        return ExitFailure;
-    }
+    if (const int drawn = drawPicture(run, options.page); drawn != EXIT_SUCCESS) return drawn;
     if (const output::Outcome saved = image.savePng(options.exportPath); !saved) {
         std::cerr << saved.problem() << '\n';
         return ExitFailure;

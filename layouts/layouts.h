@@ -6,6 +6,9 @@ namespace layouts {
 
 // Layout 1: one copy after another of the sheet for run.halfYear (1 or 2).
 void drawWallCalendarHalf(output::PrintRun& run);
+// Layout 1 on a printer that prints both sides: per copy the front (first half-year) and
+// then the back (second half-year), each a page; run.halfYear is 2 afterwards.
+void drawWallCalendarSheets(output::PrintRun& run);
 // Layout 2: the whole year on one sheet, the upper half turned by 180 degrees.
 void renderDeskCalendar(output::PrintRun& run);
 // Layout 3: five pocket year cards per printed sheet, one in the preview.

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindowStateChangeEvent>
 
 namespace ui {
@@ -188,15 +189,22 @@ void ImageCanvas::resizeEvent(QResizeEvent* event)
 
 void ImageCanvas::wheelEvent(QWheelEvent* event)
 {
-    if (wheelTarget)
-        QCoreApplication::sendEvent(wheelTarget, event);
-    else
-        QWidget::wheelEvent(event);
+    // A notch is 120 eighths of a degree; the small steps of a touchpad add up to one.
+    constexpr int Notch = 120;
+    m_wheelAngle += event->angleDelta().y();
+    while (m_wheelAngle >= Notch || m_wheelAngle <= -Notch) {
+        const bool towardsUser = m_wheelAngle < 0;
+        m_wheelAngle += towardsUser ? Notch : -Notch;
+        m_toolkit.post(recordFor(towardsUser ? EventKind::WheelDown : EventKind::WheelUp,
+                                 MouseWheelMessage, m_id));
+    }
+    event->accept();
 }
 
 PlainWindow::PlainWindow(WindowToolkit& toolkit, WindowId id, unsigned frameFlags)
     : ToolkitWindow(toolkit, id), m_canvas(new ImageCanvas(toolkit, id, this))
 {
+    m_canvas->setObjectName("clientArea");
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -205,20 +213,35 @@ PlainWindow::PlainWindow(WindowToolkit& toolkit, WindowId id, unsigned frameFlag
         m_vertical = new QScrollBar(Qt::Vertical, this);
         m_vertical->setObjectName("verticalScrollBar");
         grid->addWidget(m_vertical, 0, 1);
+        m_vertical->setFocusPolicy(Qt::NoFocus);
         connectScrollBar(toolkit, m_vertical, id, 0);
-        m_canvas->wheelTarget = m_vertical;
     }
     if (frameFlags & frame::HorizontalScroll) {
         m_horizontal = new QScrollBar(Qt::Horizontal, this);
         m_horizontal->setObjectName("horizontalScrollBar");
         grid->addWidget(m_horizontal, 1, 0);
+        m_horizontal->setFocusPolicy(Qt::NoFocus);
         connectScrollBar(toolkit, m_horizontal, id, 0);
     }
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QScrollBar* PlainWindow::scrollBar(Orientation bar)
 {
     return bar == Orientation::Horizontal ? m_horizontal : m_vertical;
+}
+
+void PlainWindow::keyPressEvent(QKeyEvent* event)
+{
+    EventKind kind = EventKind::None;
+    switch (event->key()) {
+    case Qt::Key_PageUp: kind = EventKind::PageUpKey; break;
+    case Qt::Key_PageDown: kind = EventKind::PageDownKey; break;
+    case Qt::Key_Home: kind = EventKind::HomeKey; break;
+    case Qt::Key_End: kind = EventKind::EndKey; break;
+    default: ToolkitWindow::keyPressEvent(event); return;
+    }
+    toolkit().post(recordFor(kind, KeyDownMessage, id()));
 }
 
 LineBreakEdit::LineBreakEdit(QWidget* parent) : QPlainTextEdit(parent)

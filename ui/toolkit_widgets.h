@@ -63,13 +63,13 @@ private:
 };
 
 // The client area of a plain window: shows its backing image; a size change asks the
-// program for a new drawing instead of painting anything itself.
+// program for a new drawing instead of painting anything itself. The mouse wheel over
+// it becomes one WheelUp or WheelDown record per notch.
 class ImageCanvas final : public QWidget {
 public:
     ImageCanvas(WindowToolkit& toolkit, WindowId id, QWidget* parent);
 
     QImage image;
-    QScrollBar* wheelTarget = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,8 +79,11 @@ protected:
 private:
     WindowToolkit& m_toolkit;
     WindowId m_id;
+    int m_wheelAngle = 0;  // eighths of a degree turned since the last whole notch
 };
 
+// A plain window; Page Up, Page Down, Home and End become records of their own (its
+// scroll bars take no keyboard focus, so the keys reach the window).
 class PlainWindow final : public ToolkitWindow {
 public:
     PlainWindow(WindowToolkit& toolkit, WindowId id, unsigned frameFlags);
@@ -88,6 +91,9 @@ public:
     QWidget* clientArea() override { return m_canvas; }
     ImageCanvas* canvas() { return m_canvas; }
     QScrollBar* scrollBar(Orientation bar) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ImageCanvas* m_canvas;

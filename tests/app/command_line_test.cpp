@@ -33,6 +33,9 @@ TEST(CommandLine, OptionsOfEachCommand)
     EXPECT_EQ(png.command, Command::Export);
     EXPECT_EQ(png.exportPath, std::filesystem::path("bild.png"));
     EXPECT_EQ(png.zoom, 3);
+    EXPECT_FALSE(png.page);
+    auto page = std::get<app::Options>(parse({"--page", "409", "--export", "seite.PNG"}));
+    EXPECT_EQ(page.page, 409);
 
     auto import = std::get<app::Options>(parse({"--import", "adressen.vcf", "mein.kal"}));
     EXPECT_EQ(import.command, Command::Import);
@@ -64,6 +67,11 @@ TEST(CommandLine, MistakesAreNamedInGerman)
         {"--import", "a.vcf", "--check"},      // two commands
         {"--check", "--ics"},                  // two commands, value missing
         {"--list", "--state", "NRW"},          // not a state's code
+        {"--export", "a.png", "--page", "0"},  // pages count from 1
+        {"--export", "a.png", "--page", "2a"},
+        {"--export", "a.png", "--page", "99999999999"},
+        {"--export", "a.pdf", "--page", "2"},  // a page is only drawn as a picture
+        {"--print", "--page", "2"},
     };
     for (const auto& args : wrong) {
         const auto result = parse(args);

@@ -236,6 +236,23 @@ TEST_F(ProgramRun, PreviewPictureAtEachZoom)
     }
 }
 
+// --page draws a page of the printed run: page 2 of the picture calendar is January, as
+// the preview shows it; there is no page after the last.
+TEST_F(ProgramRun, PreviewPictureOfAnyPage)
+{
+    const std::string calendar = " --layout 4 --year 2027 '" + Example + "'";
+    ASSERT_EQ(run(Morvanta + " --export januar.png" + calendar).status, 0);
+    ASSERT_EQ(run(Morvanta + " --export seite2.png --page 2" + calendar).status, 0);
+    ASSERT_EQ(run(Morvanta + " --export seite13.png --page 13" + calendar).status, 0);
+    EXPECT_EQ(read(m_dir / "seite2.png"), read(m_dir / "januar.png"));
+    EXPECT_NE(read(m_dir / "seite13.png"), read(m_dir / "januar.png"));
+
+    const Outcome beyond = run(Morvanta + " --export seite14.png --page 14" + calendar);
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_NE(beyond.err.find("der Druck hat 13 Seiten"), std::string::npos) << beyond.err;
+    EXPECT_FALSE(fs::exists(m_dir / "seite14.png"));
+}
+
 TEST_F(ProgramRun, SystemPrinterWithoutPrintServiceFailsPlainly)
 {
     const Outcome printed = run(Morvanta + " --print --year 2027",

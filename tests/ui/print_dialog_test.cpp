@@ -3,7 +3,9 @@
 // "Testeck 2*2cm" with the built-in PDF printer.
 #include "ui_fixture.h"
 
+#include "support/fake_printer.h"
 #include "ui/main_window.h"
+#include "ui/preview.h"
 #include "ui/print_commands.h"
 #include "ui/print_dialog.h"
 #include "ui/print_status.h"
@@ -270,6 +272,33 @@ TEST_F(PrintDialogTest, NoCopiesIsAFailureInTheStatusLine)
     EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Stop);
     EXPECT_NE(answers.alerts()[0].text.find(status), std::string::npos) << answers.alerts()[0].text;
     EXPECT_TRUE(pdfFiles().empty());
+}
+
+// On a printer that prints both sides the wall calendar goes as one two-sided job,
+// without the second-side alert; an open preview is still closed before it.
+TEST_F(PrintDialogTest, WallCalendarOnATwoSidedPrinterNeedsNoSecondSideAlert)
+{
+    testing_support::FakePrinter* printer = nullptr;
+    session().makePrinter = [&printer] {
+        auto made = std::make_unique<testing_support::FakePrinter>();
+        made->bothSides = true;
+        printer = made.get();
+        ui::Session::PrinterSetup setup;
+        setup.printer = std::move(made);
+        return setup;
+    };
+    answers.answerNextAlert(1);  // 100 %
+    click(MainWindow, ui::PreviewButton);
+    openDialog();
+    click(PrintDialogWindow, ui::PrintOkButton);
+
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{ui::ZoomQuestion});
+    ASSERT_NE(printer, nullptr);
+    ASSERT_EQ(printer->documents.size(), 1u);
+    EXPECT_EQ(printer->documents[0].frames(), 2);
+    EXPECT_EQ(printer->documents[0].sides, output::Sides::TwoSidedLongEdge);
+    EXPECT_EQ(text(PrintDialogWindow, ui::StatusLineId), "2 Seiten gedruckt");
+    EXPECT_FALSE(session().previewOpen);
 }
 
 TEST_F(PrintDialogTest, StatusLineCountsTheFirstSheetBeforeTheSecondSideAlert)
