@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -36,9 +37,11 @@ public:
         m_last = text;
     }
     const std::string& lastText() const { return m_last; }
-    // An alert's lines, one a line; the run goes on.
+    // An alert's lines, one a line, once per run (a missing picture of many copies is
+    // one problem); the run goes on.
     void alert(document::AlertIcon /*icon*/, const std::string& text) override
     {
+        if (!m_alerts.insert(text).second) return;
         std::string lines = text;
         std::replace(lines.begin(), lines.end(), '|', '\n');
         std::cerr << lines << '\n';
@@ -47,6 +50,7 @@ public:
 private:
     std::string m_last;
     std::string m_line;
+    std::set<std::string> m_alerts;
 };
 
 // The option has been checked when the command line was read; only KAL_PRINTER can

@@ -18,7 +18,7 @@ void previewDocument(Session& session);
 // positions. Why nothing could be drawn (an unusable calendar year), empty when drawn.
 std::string drawPreviewWindow(Session& session);
 // Close request, scrolling (then a new drawing) and redraw requests (the document as
-// typed in the main window, then a new drawing).
+// typed in the main window, then a new drawing that repeats no alert of the one before).
 void handlePreviewEvent(Session& session, const EventRecord& record);
 void closePreview(Session& session);
 
