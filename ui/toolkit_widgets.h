@@ -55,11 +55,18 @@ protected:
 private:
     QMargins frameMargins() const;
     void restoreNormalState();
+    void holdNormalGeometry();
 
     WindowToolkit& m_toolkit;
     WindowId m_id;
     bool m_fitted = false;
     QMargins m_fittedFrame;
+    // The outer frame the window had in the normal state with its fitted frame: where a
+    // window without minimise or maximise box goes back to after the window manager
+    // minimised, maximised or showed it full screen.
+    QRect m_normalFrame;
+    bool m_restoring = false;  // from such a change until the frame is back as it was
+    int m_corrections = 0;     // moves made back to m_normalFrame while restoring
 };
 
 // The client area of a plain window: shows its backing image; a size change asks the
