@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -269,6 +271,21 @@ PlainWindow::PlainWindow(WindowToolkit& toolkit, WindowId id, unsigned frameFlag
 QScrollBar* PlainWindow::scrollBar(Orientation bar)
 {
     return bar == Orientation::Horizontal ? m_horizontal : m_vertical;
+}
+
+QVariant GermanFileDetails::data(const QModelIndex& index, int role) const
+{
+    // The columns of QFileSystemModel: name, size, type, date modified.
+    constexpr int SizeColumn = 1;
+    constexpr int DateColumn = 3;
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == SizeColumn && !files->isDir(source))
+        return QLocale().formattedDataSize(files->size(source));
+    if (index.column() == DateColumn)
+        return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+    return QIdentityProxyModel::data(index, role);
 }
 
 LineBreakEdit::LineBreakEdit(QWidget* parent) : QPlainTextEdit(parent)

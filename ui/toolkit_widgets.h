@@ -4,6 +4,7 @@
 // and the multi-line edit where only Ctrl+Return breaks a line.
 #include "ui/event_record.h"
 
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -100,6 +101,15 @@ private:
     ImageCanvas* m_canvas;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
+};
+
+// The file selector's list with sizes and dates written in the program's default locale
+// (German), as everything else: Qt's file system model writes them in the system's
+// locale ("458 bytes", "16 Dec 2026" under an English or C locale).
+class GermanFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override;
 };
 
 // The multi-line edit: Return alone does not break a line, Ctrl+Return does; Tab moves
