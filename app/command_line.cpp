@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "layouts/layouts.h"
+
 #include <charconv>
 #include <map>
 
@@ -88,6 +90,30 @@ bool takesValue(std::string_view name)
     return name == "--year" || name == "--layout" || name == "--copies" || name == "--pdf-dir" ||
            name == "--printer" || name == "--zoom" || name == "--export" || name == "--import" ||
            name == "--ics" || name == "--state" || name == "--page";
+}
+
+// The help's longest lines; the layout list is wrapped to them.
+constexpr std::size_t HelpLineWidth = 88;
+
+// "--layout: 1 Wandhalbjahreskalender, 2 ..., 10 Terminplaner 1 Tag/Seite." from the
+// registry of the layouts that print, so that the help names every one of them.
+std::string layoutParagraph()
+{
+    std::string text;
+    std::string line = "--layout:";
+    const auto layouts = layouts::printableLayouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const std::string item = std::to_string(layouts[i].number) + " " +
+                                 std::string(layouts[i].name) +
+                                 (i + 1 < layouts.size() ? "," : ".");
+        if (line.size() + 1 + item.size() > HelpLineWidth) {
+            text += line + "\n";
+            line = item;
+        } else {
+            line += " " + item;
+        }
+    }
+    return text + line + "\n";
 }
 
 }  // namespace
@@ -184,10 +210,8 @@ std::string helpText(std::string_view programName)
            "\"Druckausgabe\" (oder --pdf-dir ORDNER) schreibt. --printer oder die "
            "Umgebungsvariable\n"
            "KAL_PRINTER (\"system\" oder \"pdf\") wählen ihn ausdrücklich.\n"
-           "\n"
-           "--layout: 1 Wandhalbjahreskalender, 2 Tischhalbjahreskalender, 3 Taschenkalender,\n"
-           "8 Terminplaner Woche/Seite, 9 Terminplaner 4 Tage/Seite, 10 Terminplaner 1 "
-           "Tag/Seite.\n";
+           "\n" +
+           layoutParagraph();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/exchange_commands.h"
 
 #include "document/calendar_file.h"
+#include "document/file_backup.h"
 #include "document/text_file.h"
 #include "exchange/day_info_import.h"
 #include "exchange/ics_export.h"
@@ -23,24 +24,35 @@ std::filesystem::path calendarPath(const Options& options)
     return "default.kal";
 }
 
-// A calendar that does not exist yet starts empty: the import makes it.
+// A calendar that does not exist yet starts empty: the import makes it. What the reader
+// noticed (damaged lines, a UTF-8 file) goes to `err`.
 std::optional<std::string> readCalendar(const std::filesystem::path& path, const Options& options,
                                         document::CalendarDocument& doc,
-                                        document::CalendarFileState& state)
+                                        document::CalendarFileState& state, std::ostream& err)
 {
     std::error_code error;
     if (!options.file && !std::filesystem::exists(path, error)) return std::nullopt;
     const document::LoadResult result = document::readCalendarFile(path, doc, state);
+    for (const document::FileProblem& notice : result.notices)
+        err << document::describeProblem(notice) << '\n';
     if (result.outcome == document::LoadOutcome::Loaded) return std::nullopt;
     if (result.problem) return document::describeProblem(*result.problem);
     return "Die Kalenderdatei \"" + path.string() + "\" konnte nicht gelesen werden.";
 }
 
+// A calendar file read damaged is replaced as the windows' question would be answered by
+// default: after its old contents are kept as the backup, which is named.
 int saveImported(const std::filesystem::path& path, const document::CalendarDocument& doc,
                  const document::CalendarFileState& state, std::ostream& err)
 {
+    const bool keepsBackup = document::replacesDamagedFile(state, path);
     const document::SaveResult saved = document::writeCalendarFile(path, doc, state);
-    if (saved.outcome == document::SaveOutcome::Saved) return EXIT_SUCCESS;
+    if (saved.outcome == document::SaveOutcome::Saved) {
+        if (keepsBackup)
+            err << "Der bisherige Inhalt von " << path.string() << " bleibt als "
+                << document::backupPathOf(path).string() << " erhalten.\n";
+        return EXIT_SUCCESS;
+    }
     if (saved.problem) err << document::describeProblem(*saved.problem) << '\n';
     if (saved.outcome == document::SaveOutcome::Refused)
         err << "Bitte ändern Sie diese Zeichen in der eingelesenen Datei oder übernehmen Sie die "
@@ -56,7 +68,7 @@ int importBirthdaysCommand(const Options& options, document::Edition edition, st
     const std::filesystem::path path = calendarPath(options);
     document::CalendarDocument doc(edition);
     document::CalendarFileState state;
-    if (auto problem = readCalendar(path, options, doc, state)) {
+    if (auto problem = readCalendar(path, options, doc, state, err)) {
         err << *problem << '\n';
         return ExitUsage;
     }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -37,9 +38,11 @@ public:
         m_last = text;
     }
     const std::string& lastText() const { return m_last; }
-    // An alert's lines, one a line; the run goes on.
+    // An alert's lines, one a line, once per run (a missing picture of many copies is
+    // one problem); the run goes on.
     void alert(document::AlertIcon /*icon*/, const std::string& text) override
     {
+        if (!m_alerts.insert(text).second) return;
         std::string lines = text;
         std::replace(lines.begin(), lines.end(), '|', '\n');
         std::cerr << lines << '\n';
@@ -48,6 +51,7 @@ public:
 private:
     std::string m_last;
     std::string m_line;
+    std::set<std::string> m_alerts;
 };
 
 // The option has been checked when the command line was read; only KAL_PRINTER can

@@ -219,6 +219,7 @@ void previewDocument(Session& session)
     session.alertChoice = zoom;
     session.previewZoom = std::clamp(zoom, 1, 3);
     openPreviewWindow(session);
+    session.printStatus.newRun();
     const std::string problem = drawPreviewWindow(session);
     if (!problem.empty())
         session.alertChoice = session.toolkit.alertBox(
@@ -252,6 +253,7 @@ void handlePreviewEvent(Session& session, const EventRecord& record)
         closePreview(session);
     } else if (isScrollKind(record.kind)) {
         scrollPreview(session, record);
+        session.printStatus.newRun();
         drawPreviewWindow(session);
     } else if (record.kind == EventKind::Redraw) {
         readDocumentFromWindow(session);

@@ -22,10 +22,10 @@ void previewDocument(Session& session);
 // Why nothing could be drawn (an unusable calendar year), empty when drawn.
 std::string drawPreviewWindow(Session& session);
 // Close request, scrolling (then a new drawing) and redraw requests (the document as
-// typed in the main window, then a new drawing). Page Down and Page Up turn to the next
-// and the page before, Home and End to the first and the last page, each shown from its
-// top; the wheel turns on past the lower end of the sheet and back above its top. The
-// zoom and the horizontal position stay.
+// typed in the main window, then a new drawing that repeats no alert of the one before).
+// Page Down and Page Up turn to the next and the page before, Home and End to the first
+// and the last page, each shown from its top; the wheel turns on past the lower end of
+// the sheet and back above its top. The zoom and the horizontal position stay.
 void handlePreviewEvent(Session& session, const EventRecord& record);
 void closePreview(Session& session);
 

@@ -4,6 +4,7 @@
 // and the multi-line edit where only Ctrl+Return breaks a line.
 #include "ui/event_record.h"
 
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -55,11 +56,18 @@ protected:
 private:
     QMargins frameMargins() const;
     void restoreNormalState();
+    void holdNormalGeometry();
 
     WindowToolkit& m_toolkit;
     WindowId m_id;
     bool m_fitted = false;
     QMargins m_fittedFrame;
+    // The outer frame the window had in the normal state with its fitted frame: where a
+    // window without minimise or maximise box goes back to after the window manager
+    // minimised, maximised or showed it full screen.
+    QRect m_normalFrame;
+    bool m_restoring = false;  // from such a change until the frame is back as it was
+    int m_corrections = 0;     // moves made back to m_normalFrame while restoring
 };
 
 // The client area of a plain window: shows its backing image; a size change asks the
@@ -99,6 +107,15 @@ private:
     ImageCanvas* m_canvas;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
+};
+
+// The file selector's list with sizes and dates written in the program's default locale
+// (German), as everything else: Qt's file system model writes them in the system's
+// locale ("458 bytes", "16 Dec 2026" under an English or C locale).
+class GermanFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override;
 };
 
 // The multi-line edit: Return alone does not break a line, Ctrl+Return does; Tab moves

@@ -1,7 +1,11 @@
 #include "app/command_line.h"
 
+#include "layouts/layouts.h"
+
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +100,30 @@ TEST(CommandLine, WithoutCommandTheWindowsStart)
     EXPECT_FALSE(app::namesCommand(std::vector<std::string>{}));
     EXPECT_FALSE(app::namesCommand(std::vector<std::string>{"-platform", "offscreen"}));
     EXPECT_TRUE(app::namesCommand(std::vector<std::string>{"--export", "x.pdf"}));
+}
+
+// The help's list of layouts is exactly the set of layout numbers that print, each with
+// its name from the registry.
+TEST(HelpText, NamesEveryLayoutThatPrints)
+{
+    const std::string help = app::helpText("morvanta");
+    const std::size_t start = help.find("--layout:");
+    ASSERT_NE(start, std::string::npos) << help;
+    const std::string paragraph = help.substr(start);
+    std::set<int> listed;
+    static const std::regex item(R"((\d+) ([^,.]+)[,.])");
+    for (auto it = std::sregex_iterator(paragraph.begin(), paragraph.end(), item);
+         it != std::sregex_iterator(); ++it)
+        listed.insert(std::stoi((*it)[1]));
+    std::set<int> printing;
+    for (int number = -1; number <= 100; ++number)
+        if (layouts::rendererFor(number)) printing.insert(number);
+    EXPECT_EQ(listed, printing) << paragraph;
+    EXPECT_TRUE(printing.contains(4) && printing.contains(5));
+    for (const layouts::LayoutEntry& layout : layouts::printableLayouts()) {
+        const std::string named = std::to_string(layout.number) + " " + std::string(layout.name);
+        EXPECT_NE(paragraph.find(named), std::string::npos) << named;
+    }
 }
 
 }  // namespace

@@ -83,6 +83,27 @@ TEST_F(ProgramRun, ImportOfAFileThatIsNoAddressBookIsRefused)
     EXPECT_EQ(read(m_dir / "familie.kal"), read(Example));
 }
 
+// A calendar file with a damaged line is read as far as it can be; the import saves it as
+// the windows would by default: after keeping the old file as the backup.
+TEST_F(ProgramRun, ImportIntoADamagedCalendarKeepsTheOldFile)
+{
+    std::string damaged = read(Example);
+    const std::size_t headline = damaged.find("\r\n-1\r\n") + 6;  // after the day infos
+    damaged.insert(headline + 1, "\x01\x02");
+    write(m_dir / "familie.kal", damaged);
+    write(m_dir / "adressen.vcf", AddressBook);
+    const Outcome imported = run(Morvanta + " --import adressen.vcf familie.kal");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.err.find("beschädigt: Steuerzeichen in Zeile 33 (Überschrift)"),
+              std::string::npos)
+        << imported.err;
+    EXPECT_NE(imported.err.find("familie.kal.bak erhalten"), std::string::npos) << imported.err;
+    EXPECT_EQ(read(m_dir / "familie.kal.bak"), damaged);
+    const std::string listing = run(Morvanta + " --list --year 2027 familie.kal").out;
+    EXPECT_NE(listing.find("Geburtstag Oma Hilde"), std::string::npos);
+    EXPECT_NE(listing.find("Geburtstag Karl Müller (1950)"), std::string::npos);
+}
+
 // Every holiday, observance and day-info entry that the year listing shows is one event of
 // the written file, read back by an independent reader, with the same identifiers each run.
 TEST_F(ProgramRun, IcsExportReadBackHoldsEveryDayOfTheListing)

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui_test {
 namespace {
@@ -244,6 +245,31 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
     EXPECT_EQ(text(PrintDialogWindow, ui::StatusLineId), "1 Seiten gedruckt");
     EXPECT_TRUE(toolkit().windowExists(PrintDialogWindow));  // stays open
     EXPECT_FALSE(toolkit().windowExists(ui::StatusWindow));
+}
+
+// A missing picture is said once per run, however many copies; after it the run still
+// names its files and their folder, on every run.
+TEST_F(PrintDialogTest, EveryRunEndsWithItsFilesAfterThePictureAlert)
+{
+    type(MainWindow, ui::FirstSlotEditId + 1, "Januar");
+    click(MainWindow, ui::layoutChoice(4));
+    openDialog();
+    type(PrintDialogWindow, ui::CopiesEdit, "2");
+    for (int run = 1; run <= 2; ++run) {
+        const std::vector<std::filesystem::path> before = pdfFiles();
+        answers.forget();
+        click(PrintDialogWindow, ui::PrintOkButton);
+        std::vector<std::filesystem::path> printed;
+        std::ranges::set_difference(pdfFiles(), before, std::back_inserter(printed));
+        ASSERT_FALSE(printed.empty());
+        ASSERT_EQ(answers.alerts().size(), 2u) << ::testing::PrintToString(alertTexts());
+        EXPECT_EQ(answers.alerts()[0].text, "Januar.BMP konnte nicht gefunden werden!");
+        const std::string report = answers.alerts()[1].text;
+        EXPECT_EQ(answers.alerts()[1].icon, ui::AlertIcon::Information) << report;
+        EXPECT_NE(report.find(printed.front().string()), std::string::npos) << report;
+        EXPECT_NE(report.find(printed.back().string()), std::string::npos) << report;
+        EXPECT_NE(report.find((dir() / "Druckausgabe").string()), std::string::npos) << report;
+    }
 }
 
 TEST_F(PrintDialogTest, OtherLayoutsPrintOnceWithoutTheSecondSideAlert)
