@@ -365,6 +365,7 @@ std::string describeImport(const ImportReport& report, std::size_t listLimit)
 
 bool nothingWritable(const ImportReport& report)
 {
+    if (!report.changedDays.empty()) return true;
     if (!report.addedLines.empty() || report.alreadyPresent > 0) return false;
     return std::ranges::any_of(report.skipped, [](const DatedEntry& entry) {
         return entry.skip == SkipReason::Unwritable || entry.skip == SkipReason::WouldHideDay;

@@ -74,7 +74,8 @@ std::vector<std::string> changedDays(const core::DayInfoIndex& before,
 std::string describeImport(const ImportReport& report, std::size_t listLimit = 0);
 
 // Whether the file had entries to write and not one of them could be written (every
-// such entry was skipped for its characters or for the day it would hide).
+// such entry was skipped for its characters or for the day it would hide, or the merge
+// was undone because it changed a day).
 bool nothingWritable(const ImportReport& report);
 
 struct DocumentImport {

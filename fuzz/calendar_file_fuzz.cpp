@@ -59,7 +59,7 @@ void readAndSave(const std::uint8_t* data, std::size_t size)
 }
 
 // A document whose texts are the input's pieces (split at NUL bytes, read as
-// Windows-1252); a first byte of 0x80 and above repeats the day-info text up to about
+// Windows-1252); a first byte of 0x80 and above repeats the day-info text to about
 // (byte - 0x7F) * 16 KiB, so that the writer meets the reader's limit.
 document::CalendarDocument documentOf(const std::uint8_t* data, std::size_t size,
                                       document::CalendarFileState& state)
@@ -86,6 +86,11 @@ document::CalendarDocument documentOf(const std::uint8_t* data, std::size_t size
     const std::size_t target = !bytes.empty() && data[0] >= 0x80 ? (data[0] - 0x7Fu) * 16384 : 0;
     std::string info = doc.dayInfoText();
     while (!info.empty() && info.size() < target) info += info;
+    if (info.size() > target && target > 0) {
+        std::size_t end = target;
+        while (end > 0 && (static_cast<unsigned char>(info[end]) & 0xC0) == 0x80) --end;
+        info.resize(end);  // at a character's start, so the text stays UTF-8
+    }
     doc.setSlot(DayInfoTextSlot, info);
     return doc;
 }
