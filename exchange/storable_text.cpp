@@ -26,18 +26,50 @@ struct Spelling {
 
 // Characters that have a common Latin spelling but no decomposition to give it.
 constexpr Spelling Spellings[] = {
-    {U'ł', "l"},        {U'Ł', "L"},        {U'đ', "d"},        {U'Đ', "D"},
-    {U'ħ', "h"},        {U'Ħ', "H"},        {U'ı', "i"},        {U'ŀ', "l"},
-    {U'Ŀ', "L"},        {U'ŧ', "t"},        {U'Ŧ', "T"},        {U'ŋ', "ng"},
-    {U'Ŋ', "Ng"},       {U'ĸ', "k"},        {U'ſ', "s"},        {U'ƀ', "b"},
-    {U'ƚ', "l"},        {U'ɨ', "i"},        {U'ẞ', "SS"},
+    {U'ł', "l"},
+    {U'Ł', "L"},
+    {U'đ', "d"},
+    {U'Đ', "D"},
+    {U'ħ', "h"},
+    {U'Ħ', "H"},
+    {U'ı', "i"},
+    {U'ŀ', "l"},
+    {U'Ŀ', "L"},
+    {U'ŧ', "t"},
+    {U'Ŧ', "T"},
+    {U'ŋ', "ng"},
+    {U'Ŋ', "Ng"},
+    {U'ĸ', "k"},
+    {U'ſ', "s"},
+    {U'ƀ', "b"},
+    {U'ƚ', "l"},
+    {U'ɨ', "i"},
+    {U'ẞ', "SS"},
     // Hungarian names keep their sound better with the umlaut than with a bare vowel.
-    {U'ő', "ö"},        {U'Ő', "Ö"},        {U'ű', "ü"},        {U'Ű', "Ü"},
-    {U'\u2010', "-"},   {U'\u2011', "-"},   {U'\u2012', "-"},   {U'\u2015', "—"},
-    {U'\u2043', "-"},   {U'\u2212', "-"},   {U'\u2032', "'"},   {U'\u2033', "\""},
-    {U'\u201B', "‘"},   {U'\u201F', "“"},   {U'\u02BC', "’"},   {U'\u02B9', "'"},
-    {U'\u2027', "·"},   {U'\u200B', ""},    {U'\u200C', ""},    {U'\u200D', ""},
-    {U'\u200E', ""},    {U'\u200F', ""},    {U'\u2060', ""},    {U'\uFEFF', ""},
+    {U'ő', "ö"},
+    {U'Ő', "Ö"},
+    {U'ű', "ü"},
+    {U'Ű', "Ü"},
+    {U'\u2010', "-"},
+    {U'\u2011', "-"},
+    {U'\u2012', "-"},
+    {U'\u2015', "—"},
+    {U'\u2043', "-"},
+    {U'\u2212', "-"},
+    {U'\u2032', "'"},
+    {U'\u2033', "\""},
+    {U'\u201B', "‘"},
+    {U'\u201F', "“"},
+    {U'\u02BC', "’"},
+    {U'\u02B9', "'"},
+    {U'\u2027', "·"},
+    {U'\u200B', ""},
+    {U'\u200C', ""},
+    {U'\u200D', ""},
+    {U'\u200E', ""},
+    {U'\u200F', ""},
+    {U'\u2060', ""},
+    {U'\uFEFF', ""},
 };
 
 const char* spellingOf(char32_t codePoint)
@@ -99,15 +131,15 @@ public:
     std::vector<char32_t> composed(std::string_view text) const
     {
         std::vector<UChar> utf16;
-        document::forEachUtf8Character(text, [&](const document::Utf8Character& c,
-                                                 std::string_view) {
-            UChar units[2];
-            int32_t length = 0;
-            UBool failed = false;
-            U16_APPEND(units, length, 2, static_cast<UChar32>(c.codePoint), failed);
-            (void)failed;
-            utf16.insert(utf16.end(), units, units + length);
-        });
+        document::forEachUtf8Character(
+            text, [&](const document::Utf8Character& c, std::string_view) {
+                UChar units[2];
+                int32_t length = 0;
+                UBool failed = false;
+                U16_APPEND(units, length, 2, static_cast<UChar32>(c.codePoint), failed);
+                (void)failed;
+                utf16.insert(utf16.end(), units, units + length);
+            });
         if (!m_compose || utf16.empty()) return codePointsOf(utf16.data(), lengthOf(utf16));
         std::vector<UChar> normal(utf16.size() * 3 + 8);
         UErrorCode error = U_ZERO_ERROR;

@@ -30,8 +30,9 @@ std::vector<std::string> linesOf(const std::string& text)
 std::string generatedText(std::mt19937& random)
 {
     static const char* const Pieces[] = {
-        "3", ".", "1", "0", "12", "03.01. Oma", "3.1 Opa", "21.03.1988 Jonas", " ", "\r\n",
-        "\n", "\r", "x", "/", "31.12", "1.10.", "\u00A0", "29.2.", "010", "5.05 Fest"};
+        "3",      ".",     "1",   "0",        "12", "03.01. Oma", "3.1 Opa", "21.03.1988 Jonas",
+        " ",      "\r\n",  "\n",  "\r",       "x",  "/",          "31.12",   "1.10.",
+        "\u00A0", "29.2.", "010", "5.05 Fest"};
     std::uniform_int_distribution<std::size_t> piece(0, std::size(Pieces) - 1);
     std::uniform_int_distribution<int> length(0, 24);
     std::string text;

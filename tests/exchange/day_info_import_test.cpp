@@ -125,11 +125,17 @@ TEST(DayInfoImport, WhatPrintedBeforeStillPrints)
 // line takes the plain or the zero form.
 TEST(DayInfoImport, TitlesComeBackExactly)
 {
-    const char* const titles[] = {
-        "1777 Louis Poinsot",  "1. Mai Kundgebung", "2. Weihnachtstag bei Oma",
-        "1950",                ".NET-Treffen",      "/ Schrägstrich",
-        "24.12.",              "3.4. Nachfeier",    "Geburtstag (1950)",
-        "Ende mit Punkt 12.",  "0815-Party"};
+    const char* const titles[] = {"1777 Louis Poinsot",
+                                  "1. Mai Kundgebung",
+                                  "2. Weihnachtstag bei Oma",
+                                  "1950",
+                                  ".NET-Treffen",
+                                  "/ Schrägstrich",
+                                  "24.12.",
+                                  "3.4. Nachfeier",
+                                  "Geburtstag (1950)",
+                                  "Ende mit Punkt 12.",
+                                  "0815-Party"};
     for (const char* before : {"", "01.05. Tag der Arbeit"}) {
         for (const char* title : titles) {
             SCOPED_TRACE(std::string(before) + " / " + title);
@@ -162,8 +168,8 @@ TEST(DayInfoImport, EntriesWithCharactersTheFileCannotHold)
     EXPECT_FALSE(exchange::nothingWritable(report));
 
     std::string untouched = "1.1. Neujahr";
-    EXPECT_TRUE(exchange::nothingWritable(
-        exchange::importDayInfo(untouched, {birthday(1, 2, "王小明")})));
+    EXPECT_TRUE(
+        exchange::nothingWritable(exchange::importDayInfo(untouched, {birthday(1, 2, "王小明")})));
     EXPECT_EQ(untouched, "1.1. Neujahr");
 }
 
