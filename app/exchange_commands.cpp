@@ -55,7 +55,7 @@ int saveImported(const std::filesystem::path& path, const document::CalendarDocu
     }
     if (saved.problem) err << document::describeProblem(*saved.problem) << '\n';
     if (saved.outcome == document::SaveOutcome::Refused)
-        err << "Bitte ändern Sie diese Zeichen in der eingelesenen Datei oder übernehmen Sie die "
+        err << "Bitte ändern Sie diese Zeichen in der Kalenderdatei oder übernehmen Sie die "
                "Einträge im Programmfenster, das beim Speichern nachfragt.\n";
     return ExitFailure;
 }
@@ -72,24 +72,28 @@ int importBirthdaysCommand(const Options& options, document::Edition edition, st
         err << *problem << '\n';
         return ExitUsage;
     }
-    auto read = exchange::readImportFile(options.importPath);
+    auto read = exchange::readImportFile(options.importPath, exchange::importYearOf(doc));
     if (auto* problem = std::get_if<std::string>(&read)) {
         err << *problem << '\n';
         return ExitUsage;
     }
-    std::string text = doc.dayInfoText();
-    const exchange::ImportReport report =
-        exchange::importDayInfo(text, std::get<std::vector<exchange::DatedEntry>>(read));
-    if (!report.addedLines.empty()) {
-        doc.setSlot(document::DayInfoTextSlot, text);
+    const exchange::DocumentImport imported =
+        exchange::importIntoDocument(doc, state, std::get<std::vector<exchange::DatedEntry>>(read));
+    out << exchange::describeImport(imported.report) << '\n';
+    if (imported.refused) {
+        err << exchange::describeRefusedImport() << '\n';
+        return ExitFailure;
+    }
+    if (!imported.report.addedLines.empty()) {
         if (const int status = saveImported(path, doc, state, err); status != EXIT_SUCCESS) {
             err << "Es wurde keine Tagesinfo übernommen.\n";
             return status;
         }
+        out << "Gespeichert in " << path.string() << '\n';
     }
-    out << exchange::describeImport(report) << '\n';
-    if (!report.addedLines.empty()) out << "Gespeichert in " << path.string() << '\n';
-    return EXIT_SUCCESS;
+    // Entries that could not be written are named above; the run failed only when none of
+    // the file's entries could be written.
+    return exchange::nothingWritable(imported.report) ? ExitFailure : EXIT_SUCCESS;
 }
 
 int writeIcsCommand(const Options& options, const document::CalendarDocument& doc,
@@ -102,10 +106,9 @@ int writeIcsCommand(const Options& options, const document::CalendarDocument& do
                "oder tragen Sie es in die Kalenderdatei ein.\n";
         return ExitUsage;
     }
-    const std::string name = calendarPath(options).filename().string();
-    const std::string text = exchange::icalendarOfYear(doc, *year, name, std::time(nullptr));
-    if (auto problem = document::replaceFileContents(options.icsPath,
-                                                     document::FileKind::CalendarFile, text)) {
+    const std::string text = exchange::icalendarOfYear(doc, *year, std::time(nullptr));
+    if (auto problem =
+            document::replaceFileContents(options.icsPath, document::FileKind::ExportFile, text)) {
         err << document::describeProblem(*problem) << '\n';
         return ExitFailure;
     }

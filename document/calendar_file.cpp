@@ -271,6 +271,21 @@ std::vector<FileLine> calendarFileTexts(const CalendarDocument& doc, const Calen
     return texts;
 }
 
+// The bytes of the version 1.4 file of `doc`.
+std::string calendarFileBytes(const CalendarDocument& doc, const CalendarFileState& state)
+{
+    std::string bytes;
+    for (const FileLine& line : calendarFileTexts(doc, state)) {
+        std::string encoded = encodeLine(line.text, line.kind);
+        // A block that is exactly "-1" would read as its own end: split it over two lines,
+        // which the reader joins again.
+        if (line.kind == LineKind::Block && encoded == BlockEndLine) encoded = "-\r\n1";
+        bytes += encoded + "\r\n";
+        if (line.kind == LineKind::Block) bytes += std::string(BlockEndLine) + "\r\n";
+    }
+    return bytes;
+}
+
 bool endsWithKal(std::string_view name)
 {
     if (name.size() < 4) return false;
@@ -355,6 +370,15 @@ LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, Calenda
     return result;
 }
 
+std::optional<FileProblem> calendarFileLimitProblem(const CalendarDocument& doc,
+                                                    const CalendarFileState& state,
+                                                    std::string_view path)
+{
+    const std::optional<int> line = lineOverTextLimit(calendarFileBytes(doc, state));
+    if (!line) return std::nullopt;
+    return problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::CalendarFile, path, *line);
+}
+
 SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
                              const CalendarFileState& state, UnsavablePolicy policy)
 {
@@ -363,15 +387,12 @@ SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
         if (!unsavable.empty())
             return refusedSave(FileKind::CalendarFile, path.string(), std::move(unsavable));
     }
-    std::string bytes;
-    for (const FileLine& line : calendarFileTexts(doc, state)) {
-        std::string encoded = encodeLine(line.text, line.kind);
-        // A block that is exactly "-1" would read as its own end: split it over two lines,
-        // which the reader joins again.
-        if (line.kind == LineKind::Block && encoded == BlockEndLine) encoded = "-\r\n1";
-        bytes += encoded + "\r\n";
-        if (line.kind == LineKind::Block) bytes += std::string(BlockEndLine) + "\r\n";
-    }
+    const std::string bytes = calendarFileBytes(doc, state);
+    if (const std::optional<int> line = lineOverTextLimit(bytes))
+        return {SaveOutcome::Failed,
+                problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::CalendarFile,
+                              path.string(), *line),
+                {}};
     if (replacesDamagedFile(state, path)) {
         auto kept = keepBackupOf(path, FileKind::CalendarFile);
         if (auto* problem = std::get_if<FileProblem>(&kept))

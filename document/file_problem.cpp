@@ -165,6 +165,11 @@ std::string describeProblem(const FileProblem& p)
         return "Die Datei " + name + " enthält bis Zeile " + line + " mehr Text, als eine " +
                fileWord(p.file) + " fassen kann (höchstens " + megabytes(MaxTextBytes) + ")." +
                readConsequence(p.file);
+    case FileProblemKind::TooMuchTextToWrite:
+        return "Die Datei " + name + " enthielte mehr Text, als eine " + fileWord(p.file) +
+               " fassen kann (höchstens " + megabytes(MaxTextBytes) +
+               "), und ließe sich nicht wieder laden; am meisten Text steht in Zeile " + line +
+               " (" + fieldNameOf(p.file, p.line) + ")." + writeConsequence(p.file);
     case FileProblemKind::WriteProtected:
         return "Die Datei " + name + " ist schreibgeschützt und wird nicht ersetzt." +
                writeConsequence(p.file);

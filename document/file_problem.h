@@ -25,6 +25,8 @@ enum class FileProblemKind {
     CannotWrite,          // creating, writing or renaming failed (systemError)
     UnsavableCharacters,  // the writer refused: `detail` lists the characters
     TooMuchText,          // the lines up to `line` hold more than MaxTextBytes
+    TooMuchTextToWrite,   // the writer refused: the file would hold more than MaxTextBytes,
+                          // so the reader would refuse it; `line` holds the most text
     WriteProtected,       // the file to replace may not be written; it is left as it is
     NotAFileToReplace,    // the name to write belongs to a folder, device or pipe
     CannotKeepBackup,     // the backup to keep before replacing (`detail`, its file name)
@@ -58,7 +60,8 @@ inline constexpr std::string_view BackupSuffix = ".bak";
 // Files of more than this many bytes are refused unread (a calendar file is a few KB).
 inline constexpr long long MaxTextFileBytes = 64LL * 1024 * 1024;
 // The most text the readers keep from one file: the lines a format uses may hold this
-// much together, so reading takes little memory whatever the file holds.
+// much together, so reading takes little memory whatever the file holds. The writers
+// keep to the same limit (lineOverTextLimit), so every file they write can be read.
 inline constexpr std::size_t MaxTextBytes = 1024 * 1024;
 
 // Why a text cannot be written so that it reads back unchanged.

@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig
   poppler-utils
-  libical-dev python3-icalendar
+  libical-dev libicu-dev python3-icalendar
   xvfb xauth
   clang-14 libclang-rt-14-dev clang-format
   cups cups-client cups-bsd printer-driver-cups-pdf
