@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include "layouts/layouts.h"
+
+#include <charconv>
 #include <map>
 
 namespace app {
@@ -14,6 +17,21 @@ const std::map<std::string, Command, std::less<>> CommandOptions = {
     {"--help", Command::Help},
     {"-h", Command::Help},
 };
+
+// The number of --page: decimal digits only, from 1.
+std::optional<int> pageNumberOf(const std::string& text)
+{
+    int page = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+    if (error != std::errc() || end != text.data() + text.size() || page < 1) return std::nullopt;
+    return page;
+}
+
+bool exportsPng(const Options& options)
+{
+    const std::string ext = options.exportPath.extension().string();
+    return options.command == Command::Export && (ext == ".png" || ext == ".PNG");
+}
 
 // Sets the one command of the command line; a second command is an error.
 std::optional<std::string> setCommand(Options& options, Command command, const std::string& arg)
@@ -43,6 +61,9 @@ std::optional<std::string> setValue(Options& options, const std::string& name,
         if (value != "1" && value != "2" && value != "3")
             return "--zoom erwartet 1, 2 oder 3 (100, 200 oder 300 %), nicht \"" + value + "\".";
         options.zoom = value[0] - '0';
+    } else if (name == "--page") {
+        options.page = pageNumberOf(value);
+        if (!options.page) return "--page erwartet eine Seitenzahl ab 1, nicht \"" + value + "\".";
     } else if (name == "--export") {
         if (auto error = setCommand(options, Command::Export, name)) return error;
         options.exportPath = value;
@@ -68,7 +89,31 @@ bool takesValue(std::string_view name)
 {
     return name == "--year" || name == "--layout" || name == "--copies" || name == "--pdf-dir" ||
            name == "--printer" || name == "--zoom" || name == "--export" || name == "--import" ||
-           name == "--ics" || name == "--state";
+           name == "--ics" || name == "--state" || name == "--page";
+}
+
+// The help's longest lines; the layout list is wrapped to them.
+constexpr std::size_t HelpLineWidth = 88;
+
+// "--layout: 1 Wandhalbjahreskalender, 2 ..., 10 Terminplaner 1 Tag/Seite." from the
+// registry of the layouts that print, so that the help names every one of them.
+std::string layoutParagraph()
+{
+    std::string text;
+    std::string line = "--layout:";
+    const auto layouts = layouts::printableLayouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const std::string item = std::to_string(layouts[i].number) + " " +
+                                 std::string(layouts[i].name) +
+                                 (i + 1 < layouts.size() ? "," : ".");
+        if (line.size() + 1 + item.size() > HelpLineWidth) {
+            text += line + "\n";
+            line = item;
+        } else {
+            line += " " + item;
+        }
+    }
+    return text + line + "\n";
 }
 
 }  // namespace
@@ -102,6 +147,7 @@ std::variant<Options, std::string> parseCommandLine(std::span<const std::string>
         }
         if (error) return *error;
     }
+    if (options.page && !exportsPng(options)) return "--page gibt es nur mit --export AUSGABE.png.";
     return options;
 }
 
@@ -128,8 +174,10 @@ std::string helpText(std::string_view programName)
            "      schreibt den ganzen Druck in eine PDF-Datei\n"
            "  " +
            p +
-           " --export AUSGABE.png [--zoom 1|2|3] [--year JAHR] [--layout N] [DATEI.kal]\n"
-           "      schreibt die Seitenvorschau (100, 200 oder 300 %) als Bild\n"
+           " --export AUSGABE.png [--zoom 1|2|3] [--page N] [--year JAHR] [--layout N]\n"
+           "          [DATEI.kal]\n"
+           "      schreibt die Seitenvorschau (100, 200 oder 300 %) als Bild, mit --page die\n"
+           "      Seite N des Drucks (Seite 1 ist die erste gedruckte Seite)\n"
            "  " +
            p +
            " --test-corner [--printer system|pdf] [--pdf-dir ORDNER]\n"
@@ -162,10 +210,8 @@ std::string helpText(std::string_view programName)
            "\"Druckausgabe\" (oder --pdf-dir ORDNER) schreibt. --printer oder die "
            "Umgebungsvariable\n"
            "KAL_PRINTER (\"system\" oder \"pdf\") wählen ihn ausdrücklich.\n"
-           "\n"
-           "--layout: 1 Wandhalbjahreskalender, 2 Tischhalbjahreskalender, 3 Taschenkalender,\n"
-           "8 Terminplaner Woche/Seite, 9 Terminplaner 4 Tage/Seite, 10 Terminplaner 1 "
-           "Tag/Seite.\n";
+           "\n" +
+           layoutParagraph();
 }
 
 }  // namespace app

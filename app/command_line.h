@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::filesystem::path> pdfDir;
     std::filesystem::path exportPath;           // --export: .pdf or .png
     int zoom = 1;                               // --export to .png: 1, 2 or 3
+    std::optional<int> page;                    // --export to .png: page of the print, from 1
     std::filesystem::path importPath;           // --import: .vcf or .ics to read
     std::filesystem::path icsPath;              // --ics: the iCalendar file to write
     std::optional<std::filesystem::path> file;  // the calendar file

@@ -1,6 +1,7 @@
 #include "app/exchange_commands.h"
 
 #include "document/calendar_file.h"
+#include "document/file_backup.h"
 #include "document/text_file.h"
 #include "exchange/day_info_import.h"
 #include "exchange/ics_export.h"
@@ -23,27 +24,38 @@ std::filesystem::path calendarPath(const Options& options)
     return "default.kal";
 }
 
-// A calendar that does not exist yet starts empty: the import makes it.
+// A calendar that does not exist yet starts empty: the import makes it. What the reader
+// noticed (damaged lines, a UTF-8 file) goes to `err`.
 std::optional<std::string> readCalendar(const std::filesystem::path& path, const Options& options,
                                         document::CalendarDocument& doc,
-                                        document::CalendarFileState& state)
+                                        document::CalendarFileState& state, std::ostream& err)
 {
     std::error_code error;
     if (!options.file && !std::filesystem::exists(path, error)) return std::nullopt;
     const document::LoadResult result = document::readCalendarFile(path, doc, state);
+    for (const document::FileProblem& notice : result.notices)
+        err << document::describeProblem(notice) << '\n';
     if (result.outcome == document::LoadOutcome::Loaded) return std::nullopt;
     if (result.problem) return document::describeProblem(*result.problem);
     return "Die Kalenderdatei \"" + path.string() + "\" konnte nicht gelesen werden.";
 }
 
+// A calendar file read damaged is replaced as the windows' question would be answered by
+// default: after its old contents are kept as the backup, which is named.
 int saveImported(const std::filesystem::path& path, const document::CalendarDocument& doc,
                  const document::CalendarFileState& state, std::ostream& err)
 {
+    const bool keepsBackup = document::replacesDamagedFile(state, path);
     const document::SaveResult saved = document::writeCalendarFile(path, doc, state);
-    if (saved.outcome == document::SaveOutcome::Saved) return EXIT_SUCCESS;
+    if (saved.outcome == document::SaveOutcome::Saved) {
+        if (keepsBackup)
+            err << "Der bisherige Inhalt von " << path.string() << " bleibt als "
+                << document::backupPathOf(path).string() << " erhalten.\n";
+        return EXIT_SUCCESS;
+    }
     if (saved.problem) err << document::describeProblem(*saved.problem) << '\n';
     if (saved.outcome == document::SaveOutcome::Refused)
-        err << "Bitte ändern Sie diese Zeichen in der eingelesenen Datei oder übernehmen Sie die "
+        err << "Bitte ändern Sie diese Zeichen in der Kalenderdatei oder übernehmen Sie die "
                "Einträge im Programmfenster, das beim Speichern nachfragt.\n";
     return ExitFailure;
 }
@@ -56,28 +68,32 @@ int importBirthdaysCommand(const Options& options, document::Edition edition, st
     const std::filesystem::path path = calendarPath(options);
     document::CalendarDocument doc(edition);
     document::CalendarFileState state;
-    if (auto problem = readCalendar(path, options, doc, state)) {
+    if (auto problem = readCalendar(path, options, doc, state, err)) {
         err << *problem << '\n';
         return ExitUsage;
     }
-    auto read = exchange::readImportFile(options.importPath);
+    auto read = exchange::readImportFile(options.importPath, exchange::importYearOf(doc));
     if (auto* problem = std::get_if<std::string>(&read)) {
         err << *problem << '\n';
         return ExitUsage;
     }
-    std::string text = doc.dayInfoText();
-    const exchange::ImportReport report =
-        exchange::importDayInfo(text, std::get<std::vector<exchange::DatedEntry>>(read));
-    if (!report.addedLines.empty()) {
-        doc.setSlot(document::DayInfoTextSlot, text);
+    const exchange::DocumentImport imported =
+        exchange::importIntoDocument(doc, state, std::get<std::vector<exchange::DatedEntry>>(read));
+    out << exchange::describeImport(imported.report) << '\n';
+    if (imported.refused) {
+        err << exchange::describeRefusedImport() << '\n';
+        return ExitFailure;
+    }
+    if (!imported.report.addedLines.empty()) {
         if (const int status = saveImported(path, doc, state, err); status != EXIT_SUCCESS) {
             err << "Es wurde keine Tagesinfo übernommen.\n";
             return status;
         }
+        out << "Gespeichert in " << path.string() << '\n';
     }
-    out << exchange::describeImport(report) << '\n';
-    if (!report.addedLines.empty()) out << "Gespeichert in " << path.string() << '\n';
-    return EXIT_SUCCESS;
+    // Entries that could not be written are named above; the run failed only when none of
+    // the file's entries could be written.
+    return exchange::nothingWritable(imported.report) ? ExitFailure : EXIT_SUCCESS;
 }
 
 int writeIcsCommand(const Options& options, const document::CalendarDocument& doc,
@@ -90,10 +106,9 @@ int writeIcsCommand(const Options& options, const document::CalendarDocument& do
                "oder tragen Sie es in die Kalenderdatei ein.\n";
         return ExitUsage;
     }
-    const std::string name = calendarPath(options).filename().string();
-    const std::string text = exchange::icalendarOfYear(doc, *year, name, std::time(nullptr));
-    if (auto problem = document::replaceFileContents(options.icsPath,
-                                                     document::FileKind::CalendarFile, text)) {
+    const std::string text = exchange::icalendarOfYear(doc, *year, std::time(nullptr));
+    if (auto problem =
+            document::replaceFileContents(options.icsPath, document::FileKind::ExportFile, text)) {
         err << document::describeProblem(*problem) << '\n';
         return ExitFailure;
     }

@@ -9,9 +9,11 @@
 namespace app {
 
 // Reads the calendar file (DATEI.kal, else the default calendar file, else a new
-// "default.kal"), adds the lines of options.importPath and saves it in place. Characters
-// the file cannot hold are named and nothing is written, as the windows' "Nein" would
-// leave it. Returns the exit status; the summary goes to `out`, problems to `err`.
+// "default.kal"), adds the lines of options.importPath and saves it in place. Entries
+// that cannot be written are skipped and named; an import whose result the file could
+// not hold is refused and nothing is written. Returns the exit status: 0 when the
+// writable entries went in, 1 when nothing could be written, 2 when a file could not be
+// read. The summary goes to `out`, problems to `err`.
 int importBirthdaysCommand(const Options& options, document::Edition edition, std::ostream& out,
                            std::ostream& err);
 

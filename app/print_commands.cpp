@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -36,9 +38,11 @@ public:
         m_last = text;
     }
     const std::string& lastText() const { return m_last; }
-    // An alert's lines, one a line; the run goes on.
+    // An alert's lines, one a line, once per run (a missing picture of many copies is
+    // one problem); the run goes on.
     void alert(document::AlertIcon /*icon*/, const std::string& text) override
     {
+        if (!m_alerts.insert(text).second) return;
         std::string lines = text;
         std::replace(lines.begin(), lines.end(), '|', '\n');
         std::cerr << lines << '\n';
@@ -47,6 +51,7 @@ public:
 private:
     std::string m_last;
     std::string m_line;
+    std::set<std::string> m_alerts;
 };
 
 // The option has been checked when the command line was read; only KAL_PRINTER can
@@ -98,6 +103,24 @@ int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
     return reportRun(print(run), *printer, observer);
+}
+
+// The preview's drawing, or with a page number that page of the printed run. The exit
+// status; a page beyond the last is refused with the number of pages there are.
+int drawPicture(output::PrintRun& run, std::optional<int> page)
+{
+    const layouts::PreviewPage drawn = page ? layouts::drawPreviewPage(run, *page)
+                                            : layouts::PreviewPage{layouts::drawPreview(run)};
+    if (!drawn.outcome) {
+        std::cerr << drawn.outcome.problem() << '\n';
+        return ExitFailure;
+    }
+    if (page && *page > drawn.pages) {
+        std::cerr << "Eine Seite " << *page << " gibt es nicht: der Druck hat " << drawn.pages
+                  << (drawn.pages == 1 ? " Seite.\n" : " Seiten.\n");
+        return ExitUsage;
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -154,10 +177,7 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
     run.preview.zoom = options.zoom;
-    if (const output::Outcome drawn = layouts::drawPreview(run); !drawn) {
-        std::cerr << drawn.problem() << '\n';
-        return ExitFailure;
-    }
+    if (const int drawn = drawPicture(run, options.page); drawn != EXIT_SUCCESS) return drawn;
     if (const output::Outcome saved = image.savePng(options.exportPath); !saved) {
         std::cerr << saved.problem() << '\n';
         return ExitFailure;

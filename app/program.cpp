@@ -8,6 +8,7 @@
 #include "app/year_listing.h"
 #include "ui/application.h"
 #include "ui/display_check.h"
+#include "ui/qt_messages.h"
 
 #include <QGuiApplication>
 
@@ -39,11 +40,8 @@ int listYear(const document::CalendarDocument& doc)
     return std::cout.good() ? EXIT_SUCCESS : ExitFailure;
 }
 
-// Fonts and images need a GUI application object; the commands run without a display.
-int runHeadless(int argc, char** argv, const Options& options, document::CalendarDocument& doc)
+int runCommand(const Options& options, document::CalendarDocument& doc)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     switch (options.command) {
     case Command::Print: return printToPrinter(options, doc);
     case Command::Export:
@@ -54,6 +52,24 @@ int runHeadless(int argc, char** argv, const Options& options, document::Calenda
     case Command::Check: return checkCommand(options, doc, std::cout);
     default: return ExitUsage;
     }
+}
+
+// Fonts and images need a GUI application object; the commands run without a display.
+// Qt's own lines do not come between the program's: what Qt warned of is one line at the
+// end.
+int runHeadless(int argc, char** argv, const Options& options, document::CalendarDocument& doc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const ui::CommandLineQtMessages qtMessages;
+    int status = 0;
+    {
+        QGuiApplication application(argc, argv);
+        ui::useGermanLocale();
+        status = runCommand(options, doc);
+    }
+    if (const std::string summary = qtMessages.summary(); !summary.empty())
+        std::cerr << summary << '\n';
+    return status;
 }
 
 int startWindows(int argc, char** argv, const std::vector<std::string>& args,
@@ -74,6 +90,7 @@ int startWindows(int argc, char** argv, const std::vector<std::string>& args,
 
 int runProgram(int argc, char** argv, document::Edition edition)
 {
+    ui::providePrivateRuntimeFolder();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string programName = std::filesystem::path(argv[0]).filename().string();
     // Without a command the windows start, and Qt takes its own options (-platform, ...).

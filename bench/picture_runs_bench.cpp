@@ -1,5 +1,6 @@
 // Print runs of the two picture layouts into a PDF with twelve 3000 x 2000 photos, as
-// 24-bit BMP files and as JPEG files, and one preview drawing of January at 300 %.
+// 24-bit BMP files and as JPEG files, one preview drawing of January at 300 % and one of
+// the last printed page (December).
 // Run from the build folder; peak memory of one case with
 //   /usr/bin/time -v bench/picture_runs_bench --benchmark_filter='pictureRunIntoPdf/4/0'
 // Counters: seconds_per_page, pdf_bytes_per_page.
@@ -125,6 +126,29 @@ void picturePreviewAt300(benchmark::State& state)
     }
 }
 BENCHMARK(picturePreviewAt300)
+    ->Arg(Bmp24)
+    ->Arg(Jpeg)
+    ->ArgName("jpeg")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// December's page, the last of the printed run, in the preview at 300 %: the eleven
+// months before it are passed over without reading their pictures.
+void pictureLastPageAt300(benchmark::State& state)
+{
+    makePictures();
+    auto doc = pictureDocument(4, static_cast<PictureKind>(state.range(0)));
+    output::qt::ImageTarget window(2400, 3400);
+    layouts::MonthPicture store;
+    for (auto _ : state) {
+        output::PrintRun run(doc, window.surface(), nullptr);
+        run.rendererMemory = &store;
+        run.preview.zoom = 3;
+        layouts::drawPreviewPage(run, 13);
+        benchmark::DoNotOptimize(window.image().constBits());
+    }
+}
+BENCHMARK(pictureLastPageAt300)
     ->Arg(Bmp24)
     ->Arg(Jpeg)
     ->ArgName("jpeg")

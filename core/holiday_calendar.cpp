@@ -182,6 +182,18 @@ std::size_t afterUntouchedKey(std::string_view text, std::string_view key)
 
 }  // namespace
 
+std::string dayInfoTextAfterKey(std::string_view text, std::size_t after)
+{
+    while (after < text.size() &&
+           (text[after] == '.' || text[after] == '/' || text[after] == ' ' || isDigit(text[after])))
+        ++after;
+    if (text.substr(after).starts_with(WholeTextMark)) after += WholeTextMark.size();
+    // The entry ends with its line; a lone line feed ends it as well, so that an entry
+    // never takes the following lines with it.
+    std::size_t end = text.find_first_of("\r\n", after);
+    return std::string(text.substr(after, end == std::string_view::npos ? end : end - after));
+}
+
 std::string dayInfoFor(int day, int month, std::string_view text)
 {
     const std::string shortKey = std::to_string(day) + "." + std::to_string(month);
@@ -192,13 +204,7 @@ std::string dayInfoFor(int day, int month, std::string_view text)
     std::size_t after = afterUntouchedKey(text, shortKey);
     if (after == std::string_view::npos) after = afterUntouchedKey(text, zeroKey);
     if (after == std::string_view::npos) return {};
-    while (after < text.size() &&
-           (text[after] == '.' || text[after] == '/' || text[after] == ' ' || isDigit(text[after])))
-        ++after;
-    // The entry ends with its line; a lone line feed ends it as well, so that an entry
-    // never takes the following lines with it.
-    std::size_t end = text.find_first_of("\r\n", after);
-    return std::string(text.substr(after, end == std::string_view::npos ? end : end - after));
+    return dayInfoTextAfterKey(text, after);
 }
 
 }  // namespace core

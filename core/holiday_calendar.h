@@ -59,4 +59,15 @@ std::string observanceName(int day, int month, const MovableFeasts& feasts);
 // by CR LF), empty when none. The text ends at the next carriage return or line feed.
 std::string dayInfoFor(int day, int month, std::string_view dayInfoText);
 
+// Written right after the date of a line, a no-break space keeps the text after it whole:
+// the lookup drops the mark and gives "1. Mai Kundgebung" for "1.5.<mark>1. Mai Kundgebung",
+// where a blank would lose the leading "1. ". Imported lines use it for such texts.
+inline constexpr std::string_view WholeTextMark = "\u00A0";
+
+// The text of the entry whose date key ends just before `afterKey` in `dayInfoText`: the
+// dots, slashes, digits and blanks that follow the key are passed over (a trailing dot of
+// the month, a year), then a WholeTextMark is dropped, and the rest of the line is the
+// text. `afterKey` <= dayInfoText.size().
+std::string dayInfoTextAfterKey(std::string_view dayInfoText, std::size_t afterKey);
+
 }  // namespace core

@@ -1,8 +1,8 @@
 #include "document/calendar_file.h"
 
 #include "core/number_text.h"
+#include "document/file_backup.h"
 #include "document/text_file.h"
-
 #include "document/windows1252.h"
 
 #include <algorithm>
@@ -45,32 +45,48 @@ struct RawText {
     std::string bytes;
 };
 
+// A line from which control characters were dropped, with the line its field has in a
+// version 1.4 file (to name the field).
+struct DamagedLine {
+    int line = 0;
+    int fieldLine = 0;
+};
+
+// A damaged file has control characters in a few lines; in more than one line of four it
+// is something else (a picture, a program, random bytes) and is not read at all.
+bool tooDamagedToRead(std::size_t damagedLines, int linesRead)
+{
+    return damagedLines * 4 > static_cast<std::size_t>(linesRead);
+}
+
 // Walks the lines of a file, checking each and reporting where the file falls short.
+// Control characters are dropped from a line and the line is remembered as damaged.
 class LineReader {
 public:
     explicit LineReader(LineSource& source) : m_source(source) {}
 
-    std::optional<FileProblem> next(RawText& text)
+    std::optional<FileProblem> next(RawText& text, int fieldLine)
     {
         text.line = m_source.nextLineNumber();
         auto read = m_source.next(text.bytes);
         if (auto* problem = std::get_if<FileProblem>(&read)) return *problem;
         if (std::get<LineSource::Status>(read) == LineSource::Status::End)
             return problemAt(FileProblemKind::EndsEarly, m_source.path(), text.line);
-        for (char byte : text.bytes)
-            if (!isTextByte(static_cast<unsigned char>(byte)))
-                return problemAt(FileProblemKind::NotText, m_source.path(), text.line);
+        const auto isControl = [](char byte) {
+            return !isTextByte(static_cast<unsigned char>(byte));
+        };
+        if (std::erase_if(text.bytes, isControl) > 0) damaged.push_back({text.line, fieldLine});
         return std::nullopt;
     }
 
     // Joins lines up to the line "-1" (kept raw; "|" and "~" are turned when decoding).
-    std::optional<FileProblem> block(RawText& text)
+    std::optional<FileProblem> block(RawText& text, int fieldLine)
     {
         text.line = m_source.nextLineNumber();
         text.bytes.clear();
         for (bool first = true;; first = false) {
             RawText piece;
-            if (auto problem = next(piece)) {
+            if (auto problem = next(piece, fieldLine)) {
                 if (problem->kind == FileProblemKind::EndsEarly && !first)
                     return problemAt(FileProblemKind::MissingBlockEnd, m_source.path(), text.line);
                 return problem;
@@ -81,6 +97,10 @@ public:
         return std::nullopt;
     }
 
+    int linesRead() const { return m_source.nextLineNumber() - 1; }
+
+    std::vector<DamagedLine> damaged;
+
 private:
     LineSource& m_source;
 };
@@ -89,25 +109,59 @@ private:
 struct RawCalendar {
     RawText versionTag, horizontal, vertical, colour, holidays, reserved;
     std::vector<RawText> slots;
+    std::vector<DamagedLine> damaged;
 };
 
-std::optional<FileProblem> readRawCalendar(LineSource& source, RawCalendar& raw)
+std::optional<FileProblem> readRawTexts(LineReader& reader, RawCalendar& raw)
 {
-    LineReader reader(source);
+    int fieldLine = 1;
     for (RawText* field :
          {&raw.versionTag, &raw.horizontal, &raw.vertical, &raw.colour, &raw.holidays})
-        if (auto p = reader.next(*field)) return p;
+        if (auto p = reader.next(*field, fieldLine++)) return p;
     // Files after 1.3 carry the fonts and the reserved lines; the fonts are passed over
     // with them, so loading never changes the fonts the program prints with.
     if (core::numberFromText(raw.versionTag.bytes) > 1.3)
         for (int i = 0; i < ReservedBlockLines; ++i)
-            if (auto p = reader.next(raw.reserved)) return p;
+            if (auto p = reader.next(raw.reserved, fieldLine++)) return p;
     raw.slots.resize(SlotCount);
     for (int slot = 1; slot <= SlotCount; ++slot) {
         RawText& text = raw.slots[static_cast<std::size_t>(slot - 1)];
-        if (auto p = isBlockSlot(slot) ? reader.block(text) : reader.next(text)) return p;
+        const int line = fileLineOfSlot(slot);
+        if (auto p = isBlockSlot(slot) ? reader.block(text, line) : reader.next(text, line))
+            return p;
     }
     return std::nullopt;
+}
+
+// Reads the texts of a calendar file. A file with control characters in more than a few
+// lines, or one that falls short (or runs too long) after such lines, is taken for
+// something other than a calendar file: NotText names its first damaged line.
+std::optional<FileProblem> readRawCalendar(LineSource& source, RawCalendar& raw)
+{
+    LineReader reader(source);
+    std::optional<FileProblem> problem = readRawTexts(reader, raw);
+    raw.damaged = std::move(reader.damaged);
+    const bool readAll = !problem;
+    if (raw.damaged.empty() ||
+        (readAll && !tooDamagedToRead(raw.damaged.size(), reader.linesRead())))
+        return problem;
+    if (problem && problem->kind == FileProblemKind::CannotRead) return problem;
+    return problemAt(FileProblemKind::NotText, source.path(), raw.damaged.front().line);
+}
+
+// What the user is told about the lines whose control characters were dropped; the list
+// stops after a few lines, the first ones tell where to look.
+FileProblem damagedLinesNotice(const std::vector<DamagedLine>& damaged, const fs::path& path)
+{
+    constexpr std::size_t MaxNamedLines = 6;
+    FileProblem notice = problemAt(FileProblemKind::DamagedLines, path, damaged.front().line);
+    for (std::size_t i = 0; i < damaged.size() && i < MaxNamedLines; ++i) {
+        if (i > 0) notice.detail += ", ";
+        notice.detail +=
+            lineAndField(FileKind::CalendarFile, damaged[i].line, damaged[i].fieldLine);
+    }
+    if (damaged.size() > MaxNamedLines) notice.detail += ", …";
+    return notice;
 }
 
 // A file that is valid UTF-8 and holds multi-byte sequences was written in UTF-8: a
@@ -187,6 +241,8 @@ void applyRawCalendar(const RawCalendar& raw, const fs::path& path, CalendarDocu
     for (int slot : {CustomPageWidthSlot, CustomPageHeightSlot})
         holdPaperSize(doc, slot, raw.slots[static_cast<std::size_t>(slot - 1)], path, notices);
     if (utf8) notices.insert(notices.begin(), problemAt(FileProblemKind::ReadAsUtf8, path, 0));
+    if (!raw.damaged.empty())
+        notices.insert(notices.begin(), damagedLinesNotice(raw.damaged, path));
 }
 
 struct FileLine {
@@ -215,12 +271,54 @@ std::vector<FileLine> calendarFileTexts(const CalendarDocument& doc, const Calen
     return texts;
 }
 
+// The bytes of the version 1.4 file of `doc`.
+std::string calendarFileBytes(const CalendarDocument& doc, const CalendarFileState& state)
+{
+    std::string bytes;
+    for (const FileLine& line : calendarFileTexts(doc, state)) {
+        std::string encoded = encodeLine(line.text, line.kind);
+        // A block that is exactly "-1" would read as its own end: split it over two lines,
+        // which the reader joins again.
+        if (line.kind == LineKind::Block && encoded == BlockEndLine) encoded = "-\r\n1";
+        bytes += encoded + "\r\n";
+        if (line.kind == LineKind::Block) bytes += std::string(BlockEndLine) + "\r\n";
+    }
+    return bytes;
+}
+
 bool endsWithKal(std::string_view name)
 {
     if (name.size() < 4) return false;
     std::string_view end = name.substr(name.size() - 4);
     return end[0] == '.' && (end[1] == 'k' || end[1] == 'K') && (end[2] == 'a' || end[2] == 'A') &&
            (end[3] == 'l' || end[3] == 'L');
+}
+
+fs::path absolutePath(const fs::path& path)
+{
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal();
+}
+
+// The same file, also under another spelling of its name or through a link.
+bool sameFile(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) || absolutePath(a) == absolutePath(b);
+}
+
+void noteDamage(CalendarFileState& state, const fs::path& path, bool damaged)
+{
+    std::erase_if(state.damagedFiles, [&](const fs::path& file) { return sameFile(file, path); });
+    if (damaged) state.damagedFiles.push_back(absolutePath(path));
+}
+
+// A file that exists but could not be read is kept before it is replaced; a folder or a
+// device of that name holds nothing of the user's that a save could destroy.
+bool keepsSomething(const FileProblem& problem)
+{
+    return problem.kind != FileProblemKind::NotFound && problem.kind != FileProblemKind::NotAFile;
 }
 
 std::string lowerAscii(std::string text)
@@ -256,16 +354,29 @@ LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, Calenda
     if (auto* problem = std::get_if<FileProblem>(&opened)) {
         auto outcome = problem->kind == FileProblemKind::NotFound ? LoadOutcome::NotFound
                                                                   : LoadOutcome::Failed;
+        if (keepsSomething(*problem)) noteDamage(state, path, true);
         return {outcome, *problem};
     }
     // Read whole before anything changes: the document the user typed stays as it is
     // unless the whole file could be read.
     RawCalendar raw;
-    if (auto problem = readRawCalendar(std::get<LineSource>(opened), raw))
+    if (auto problem = readRawCalendar(std::get<LineSource>(opened), raw)) {
+        noteDamage(state, path, true);
         return {LoadOutcome::Failed, problem};
+    }
     LoadResult result;
     applyRawCalendar(raw, path, doc, state, result.notices);
+    noteDamage(state, path, !raw.damaged.empty());
     return result;
+}
+
+std::optional<FileProblem> calendarFileLimitProblem(const CalendarDocument& doc,
+                                                    const CalendarFileState& state,
+                                                    std::string_view path)
+{
+    const std::optional<int> line = lineOverTextLimit(calendarFileBytes(doc, state));
+    if (!line) return std::nullopt;
+    return problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::CalendarFile, path, *line);
 }
 
 SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
@@ -276,18 +387,36 @@ SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
         if (!unsavable.empty())
             return refusedSave(FileKind::CalendarFile, path.string(), std::move(unsavable));
     }
-    std::string bytes;
-    for (const FileLine& line : calendarFileTexts(doc, state)) {
-        std::string encoded = encodeLine(line.text, line.kind);
-        // A block that is exactly "-1" would read as its own end: split it over two lines,
-        // which the reader joins again.
-        if (line.kind == LineKind::Block && encoded == BlockEndLine) encoded = "-\r\n1";
-        bytes += encoded + "\r\n";
-        if (line.kind == LineKind::Block) bytes += std::string(BlockEndLine) + "\r\n";
+    const std::string bytes = calendarFileBytes(doc, state);
+    if (const std::optional<int> line = lineOverTextLimit(bytes))
+        return {SaveOutcome::Failed,
+                problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::CalendarFile,
+                              path.string(), *line),
+                {}};
+    if (replacesDamagedFile(state, path)) {
+        auto kept = keepBackupOf(path, FileKind::CalendarFile);
+        if (auto* problem = std::get_if<FileProblem>(&kept))
+            return {SaveOutcome::Failed, *problem, {}};
     }
     if (auto problem = replaceFileContents(path, FileKind::CalendarFile, bytes))
         return {SaveOutcome::Failed, problem, {}};
     return {};
+}
+
+bool replacesDamagedFile(const CalendarFileState& state, const fs::path& path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    return std::any_of(state.damagedFiles.begin(), state.damagedFiles.end(),
+                       [&](const fs::path& file) { return sameFile(file, path); });
+}
+
+std::string damagedFileQuestion(const fs::path& path)
+{
+    return "Die Datei „" + fileNamePart(path.string()) +
+           "“ wurde beim Laden nicht vollständig gelesen.|Bevor sie ersetzt wird, bleibt ihr "
+           "bisheriger Inhalt als „" +
+           backupPathOf(path).filename().string() + "“ erhalten.|Jetzt speichern?";
 }
 
 std::optional<std::string> findDefaultCalendarFile(const fs::path& directory)
@@ -365,7 +494,13 @@ SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& stat
     state.documentFileName =
         dialogs.selectFile(std::string(CalendarFilePattern), state.saveProposal, FilePurpose::Save);
     if (state.documentFileName.empty()) return {SaveOutcome::Cancelled, std::nullopt, {}};
-    return writeCalendarFile(state.documentFileName, doc, state, policy);
+    if (replacesDamagedFile(state, state.documentFileName) &&
+        dialogs.alertBox(AlertIcon::Question, damagedFileQuestion(state.documentFileName), 1,
+                         std::string(DamagedFileButtons)) != 1)
+        return {SaveOutcome::Cancelled, std::nullopt, {}};
+    SaveResult result = writeCalendarFile(state.documentFileName, doc, state, policy);
+    if (result.outcome == SaveOutcome::Saved) noteDamage(state, state.documentFileName, false);
+    return result;
 }
 
 }  // namespace document

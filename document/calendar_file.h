@@ -20,6 +20,7 @@ inline constexpr std::string_view BlockEndLine = "-1";
 inline constexpr std::string_view ExtensionAlertText =
     "Sie müssen eine Datei eröffnen, die mit|der Endung .kal versehen ist.";
 inline constexpr std::string_view ExtensionAlertButtons = " wird gemacht | Programm beenden";
+inline constexpr std::string_view DamagedFileButtons = " Speichern | Abbruch";
 
 // The file state that lives from one load or save to the next.
 struct CalendarFileState {
@@ -29,6 +30,9 @@ struct CalendarFileState {
     std::string reservedLine;      // last reserved line read; written to lines 8..17
     std::string saveProposal;      // what the save selector proposed last
     bool loadDefaultFile = false;  // loadCalendarFile takes the default form while set
+    // Files read damaged or not at all (absolute): the first save over one of them keeps
+    // the old contents as a backup (file_backup.h) and, in saveCalendarFile, asks first.
+    std::vector<std::filesystem::path> damagedFiles;
 };
 
 // The part of `path` after its last "\" or "/" (both count as separators here, so that
@@ -43,16 +47,32 @@ std::vector<UnsavableCharacter> findUnsavableCharacters(const CalendarDocument& 
 // Reads the file at `path` into `doc`: empties the 30 slots, then fills them, the two
 // alignments and the two print switches. The fonts in lines 6 and 7 are passed over like
 // the reserved lines, so loading never changes the fonts. Lines may end in LF or CR LF
-// and be of any length. The file is read into a copy: on any problem (not found, not
-// readable, not text, ends early, block without "-1") `doc` and `state` are unchanged.
-// On success state.fileVersionTag and, for version 1.4 files, state.reservedLine are set.
+// and be of any length. Control characters in a few lines (a damaged file) are dropped
+// from them and everything else is read, with a DamagedLines notice; a file where more
+// than a quarter of the lines read hold them is no calendar file (NotText).
+// The file is read into a copy: on any problem (not found, not readable, not text, ends
+// early, block without "-1") `doc` is unchanged. On success state.fileVersionTag and, for
+// version 1.4 files, state.reservedLine are set. A file that exists but was read damaged
+// or not at all joins state.damagedFiles; one read completely leaves it.
 LoadResult readCalendarFile(const std::filesystem::path& path, CalendarDocument& doc,
                             CalendarFileState& state);
+
+// TooMuchTextToWrite (for `path`, at the line with the most text) when the file of
+// `doc` would hold more text than readCalendarFile takes (MaxTextBytes); nothing when it
+// fits. writeCalendarFile refuses such a document; callers that change the document
+// (an import) ask first and leave it as it was.
+std::optional<FileProblem> calendarFileLimitProblem(const CalendarDocument& doc,
+                                                    const CalendarFileState& state,
+                                                    std::string_view path = {});
 
 // Writes the 49 lines of a version 1.4 file, CR LF, Windows-1252, to a temporary file
 // beside `path` and renames it over `path` when complete; on failure an existing file is
 // left as it was. With UnsavablePolicy::Refuse nothing is written when
-// findUnsavableCharacters reports anything.
+// findUnsavableCharacters reports anything; a document beyond the reader's limit
+// (calendarFileLimitProblem) is never written (Failed, TooMuchTextToWrite). When `path`
+// names one of state.damagedFiles, its contents are kept first as the backup
+// backupPathOf(path) (older backups rotated); without the backup nothing is written
+// (CannotKeepBackup).
 SaveResult writeCalendarFile(const std::filesystem::path& path, const CalendarDocument& doc,
                              const CalendarFileState& state,
                              UnsavablePolicy policy = UnsavablePolicy::Refuse);
@@ -79,8 +99,17 @@ LoadResult loadCalendarFileAsking(CalendarDocument& doc, CalendarFileState& stat
 LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& state,
                                    const std::filesystem::path& directory = {});
 
+// Whether writing to `path` replaces a file of state.damagedFiles that is still there.
+bool replacesDamagedFile(const CalendarFileState& state, const std::filesystem::path& path);
+
+// The question before the first save over a damaged file `path` (alert lines separated by
+// "|"): the file was not read completely, its contents stay as the backup, save now?
+std::string damagedFileQuestion(const std::filesystem::path& path);
+
 // "Speichern": proposes fileNamePart of the last name (or "*.kal"), asks for the name and
-// writes the file under exactly that name. With UnsavablePolicy::Refuse and unsavable
+// writes the file under exactly that name. Over a file of state.damagedFiles it first asks
+// damagedFileQuestion (" Speichern " is the default; " Abbruch " gives Cancelled) and
+// keeps the backup; once saved, the file is no longer counted as damaged. With UnsavablePolicy::Refuse and unsavable
 // characters it returns Refused before showing the selector; the caller asks the user
 // (describeUnsavable) and calls again with WriteAnyway.
 SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& state,

@@ -165,6 +165,11 @@ std::string describeProblem(const FileProblem& p)
         return "Die Datei " + name + " enthält bis Zeile " + line + " mehr Text, als eine " +
                fileWord(p.file) + " fassen kann (höchstens " + megabytes(MaxTextBytes) + ")." +
                readConsequence(p.file);
+    case FileProblemKind::TooMuchTextToWrite:
+        return "Die Datei " + name + " enthielte mehr Text, als eine " + fileWord(p.file) +
+               " fassen kann (höchstens " + megabytes(MaxTextBytes) +
+               "), und ließe sich nicht wieder laden; am meisten Text steht in Zeile " + line +
+               " (" + fieldNameOf(p.file, p.line) + ")." + writeConsequence(p.file);
     case FileProblemKind::WriteProtected:
         return "Die Datei " + name + " ist schreibgeschützt und wird nicht ersetzt." +
                writeConsequence(p.file);
@@ -172,6 +177,15 @@ std::string describeProblem(const FileProblem& p)
         return name +
                " ist keine Datei, sondern ein Ordner oder ein Gerät, und wird nicht ersetzt." +
                writeConsequence(p.file);
+    case FileProblemKind::CannotKeepBackup:
+        return "Von der Datei " + name + " lässt sich keine Sicherungskopie " + quoted(p.detail) +
+               " anlegen. " + systemReason(p.systemError) + "." + writeConsequence(p.file);
+    case FileProblemKind::DamagedLines:
+        return "Die Datei " + name + " ist beschädigt: Steuerzeichen in " + p.detail +
+               " wurden entfernt, alles Übrige wurde gelesen. Beim nächsten Speichern bleibt die"
+               " bisherige Datei als " +
+               quoted(p.path.substr(p.path.find_last_of('/') + 1) + std::string(BackupSuffix)) +
+               " erhalten.";
     case FileProblemKind::ReadAsUtf8:
         return "Die Datei " + name +
                " ist im Zeichensatz UTF-8 geschrieben und wurde so gelesen."
@@ -213,6 +227,11 @@ std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters)
         i = j;
     }
     return text + "\nTrotzdem speichern?";
+}
+
+std::string lineAndField(FileKind file, int fileLine, int fieldLine)
+{
+    return "Zeile " + std::to_string(fileLine) + " (" + fieldNameOf(file, fieldLine) + ")";
 }
 
 std::string fieldNameOf(FileKind file, int line)

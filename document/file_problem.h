@@ -25,11 +25,17 @@ enum class FileProblemKind {
     CannotWrite,          // creating, writing or renaming failed (systemError)
     UnsavableCharacters,  // the writer refused: `detail` lists the characters
     TooMuchText,          // the lines up to `line` hold more than MaxTextBytes
+    TooMuchTextToWrite,   // the writer refused: the file would hold more than MaxTextBytes,
+                          // so the reader would refuse it; `line` holds the most text
     WriteProtected,       // the file to replace may not be written; it is left as it is
     NotAFileToReplace,    // the name to write belongs to a folder, device or pipe
+    CannotKeepBackup,     // the backup to keep before replacing (`detail`, its file name)
+                          // could not be made (systemError); nothing was written
     // Notices of a load that succeeded:
     ReadAsUtf8,       // the file was written in UTF-8 and read so; saved as Windows-1252
     ValueOutOfRange,  // the value of `line` was taken into its range: `detail` is the new value
+    DamagedLines,     // control characters were dropped from the lines that `detail` names
+                      // (lineAndField of each, comma-separated); `line` is the first of them
 };
 
 struct FileProblem {
@@ -48,10 +54,14 @@ FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path
 // A problem that concerns line `line` (1-based) of the file at `path`.
 FileProblem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line);
 
+// What the name of a file's newest backup adds to the file's name ("default.kal.bak").
+inline constexpr std::string_view BackupSuffix = ".bak";
+
 // Files of more than this many bytes are refused unread (a calendar file is a few KB).
 inline constexpr long long MaxTextFileBytes = 64LL * 1024 * 1024;
 // The most text the readers keep from one file: the lines a format uses may hold this
-// much together, so reading takes little memory whatever the file holds.
+// much together, so reading takes little memory whatever the file holds. The writers
+// keep to the same limit (lineOverTextLimit), so every file they write can be read.
 inline constexpr std::size_t MaxTextBytes = 1024 * 1024;
 
 // Why a text cannot be written so that it reads back unchanged.
@@ -125,6 +135,11 @@ std::string describeProblem(const FileProblem& problem);
 // German text that names the field and character of each entry and what saving will do
 // with it, ending with the question "Trotzdem speichern?". Empty for an empty list.
 std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters);
+
+// A line named for the user with the field it holds: "Zeile 31 (Tagesinfo)". `fileLine`
+// counts the lines of the file as it is, `fieldLine` is the line the field has in a
+// version 1.4 file (they differ after a block of several lines and in older files).
+std::string lineAndField(FileKind file, int fileLine, int fieldLine);
 
 // German name of the field a file line holds ("Überschrift", "Tagesinfo", "Bildpfad
 // Januar", "Name des eigenen Feiertags 1", ...).

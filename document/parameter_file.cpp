@@ -57,6 +57,11 @@ SaveResult writeParameterFile(const CalendarDocument& doc, const fs::path& path,
     std::string bytes;
     for (int n = 1; n <= ParameterLineCount; ++n)
         bytes += encodeLine(doc.parameterLine(n), LineKind::Single) + "\r\n";
+    if (const std::optional<int> line = lineOverTextLimit(bytes))
+        return {SaveOutcome::Failed,
+                problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::ParameterFile,
+                              path.string(), *line),
+                {}};
     if (auto problem = replaceFileContents(path, FileKind::ParameterFile, bytes))
         return {SaveOutcome::Failed, problem, {}};
     return {};

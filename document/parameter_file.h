@@ -24,7 +24,8 @@ LoadResult readParameterFile(CalendarDocument& doc,
 std::vector<UnsavableCharacter> findUnsavableParameterCharacters(const CalendarDocument& doc);
 
 // Writes the 200 lines, CR LF, Windows-1252, through a temporary file renamed over the
-// target when complete. Refuse writes nothing when there are unsavable characters.
+// target when complete. Refuse writes nothing when there are unsavable characters; lines
+// beyond the reader's limit are never written (Failed, TooMuchTextToWrite).
 SaveResult writeParameterFile(const CalendarDocument& doc,
                               const std::filesystem::path& path = ParameterFileName,
                               UnsavablePolicy policy = UnsavablePolicy::Refuse);

@@ -3,6 +3,7 @@
 #include "document/file_replacement.h"
 #include "document/windows1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -86,6 +87,26 @@ std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ++m_linesRead;
     return Status::Line;
+}
+
+std::optional<int> lineOverTextLimit(std::string_view fileBytes)
+{
+    // Counted as LineSource::next counts: every byte of a line but its line feed.
+    const auto lineFeeds = static_cast<std::size_t>(std::ranges::count(fileBytes, '\n'));
+    if (fileBytes.size() - lineFeeds <= MaxTextBytes) return std::nullopt;
+    std::size_t longest = 0;
+    int longestLine = 1;
+    int line = 1;
+    for (std::size_t start = 0; start < fileBytes.size(); ++line) {
+        std::size_t end = fileBytes.find('\n', start);
+        if (end == std::string_view::npos) end = fileBytes.size();
+        if (end - start > longest) {
+            longest = end - start;
+            longestLine = line;
+        }
+        start = end + 1;
+    }
+    return longestLine;
 }
 
 std::optional<std::string> decodeLine(std::string_view rawLine)

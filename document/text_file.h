@@ -53,6 +53,12 @@ private:
     bool m_atEnd = false;
 };
 
+// When a LineSource reading `fileBytes` would stop with TooMuchText (they hold more than
+// MaxTextBytes, line feeds not counted): the line (1-based) that holds the most text, the
+// one to shorten. Nothing when it reads them whole. The writers check their bytes with it
+// before writing, so that every file they write can be read.
+std::optional<int> lineOverTextLimit(std::string_view fileBytes);
+
 // The UTF-8 text of a raw line, or nothing when it holds bytes that no text file has
 // (isTextByte).
 std::optional<std::string> decodeLine(std::string_view rawLine);

@@ -20,18 +20,19 @@ struct YearEvent {
 };
 
 // In date order, per day holiday before observance before day info: the selected
-// holidays (whatever the holiday print switch says), the observances and the day-info
-// texts that the lookups give for the real dates of `year` (1..9999).
+// holidays (whatever the holiday print switch says), the observances and every day-info
+// line that names the real dates of `year` (1..9999), the one the lookup prints first,
+// then the others in text order (a text that stands twice on a day, once).
 std::vector<YearEvent> yearEvents(const document::CalendarDocument& doc, int year);
 
-// The identifier of an event: the kind, the date and a token of `calendarName` (the
-// calendar file's name), so that a newer export of the same calendar replaces its older
-// events in a phone's calendar, and two calendars never share identifiers.
-std::string eventUid(const YearEvent& event, int year, std::string_view calendarName);
+// The identifier of an event, made of what the event is: the kind, the date and a token
+// of the summary. It stays the same from one export to the next, so a newer export
+// replaces the older events in a phone's calendar, and two different events never share
+// it, whichever calendar file they come from.
+std::string eventUid(const YearEvent& event, int year);
 
 // The iCalendar text (RFC 5545: CR LF, folded lines, DTSTAMP `stamp` in UTC) with one
 // VEVENT per year event, DTSTART and DTEND as dates.
-std::string icalendarOfYear(const document::CalendarDocument& doc, int year,
-                            std::string_view calendarName, std::time_t stamp);
+std::string icalendarOfYear(const document::CalendarDocument& doc, int year, std::time_t stamp);
 
 }  // namespace exchange

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -36,7 +37,8 @@ std::string quoted(const std::filesystem::path& path)
 
 }  // namespace
 
-std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::filesystem::path& path)
+std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::filesystem::path& path,
+                                                                  int calendarYear)
 {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
@@ -55,10 +57,17 @@ std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::fil
     const std::size_t card = positionNoCase(text, "BEGIN:VCARD");
     const std::size_t calendar = positionNoCase(text, "BEGIN:VCALENDAR");
     if (card < calendar) return readVCardEntries(bytes);
-    if (calendar < card) return readICalendarEntries(text);
+    if (calendar < card) return readICalendarEntries(text, calendarYear);
     return "Die Datei " + quoted(path) +
            " ist weder ein Adressbuch im vCard-Format (.vcf) noch ein Kalender im iCalendar-Format "
            "(.ics).";
+}
+
+int importYearOf(const document::CalendarDocument& doc)
+{
+    if (const std::optional<int> year = doc.usableCalendarYear()) return *year;
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return static_cast<int>(std::chrono::year_month_day(today).year());
 }
 
 }  // namespace exchange

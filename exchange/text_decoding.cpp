@@ -38,4 +38,35 @@ std::string utf8FromFileBytes(std::string_view bytes)
     return document::utf8FromWindows1252(bytes);
 }
 
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        std::string_view rest = text.substr(end);
+        const std::size_t breakLength = rest.starts_with("\r\r\n") ? 3
+                                        : rest.starts_with("\r\n") ? 2
+                                                                   : 1;
+        start = end + breakLength;
+    }
+    return lines;
+}
+
+std::string withCrLfLineEnds(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size() + text.size() / 16);
+    for (std::string_view line : linesOf(text)) {
+        result += line;
+        result += "\r\n";
+    }
+    return result;
+}
+
 }  // namespace exchange

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace exchange {
 
@@ -15,5 +16,13 @@ std::string utf8FromFileBytes(std::string_view bytes);
 // "Windows-1252", any case) as UTF-8; nothing when the set is unknown or the bytes are
 // not valid in it.
 std::optional<std::string> utf8FromCharset(std::string_view bytes, std::string_view charset);
+
+// The lines of a text whatever ends them: CR LF, LF, CR alone (classic Mac OS and some
+// exporters) or CR CR LF (a CR LF file converted once more), each end taken as one line
+// break. A last line without an end counts when it is not empty.
+std::vector<std::string_view> linesOf(std::string_view text);
+
+// The same text with every line ended by CR LF, as RFC 5545 writes it.
+std::string withCrLfLineEnds(std::string_view text);
 
 }  // namespace exchange

@@ -20,6 +20,7 @@ std::string upper(std::string_view text)
 }
 
 struct Property {
+    std::string group;                    // upper case, "ITEM1" of "item1.X-ABDATE", or empty
     std::string name;                     // upper case, without a group prefix
     std::vector<std::string> parameters;  // as written, upper case ("ENCODING=QUOTED-PRINTABLE")
     std::string rawValue;                 // bytes after the colon, unfolded
@@ -67,9 +68,11 @@ std::optional<Property> parseProperty(std::string_view line)
     for (std::size_t i = 0; i <= head.size(); ++i) {
         if (i < head.size() && head[i] != ';') continue;
         const std::string part = upper(head.substr(start, i - start));
-        if (start == 0)
-            p.name = part.substr(part.rfind('.') == std::string::npos ? 0 : part.rfind('.') + 1);
-        else if (!part.empty())
+        if (start == 0) {
+            const std::size_t dot = part.rfind('.');
+            p.name = part.substr(dot == std::string::npos ? 0 : dot + 1);
+            if (dot != std::string::npos) p.group = part.substr(0, dot);
+        } else if (!part.empty())
             p.parameters.push_back(part);
         start = i + 1;
     }
@@ -81,20 +84,14 @@ bool endsSoftLineBreak(std::string_view line)
     return !line.empty() && line.back() == '=';
 }
 
-// Physical lines joined into logical ones: a line that starts with a blank or tab
-// continues the one before (without that blank); a quoted-printable value that ends in
-// "=" continues on the next line whatever it starts with.
+// Physical lines (with any line end) joined into logical ones: a line that starts with a
+// blank or tab continues the one before (without that blank); a quoted-printable value
+// that ends in "=" continues on the next line whatever it starts with.
 std::vector<std::string> unfoldedLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
     bool softBreak = false;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        start = end + 1;
+    for (std::string_view line : linesOf(bytes)) {
         if (softBreak && !lines.empty()) {
             lines.back().pop_back();  // the "=" of the soft line break
             lines.back() += line;
@@ -202,7 +199,12 @@ std::string nameFromStructured(std::string_view text)
 struct Card {
     std::string formattedName, structuredName, organisation;
     std::vector<DatedEntry> entries;
+    std::vector<std::string> entryGroups;                     // the group of each entry
+    std::vector<std::pair<std::string, std::string>> labels;  // group and X-ABLABEL text
 };
+
+// The year Apple's and other address books write for a date without a year.
+constexpr int NoYearPlaceholder = 1604;
 
 DatedEntry dateEntry(const Property& p, Occasion occasion)
 {
@@ -211,15 +213,32 @@ DatedEntry dateEntry(const Property& p, Occasion occasion)
     entry.dateText = trimmed(unescaped(decodedValue(p)));
     // A date given as free text ("VALUE=text") is never read as a date.
     if (parameterValue(p, "VALUE") != "TEXT") entry.date = parseVCardDate(entry.dateText);
-    // Apple's address book writes a birthday without a year with a placeholder year
-    // and names it in X-APPLE-OMIT-YEAR.
+    // Address books store a date without a year under a placeholder year: 1604 (a leap
+    // year long past), some naming it in X-APPLE-OMIT-YEAR as well.
     if (entry.date && entry.date->year) {
-        if (auto omit = parameterValue(p, "X-APPLE-OMIT-YEAR");
-            omit && *omit == std::to_string(*entry.date->year))
+        const auto omit = parameterValue(p, "X-APPLE-OMIT-YEAR");
+        if (*entry.date->year == NoYearPlaceholder ||
+            (omit && *omit == std::to_string(*entry.date->year)))
             entry.date->year.reset();
     }
     if (!entry.date) entry.skip = SkipReason::NoUsableDate;
     return entry;
+}
+
+// Apple's codes for the built-in labels look like "_$!<Anniversary>!$_".
+bool isLabelCode(std::string_view label)
+{
+    return label.starts_with("_$!<") && label.ends_with(">!$_");
+}
+
+// The word of a labelled date: the label the user gave, or "Jahrestag" for a built-in one
+// (or none at all).
+std::string labelWord(const Card& card, const std::string& group)
+{
+    for (const auto& [labelGroup, text] : card.labels)
+        if (!group.empty() && labelGroup == group && !text.empty() && !isLabelCode(text))
+            return text;
+    return "Jahrestag";
 }
 
 void finishCard(Card& card, std::vector<DatedEntry>& out)
@@ -227,12 +246,33 @@ void finishCard(Card& card, std::vector<DatedEntry>& out)
     std::string name = card.formattedName;
     if (name.empty()) name = card.structuredName;
     if (name.empty()) name = card.organisation;
-    for (DatedEntry& entry : card.entries) {
+    for (std::size_t i = 0; i < card.entries.size(); ++i) {
+        DatedEntry& entry = card.entries[i];
+        if (entry.occasion == Occasion::LabelledDate)
+            entry.label = labelWord(card, card.entryGroups[i]);
         entry.name = name;
         if (name.empty() && !entry.skip) entry.skip = SkipReason::NoName;
         out.push_back(std::move(entry));
     }
     card = Card{};
+}
+
+// The properties that carry a yearly date of the card (names in upper case).
+std::optional<Occasion> dateOccasion(std::string_view name)
+{
+    static constexpr std::string_view Anniversaries[] = {
+        "ANNIVERSARY",                   // vCard 4.0
+        "X-ANNIVERSARY",                 // phones and web address books on 2.1 and 3.0
+        "X-MS-ANNIVERSARY",              // Outlook
+        "X-EVOLUTION-ANNIVERSARY",       // Evolution
+        "X-KADDRESSBOOK-X-ANNIVERSARY",  // KAddressBook
+        "X-WAB-WEDDING_ANNIVERSARY",     // Windows address book and Windows contacts
+    };
+    if (name == "BDAY") return Occasion::Birthday;
+    if (name == "X-ABDATE") return Occasion::LabelledDate;  // Apple, Google
+    if (std::ranges::find(Anniversaries, name) != std::end(Anniversaries))
+        return Occasion::Anniversary;
+    return std::nullopt;
 }
 
 void takeProperty(const Property& p, Card& card)
@@ -243,11 +283,12 @@ void takeProperty(const Property& p, Card& card)
         card.structuredName = nameFromStructured(decodedValue(p));
     else if (p.name == "ORG")
         card.organisation = nameFromStructured(decodedValue(p));
-    else if (p.name == "BDAY")
-        card.entries.push_back(dateEntry(p, Occasion::Birthday));
-    else if (p.name == "ANNIVERSARY" || p.name == "X-ANNIVERSARY" || p.name == "X-MS-ANNIVERSARY" ||
-             p.name == "X-EVOLUTION-ANNIVERSARY")
-        card.entries.push_back(dateEntry(p, Occasion::Anniversary));
+    else if (p.name == "X-ABLABEL")
+        card.labels.emplace_back(p.group, trimmed(unescaped(decodedValue(p))));
+    else if (const std::optional<Occasion> occasion = dateOccasion(p.name)) {
+        card.entries.push_back(dateEntry(p, *occasion));
+        card.entryGroups.push_back(p.group);
+    }
 }
 
 bool readNumber(std::string_view text, int& value)

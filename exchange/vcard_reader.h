@@ -11,11 +11,16 @@
 
 namespace exchange {
 
-// One entry per BDAY and ANNIVERSARY of every card, in file order. A card without a
-// formatted name (FN) is named from N (given name before family name), then ORG.
-// Never fails: lines that are not properties are passed over, unusable dates come back
-// with skip set. `bytes` is the whole file: UTF-8 (with or without byte order mark),
-// UTF-16 with byte order mark, or Windows-1252 where it is not valid UTF-8.
+// One entry per yearly date of every card, in file order: BDAY; ANNIVERSARY and the
+// address books' anniversary properties (X-ANNIVERSARY, X-MS-ANNIVERSARY,
+// X-EVOLUTION-ANNIVERSARY, X-KADDRESSBOOK-X-ANNIVERSARY, X-WAB-WEDDING_ANNIVERSARY, in
+// any case); X-ABDATE as a LabelledDate whose word is the X-ABLABEL of its group, or
+// "Jahrestag" for a built-in label ("_$!<Anniversary>!$_") or none. A card without a
+// formatted name (FN) is named from N (given name before family name), then ORG. A year
+// 1604 or 0000 is the address books' "no year". Never fails: lines that are not
+// properties are passed over, unusable dates come back with skip set. `bytes` is the
+// whole file, lines ended by CR LF, LF, CR or CR CR LF: UTF-8 (with or without byte order
+// mark), UTF-16 with byte order mark, or Windows-1252 where it is not valid UTF-8.
 std::vector<DatedEntry> readVCardEntries(std::string_view bytes);
 
 // The dates address books write: "19500403", "1950-04-03", "--0403", "--04-03", each

@@ -1,5 +1,5 @@
-// A whole print run and a preview of every layout into the discarding surface, for a
-// document read from any bytes as a .kal file.
+// A whole print run, a preview and a preview of one printed page of every layout into
+// the discarding surface, for a document read from any bytes as a .kal file.
 #include "document/calendar_file.h"
 #include "fuzz_support.h"
 #include "layouts/print_command.h"
@@ -48,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            .scrollH = (choice >> 4) % 4 * 100,
                            .scrollV = (choice >> 5) % 4 * 100};
         layouts::drawPreview(preview);
+        output::PrintRun page(doc, window, nullptr);
+        page.preview = preview.preview;
+        layouts::drawPreviewPage(page, choice % 5);
     }
     return 0;
 }

@@ -14,6 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // At most one entry per line, and no name longer than four bytes per input byte
     // (the widest character set conversion).
     fuzz::checkBounded(entries, size, {.bytesPerEntry = 4, .nameBytesPerByte = 4});
-    fuzz::checkMerge(entries, "3.4. Geburtstag Karl (1950)\r\n24.12. Heiligabend\r\n");
+    // A text with entries of both date forms, so that the merge meets days it must not
+    // take over.
+    fuzz::checkMerge(entries, "3.4. Geburtstag Karl (1950)\r\n03.01. Geburtstag Oma Hilde\r\n"
+                              "21.03.1988 Jonas\r\n24.12. Heiligabend\r\n");
     return 0;
 }

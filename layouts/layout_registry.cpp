@@ -2,23 +2,40 @@
 
 #include "document/calendar_document.h"
 
+#include <algorithm>
+#include <array>
+
 namespace layouts {
+
+namespace {
+
+const std::array<LayoutEntry, 8> Layouts = {{
+    {document::WallCalendar, "Wandhalbjahreskalender", drawWallCalendarHalf},
+    {document::DeskCalendar, "Tischhalbjahreskalender", renderDeskCalendar},
+    {document::PocketCalendar, "Taschenkalender", renderPocketCalendar},
+    // Each page of the month picture calendar goes to the spooler as a document of its own.
+    {document::PictureCalendar,
+     "Monatskalender mit Bildern",
+     {renderMonthPictureCalendar, output::DocumentCut::EveryPage}},
+    {document::PictureStripCalendar, "Bilderstreifenkalender", renderPictureStripCalendar},
+    {document::WeekPlanner, "Terminplaner Woche/Seite", renderPlanner},
+    {document::FourDayPlanner, "Terminplaner 4 Tage/Seite", renderPlanner},
+    {document::DayPlanner, "Terminplaner 1 Tag/Seite", renderPlanner},
+}};
+
+}  // namespace
+
+std::span<const LayoutEntry> printableLayouts()
+{
+    return Layouts;
+}
 
 output::LayoutRenderer rendererFor(int layoutKind)
 {
-    switch (layoutKind) {
-    case document::WallCalendar: return drawWallCalendarHalf;
-    case document::DeskCalendar: return renderDeskCalendar;
-    case document::PocketCalendar: return renderPocketCalendar;
-    // Each page of the month picture calendar goes to the spooler as a document of its own.
-    case document::PictureCalendar:
-        return {renderMonthPictureCalendar, output::DocumentCut::EveryPage};
-    case document::PictureStripCalendar: return renderPictureStripCalendar;
-    case document::WeekPlanner:
-    case document::FourDayPlanner:
-    case document::DayPlanner: return renderPlanner;
-    default: return nullptr;  // unknown numbers draw nothing
-    }
+    const auto entry = std::find_if(Layouts.begin(), Layouts.end(),
+                                    [&](const LayoutEntry& e) { return e.number == layoutKind; });
+    // Unknown numbers draw nothing.
+    return entry == Layouts.end() ? output::LayoutRenderer() : entry->renderer;
 }
 
 }  // namespace layouts

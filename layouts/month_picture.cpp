@@ -117,6 +117,8 @@ void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month)
     store.loaded = false;
     store.bytes.clear();
     store.path = resolvedPictureName(run.document.picturePath(month));
+    // Nobody sees the picture of a page a page preview passes over: its file is not read.
+    if (!run.showsCurrentPage()) return;
     const auto file = findPictureFile(store.path, store.calendarFolder);
     if (!file) {
         if (store.path.size() > 4)

@@ -53,7 +53,8 @@ std::optional<std::filesystem::path> findPictureFile(const std::string& name,
 // The load step for `month` (1..12): resolves the month's picture name, reads the file
 // once and checks it. A missing file (when the name is longer than four characters), a
 // compressed, damaged or oversized one gives an alert through the run; loaded says
-// whether a picture is ready afterwards.
+// whether a picture is ready afterwards. On a page a page preview does not show, nothing
+// is read and nothing is loaded.
 void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month);
 
 // The picture's rectangle in device units (left, top, width, height, before truncation).

@@ -193,4 +193,19 @@ void drawWallCalendarHalf(output::PrintRun& run)
     run.setBusy(false);
 }
 
+void drawWallCalendarSheets(output::PrintRun& run)
+{
+    run.setBusy(true);
+    for (int copy = 1; copy <= run.copies(); ++copy) {
+        // The back numbers its weeks on from the front; every copy shows the same.
+        run.weekCounter = 0;
+        for (int half = 1; half <= 2; ++half) {
+            run.halfYear = half;
+            drawSheet(run);
+            if (run.printing) run.endPage();
+        }
+    }
+    run.setBusy(false);
+}
+
 }  // namespace layouts

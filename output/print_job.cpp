@@ -12,8 +12,9 @@ namespace output {
 
 namespace {
 
-// Pages per spooler document of DocumentCut::EveryTwentyFivePages.
+// Pages per spooler document of DocumentCut::EveryTwentyFivePages and ...TwentyFourPages.
 constexpr int PagesPerDocument = 25;
+constexpr int PagesPerTwoSidedDocument = 24;
 
 const char* const NoPrinterMessage = "Es ist kein Drucker eingerichtet.";
 const char* const UnreachableMessage = "Der Drucker ist nicht erreichbar.";
@@ -81,35 +82,82 @@ DrawingSurface& PrintRun::target()
 {
     if (m_device) return *m_device;
     if (m_jobOpen && m_discard) return *m_discard;
+    if (!showsCurrentPage()) return discard();
+    // Handed over when the page shown is first drawn on: the count runs one page ahead,
+    // so a run may reach the number of the page shown without drawing it.
+    if (m_stateForWindow) {
+        m_stateForWindow = false;
+        discard().passStateTo(m_window);
+    }
     return m_window;
+}
+
+DiscardingSurface& PrintRun::discard()
+{
+    if (!m_discard) m_discard = std::make_unique<DiscardingSurface>();
+    return *m_discard;
+}
+
+bool PrintRun::showsCurrentPage() const
+{
+    return !previewsPages() || m_pageCount == *shownPage;
+}
+
+bool PrintRun::printerPrintsBothSides() const
+{
+    return m_printer != nullptr && m_printer->printsBothSides();
+}
+
+// The count runs one page ahead of the drawing, so with 25 pages a document the first
+// document holds 24 pages and every later one 25.
+bool PrintRun::cutsHere() const
+{
+    switch (m_cut) {
+    case DocumentCut::EveryTwentyFivePages: return m_pageCount % PagesPerDocument == 0;
+    case DocumentCut::EveryPage: return m_pageCount > 1;
+    case DocumentCut::EveryTwentyFourPages:
+        return m_pageCount > 1 && (m_pageCount - 1) % PagesPerTwoSidedDocument == 0;
+    }
+    return false;
+}
+
+void PrintRun::startPreviewDocument()
+{
+    discard().forgetState();
+    m_stateForWindow = false;
+    geometry = previewGeometry(m_window.deviceCaps(), preview.zoom);
+    applyPreviewScroll(geometry, preview.scrollH, preview.scrollV);
 }
 
 void PrintRun::newPage()
 {
     if (!printing) return;
     ++m_pageCount;
-    // The count runs one page ahead of the drawing, so the first document holds 24
-    // pages and every later one 25.
-    const bool cut =
-        m_pageCount % PagesPerDocument == 0 || (m_cut == DocumentCut::EveryPage && m_pageCount > 1);
-    if (cut) {
+    progress = 0;
+    if (previewsPages()) {
+        // Where the printer would get a new document, the page starts afresh as well.
+        if (cutsHere()) startPreviewDocument();
+        m_stateForWindow = m_pageCount == *shownPage;
+        return;
+    }
+    if (cutsHere()) {
         closeJob();
         openJob();
         applyCustomFormat(geometry, document);
     }
-    progress = 0;
     setStatus(std::to_string(m_pageCount) + ". Seite wird gedruckt ");
 }
 
 void PrintRun::endPage()
 {
-    surface().newFrame();
+    // A page preview shows one page in a window, which has no frames to end.
+    if (!previewsPages()) surface().newFrame();
     newPage();
 }
 
 void PrintRun::setStatus(const std::string& text)
 {
-    if (m_observer) m_observer->statusText(text);
+    if (m_observer && !previewsPages()) m_observer->statusText(text);
 }
 
 void PrintRun::setBusy(bool on)
@@ -117,9 +165,10 @@ void PrintRun::setBusy(bool on)
     if (m_observer) m_observer->busy(on);
 }
 
+// A page preview raises the alerts of the page it shows, not those of the pages around it.
 void PrintRun::alert(document::AlertIcon icon, const std::string& text)
 {
-    if (m_observer) m_observer->alert(icon, text);
+    if (m_observer && showsCurrentPage()) m_observer->alert(icon, text);
 }
 
 bool PrintRun::openJob()
@@ -130,16 +179,18 @@ bool PrintRun::openJob()
     // After a failure the printer is not asked again within the run: later documents
     // alone would make an incomplete print look complete.
     if (m_error.empty()) {
-        if (!m_printer)
+        if (!m_printer) {
             fail(NoPrinterMessage);
-        else if (OpenedDevice opened = m_printer->openPrinter(); opened.device)
-            m_device = std::move(opened.device);
-        else
-            fail(opened.outcome.problem());
+        } else {
+            m_printer->setSides(sides);
+            if (OpenedDevice opened = m_printer->openPrinter(); opened.device)
+                m_device = std::move(opened.device);
+            else
+                fail(opened.outcome.problem());
+        }
     }
     if (!m_device) {
-        if (!m_discard) m_discard = std::make_unique<DiscardingSurface>();
-        geometry = printerGeometry(m_discard->deviceCaps(), document);
+        geometry = printerGeometry(discard().deviceCaps(), document);
         return false;
     }
     m_device->startDocument("MV" + std::to_string(m_pageCount));
@@ -221,7 +272,8 @@ void startPreview(PrintRun& run)
 // would read "0 Seiten gedruckt" as success.
 bool refuseEmptyRun(PrintRun& run, LayoutRenderer renderer)
 {
-    if (!run.printing) {
+    // A preview shows one copy, whatever number of copies the print dialog holds.
+    if (!run.printing || run.shownPage) {
         if (!renderer) run.fail(NoPageMessage);
         return !renderer;
     }
@@ -255,6 +307,7 @@ void finishPrinting(PrintRun& run)
 Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
 {
     run.resetOutcome();
+    run.m_pagesOfLastRun = 0;
     const std::optional<int> year = run.document.usableCalendarYear();
     if (!year) {
         run.fail(YearMessage);
@@ -262,13 +315,17 @@ Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
         return run.outcome();
     }
     if (refuseEmptyRun(run, renderer)) return run.outcome();
+    const bool pagePreview = run.previewsPages();
     run.m_cut = renderer.cut;
     run.m_pageCount = 0;
+    if (pagePreview) run.startPreviewDocument();
     run.newPage();
     run.m_values.birthday = run.document.birthday();
     run.m_values.selection = run.document.holidaySelection();
-    run.m_values.copies = run.printing ? copiesFrom(run.document.pageCountText) : 1;
-    if (run.printing)
+    run.m_values.copies = run.printing && !pagePreview ? copiesFrom(run.document.pageCountText) : 1;
+    if (pagePreview)
+        run.setBusy(true);
+    else if (run.printing)
         startPrinting(run);
     else
         startPreview(run);
@@ -280,11 +337,11 @@ Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
     }
     if (renderer) renderer.render(run);
     if (run.printing) {
-        finishPrinting(run);
+        if (!pagePreview) finishPrinting(run);
+        run.m_pagesOfLastRun = run.m_pageCount - 1;
         run.m_pageCount = 0;
-    } else {
-        run.setBusy(false);
     }
+    if (!run.printing || pagePreview) run.setBusy(false);
     return run.outcome();
 }
 

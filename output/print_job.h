@@ -7,9 +7,11 @@
 #include "output/drawing_surface.h"
 #include "output/outcome.h"
 #include "output/page_geometry.h"
+#include "output/printer.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace document {
@@ -18,7 +20,7 @@ class CalendarDocument;
 
 namespace output {
 
-class Printer;
+class DiscardingSurface;
 class PrintRun;
 
 using RenderFunction = void (*)(PrintRun&);
@@ -27,6 +29,9 @@ using RenderFunction = void (*)(PrintRun&);
 enum class DocumentCut {
     EveryTwentyFivePages,  // long runs in jobs of 25 pages, so no queue gets one huge job
     EveryPage,             // each page a document of its own
+    // Two-sided documents of 24 pages (12 sheets): a cut never falls between the front
+    // and the back of a sheet.
+    EveryTwentyFourPages,
 };
 
 // A layout's renderer together with the way its pages go to the spooler. Without a
@@ -84,6 +89,16 @@ public:
     bool printing = false;
     int halfYear = 1;  // the side of the two-sided wall calendar
     PreviewView preview;
+    // Together with `printing`, a page preview: the renderers draw the printed page set
+    // of one copy, but no printer is asked and no status is reported. Page `shownPage`
+    // of the run (from 1) goes to the window at the zoom and scroll positions of
+    // `preview`; every other page goes to a discarding surface, which hands the page
+    // shown the colour, pen, font and fill the pages before it left chosen. A number
+    // that is no page of the run shows nothing. Unset: a print or an ordinary preview.
+    std::optional<int> shownPage;
+    // How the spooler documents opened from here on are printed; a printer that cannot
+    // print both sides prints one.
+    Sides sides = Sides::OneSided;
     // Kept across runs when the caller gives one; nullptr: a renderer keeps nothing.
     RendererMemory* rendererMemory = nullptr;
 
@@ -107,6 +122,14 @@ public:
     // Pages counted so far by newPage; the print job starts it at 0 and the first
     // newPage of a run makes it 1, one ahead of the page being drawn.
     int pageCount() const { return m_pageCount; }
+    // The pages the last runPrintJob drew for a printer or a page preview; 0 after an
+    // ordinary preview or a run that failed before its renderer.
+    int pagesOfLastRun() const { return m_pagesOfLastRun; }
+    // False while a page preview draws a page it does not show: a renderer may leave out
+    // work whose result nobody sees (reading a picture file). True in every other run.
+    bool showsCurrentPage() const;
+    // Whether the run's printer prints both sides of a sheet in one job.
+    bool printerPrintsBothSides() const;
 
     // The current target: the printer device while a spooler document is open,
     // otherwise the window (preview). The reference stays valid for the whole life of
@@ -151,6 +174,13 @@ public:
 private:
     friend Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer);
     DrawingSurface& target();
+    DiscardingSurface& discard();
+    bool previewsPages() const { return printing && shownPage.has_value(); }
+    // The cut into a new spooler document that the renderer's DocumentCut asks for at
+    // the current page count.
+    bool cutsHere() const;
+    // A page preview starts a new sheet: what a new spooler document would give it.
+    void startPreviewDocument();
     class CurrentTarget;
     // Written by runPrintJob alone.
     struct RunValues {
@@ -163,13 +193,17 @@ private:
 
     RunValues m_values;
     int m_pageCount = 0;
+    int m_pagesOfLastRun = 0;
+    // A page preview has begun the page shown and not yet drawn on it.
+    bool m_stateForWindow = false;
 
     DrawingSurface& m_window;
     Printer* m_printer;
     PrintObserver* m_observer;
     std::unique_ptr<DrawingSurface> m_device;
-    std::unique_ptr<DrawingSurface> m_discard;  // target after a printer failure
-    std::unique_ptr<CurrentTarget> m_current;   // what surface() hands out
+    // Target after a printer failure and for the pages a page preview does not show.
+    std::unique_ptr<DiscardingSurface> m_discard;
+    std::unique_ptr<CurrentTarget> m_current;  // what surface() hands out
     std::string m_error;
     int m_documentsDelivered = 0;
     bool m_jobOpen = false;  // between openJob and closeJob, whether or not a device came
@@ -179,11 +213,11 @@ private:
 // The most copies one print command makes; PageCountText above it is cut to this.
 inline constexpr int MaxCopies = 999;
 
-// Renders once: preview or printer as `run.printing` says, the renderer chosen by the
-// caller for the layout number (one without a function renders nothing, as unknown
-// numbers do), its pages cut into spooler documents as the renderer says.
-// Fails when the run could not reach the printer, the calendar year is not usable, or
-// the run delivers no page (no copies, no renderer).
+// Renders once: preview, page preview or printer as `run.printing` and `run.shownPage`
+// say, the renderer chosen by the caller for the layout number (one without a function
+// renders nothing, as unknown numbers do), its pages cut into spooler documents as the
+// renderer says. Fails when the run could not reach the printer, the calendar year is
+// not usable, or a printer run delivers no page (no copies, no renderer).
 Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer);
 
 }  // namespace output

@@ -9,6 +9,11 @@
 
 namespace output {
 
+// How the pages of a spooler document go on paper: each on a sheet of its own, or two
+// pages a sheet, the back turned about the sheet's long edge (both pages' tops at the
+// same edge, as a sheet turned over like a book page).
+enum class Sides { OneSided, TwoSidedLongEdge };
+
 // A device for one spooler document, or why the printer gives none.
 struct OpenedDevice {
     std::unique_ptr<DrawingSurface> device;  // null exactly when `outcome` failed
@@ -36,6 +41,13 @@ public:
     // startRun belong together, such as the two sides of the wall calendar or the pieces
     // of a long run.
     virtual void startRun() {}
+
+    // Whether the printer prints both sides of a sheet in one job (Sides::TwoSidedLongEdge).
+    // Asked when a print command begins; false for a printer that cannot or does not say.
+    virtual bool printsBothSides() const { return false; }
+    // The sides of the documents opened from here on; a printer that cannot print both
+    // sides ignores it.
+    virtual void setSides(Sides /*sides*/) {}
 
     // Called after endDocument of a device from openPrinter: fails when the document
     // could not be delivered (file not written, print service refused it).

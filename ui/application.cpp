@@ -97,10 +97,15 @@ std::optional<std::filesystem::path> calendarFileArgument()
 
 }  // namespace
 
+void useGermanLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
 bool installGermanTranslations()
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QLocale::setDefault(german);
+    useGermanLocale();
+    const QLocale german;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

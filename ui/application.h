@@ -36,6 +36,10 @@ void initialiseDefaults(Session& session);
 // Exit status of a windowed start that found no display.
 inline constexpr int ExitNoDisplay = 2;
 
+// Makes German Qt's default locale, whatever the system's is: every number, size and date
+// that Qt formats for the program (the file selector's list too) is German.
+void useGermanLocale();
+
 // Loads Qt's own German texts (file selector, context menus, standard buttons) and makes
 // German the default locale, so that nothing of the toolkit speaks English in a German
 // program. False when the translations are not installed; Qt's texts stay English then.

@@ -33,6 +33,13 @@ enum class EventKind : int {
     ThumbHorizontal = 16,
     Redraw = 21,
     ControlActivated = 30,
+    // Keys and the mouse wheel over a plain window: the preview turns its pages with them.
+    PageUpKey = 40,
+    PageDownKey = 41,
+    HomeKey = 42,
+    EndKey = 43,
+    WheelUp = 44,    // one notch away from the user
+    WheelDown = 45,  // one notch towards the user
 };
 
 // What happened, as the number the handler dispatches on.
@@ -40,10 +47,12 @@ enum WindowMessage : int {
     NoMessage = 0,
     PaintMessage = 15,
     CloseMessage = 16,
+    KeyDownMessage = 256,
     CommandMessage = 273,
     HorizontalScrollMessage = 276,
     VerticalScrollMessage = 277,
     LeftButtonDownMessage = 513,
+    MouseWheelMessage = 522,
 };
 
 struct EventRecord {

@@ -27,19 +27,22 @@ void importBirthdays(Session& session)
     readDocumentFromWindow(session);
     const std::string path = session.toolkit.selectFile(exchange::ImportFilePattern, "");
     if (path.empty()) return;
-    auto read = exchange::readImportFile(path);
+    auto read = exchange::readImportFile(path, exchange::importYearOf(session.document));
     if (auto* problem = std::get_if<std::string>(&read)) {
         session.alertChoice = session.toolkit.alertBox(AlertIcon::Stop, *problem, 1, " Ok ");
         return;
     }
-    std::string text = session.document.dayInfoText();
-    const exchange::ImportReport report =
-        exchange::importDayInfo(text, std::get<std::vector<exchange::DatedEntry>>(read));
-    session.document.setSlot(document::DayInfoTextSlot, text);
+    const exchange::DocumentImport imported = exchange::importIntoDocument(
+        session.document, session.fileState, std::get<std::vector<exchange::DatedEntry>>(read));
+    if (imported.refused) {
+        session.alertChoice = session.toolkit.alertBox(
+            AlertIcon::Stop, alertLines(exchange::describeRefusedImport()), 1, " Ok ");
+        return;
+    }
     writeDocumentToWindow(session);
     session.alertChoice = session.toolkit.alertBox(
-        AlertIcon::Information, alertLines(exchange::describeImport(report, AlertListLimit)), 1,
-        " Ok ");
+        AlertIcon::Information,
+        alertLines(exchange::describeImport(imported.report, AlertListLimit)), 1, " Ok ");
 }
 
 }  // namespace ui

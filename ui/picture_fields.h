@@ -1,7 +1,8 @@
 #pragma once
 // The twelve picture fields of the main window take a picture without typing its path:
 // a double-click opens the file selector with a picture filter, and a picture file
-// dropped onto a field fills it in.
+// dropped onto a field fills it in. Nothing else changes a field: a name of a file that
+// does not exist is refused, and so is a drop of anything but a picture file.
 #include <filesystem>
 #include <string>
 
@@ -21,5 +22,17 @@ void attachPictureFields(Session& session);
 // folder with a calendar and its pictures can be moved; otherwise the full path.
 std::string pictureFieldText(const std::filesystem::path& file,
                              const std::filesystem::path& calendarFolder);
+
+// Where the selector of a field that holds `fieldText` opens and what it proposes: the
+// folder of the picture the print would use (found as the print finds it), and the name
+// as the field has it. For a picture that cannot be found: the folder the name points
+// into when that exists, else the calendar file's folder (the current folder when none).
+// The folder is absolute.
+struct PictureSelectorStart {
+    std::filesystem::path folder;
+    std::string proposal;
+};
+PictureSelectorStart pictureSelectorStart(const std::string& fieldText,
+                                          const std::filesystem::path& calendarFolder);
 
 }  // namespace ui

@@ -6,11 +6,14 @@
 #include "ui/main_window.h"
 #include "ui/session.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -49,6 +52,129 @@ output::ScrollAction scrollActionOf(EventKind kind)
     }
 }
 
+// The height of the nominal sheet in tenths of a millimetre: where a page ends.
+constexpr double SheetHeight = 2970;
+
+enum class PageTurn { Next, Previous, First, Last };
+// Where a page turned to is shown: from its top, or with its lower end in view.
+enum class Landing { Top, End };
+
+// The page the preview shows in print order: the page turned to, or the page of the
+// printed run that the opening drawing stands for.
+int shownPageNumber(const Session& session)
+{
+    if (session.previewPage > 0) return session.previewPage;
+    return std::min(layouts::previewPageOf(session.document.layoutKindOf()),
+                    session.previewPageCount);
+}
+
+// "Morvanta 1.4 – Seite 3 von 13"; the edition's title alone while no page is counted.
+std::string previewTitle(const Session& session)
+{
+    std::string title = previewWindowTitle(session.document);
+    if (session.previewPageCount > 0)
+        title += " \u2013 Seite " + std::to_string(shownPageNumber(session)) + " von " +
+                 std::to_string(session.previewPageCount);
+    return title;
+}
+
+// The opening drawing, or the printed page turned to; either way the pages of the
+// printed run are counted. Why nothing could be drawn, empty when drawn.
+std::string drawShownPage(Session& session, output::PrintRun& run)
+{
+    if (session.previewPage == 0) {
+        // Counted first: counting passes over every month picture, and the opening
+        // drawing leaves January's in the store, as it always did.
+        session.previewPageCount = layouts::drawPreviewPage(run, 0).pages;
+        return layouts::drawPreview(run).problem();
+    }
+    layouts::PreviewPage drawn = layouts::drawPreviewPage(run, session.previewPage);
+    // The document as typed meanwhile may have fewer pages: its last one is shown.
+    if (drawn.outcome && drawn.pages > 0 && session.previewPage > drawn.pages) {
+        session.previewPage = drawn.pages;
+        drawn = layouts::drawPreviewPage(run, session.previewPage);
+    }
+    session.previewPageCount = drawn.pages;
+    return drawn.outcome.problem();
+}
+
+// The preview's scale at its zoom on the window as drawn last.
+std::optional<output::PageGeometry> shownGeometry(const Session& session)
+{
+    const QImage* image = session.toolkit.drawnImage(PreviewWindow);
+    if (!image || image->isNull()) return std::nullopt;
+    return output::previewGeometry(screenCaps(*image, session.toolkit.windowHandle(PreviewWindow)),
+                                   session.previewZoom);
+}
+
+// The first vertical position from which the sheet's lower edge is in the window.
+int endScrollPosition(const Session& session)
+{
+    const auto geometry = shownGeometry(session);
+    if (!geometry) return 0;
+    const double height = session.toolkit.drawnImage(PreviewWindow)->height();
+    const double hidden = SheetHeight * geometry->scaleY - height;
+    const int steps = static_cast<int>(std::ceil(hidden / output::PreviewScrollStepPixels));
+    return std::clamp(steps, 0, output::PreviewScrollRangeY);
+}
+
+void setVerticalScroll(Session& session, int position)
+{
+    session.scrollV = position;
+    session.toolkit.setWindowScrollPosition(PreviewWindow, Orientation::Vertical, position);
+}
+
+// Another page of the printed run at the same zoom and horizontal position. A turn that
+// leads to the page shown (before the first, after the last) does nothing.
+void turnPage(Session& session, PageTurn turn, Landing landing)
+{
+    const int pages = session.previewPageCount;
+    if (pages <= 0) return;
+    const int current = shownPageNumber(session);
+    int target = current;
+    switch (turn) {
+    case PageTurn::Next: target = current + 1; break;
+    case PageTurn::Previous: target = current - 1; break;
+    case PageTurn::First: target = 1; break;
+    case PageTurn::Last: target = pages; break;
+    }
+    target = std::clamp(target, 1, pages);
+    if (target == current) return;
+    session.previewPage = target;
+    setVerticalScroll(session, landing == Landing::Top ? 0 : endScrollPosition(session));
+    drawPreviewWindow(session);
+}
+
+// The wheel scrolls as the scroll bar would; past the sheet's lower end it turns to the
+// next page, above its top to the end of the page before.
+void turnWheel(Session& session, EventKind kind)
+{
+    const bool down = kind == EventKind::WheelDown;
+    if (down && session.scrollV >= endScrollPosition(session)) {
+        turnPage(session, PageTurn::Next, Landing::Top);
+        return;
+    }
+    if (!down && session.scrollV == 0) {
+        turnPage(session, PageTurn::Previous, Landing::End);
+        return;
+    }
+    const int lines = QApplication::wheelScrollLines();
+    setVerticalScroll(session, std::clamp(session.scrollV + (down ? lines : -lines), 0,
+                                          output::PreviewScrollRangeY));
+    drawPreviewWindow(session);
+}
+
+void handlePageKey(Session& session, EventKind kind)
+{
+    switch (kind) {
+    case EventKind::PageDownKey: turnPage(session, PageTurn::Next, Landing::Top); break;
+    case EventKind::PageUpKey: turnPage(session, PageTurn::Previous, Landing::Top); break;
+    case EventKind::HomeKey: turnPage(session, PageTurn::First, Landing::Top); break;
+    case EventKind::EndKey: turnPage(session, PageTurn::Last, Landing::Top); break;
+    default: break;
+    }
+}
+
 void openPreviewWindow(Session& session)
 {
     WindowToolkit& toolkit = session.toolkit;
@@ -61,6 +187,7 @@ void openPreviewWindow(Session& session)
         toolkit.showWindow(PreviewWindow);
     }
     session.previewOpen = true;
+    session.previewPage = 0;
     toolkit.setWindowScrollRange(PreviewWindow, Orientation::Vertical, 0,
                                  output::PreviewScrollRangeY);
     toolkit.setWindowScrollRange(PreviewWindow, Orientation::Horizontal, 0,
@@ -92,6 +219,7 @@ void previewDocument(Session& session)
     session.alertChoice = zoom;
     session.previewZoom = std::clamp(zoom, 1, 3);
     openPreviewWindow(session);
+    session.printStatus.newRun();
     const std::string problem = drawPreviewWindow(session);
     if (!problem.empty())
         session.alertChoice = session.toolkit.alertBox(
@@ -111,10 +239,11 @@ std::string drawPreviewWindow(Session& session)
         run.rendererMemory = &monthPictureFor(session);
         run.preview = {
             .zoom = session.previewZoom, .scrollH = session.scrollH, .scrollV = session.scrollV};
-        problem = layouts::drawPreview(run).problem();
+        problem = drawShownPage(session, run);
         surface.finish();
     }
     toolkit.presentBackingImage(PreviewWindow);
+    toolkit.setWindowTitle(PreviewWindow, previewTitle(session));
     return problem;
 }
 
@@ -124,10 +253,15 @@ void handlePreviewEvent(Session& session, const EventRecord& record)
         closePreview(session);
     } else if (isScrollKind(record.kind)) {
         scrollPreview(session, record);
+        session.printStatus.newRun();
         drawPreviewWindow(session);
     } else if (record.kind == EventKind::Redraw) {
         readDocumentFromWindow(session);
         drawPreviewWindow(session);
+    } else if (record.kind == EventKind::WheelUp || record.kind == EventKind::WheelDown) {
+        turnWheel(session, record.kind);
+    } else {
+        handlePageKey(session, record.kind);
     }
 }
 

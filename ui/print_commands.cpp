@@ -54,6 +54,7 @@ void printCommand(Session& session)
 {
     readDocumentFromWindow(session);
     readPrintDialog(session.toolkit, session.document);
+    session.printStatus.newRun();
     output::DiscardingSurface window;
     output::PrintRun run(session.document, window, session.printer(), &session.printStatus);
     run.rendererMemory = &monthPictureFor(session);
@@ -72,6 +73,7 @@ void printCommand(Session& session)
 
 void printTestCornerCommand(Session& session)
 {
+    session.printStatus.newRun();
     output::DiscardingSurface window;
     output::PrintRun run(session.document, window, session.printer(), &session.printStatus);
     const std::size_t filesBefore = filesWritten(session.printer());

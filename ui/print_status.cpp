@@ -58,6 +58,8 @@ void PrintStatus::busy(bool on)
 
 void PrintStatus::alert(document::AlertIcon icon, const std::string& text)
 {
+    // A missing picture of a calendar printed in many copies is one problem, not many.
+    if (!m_shownAlerts.insert(text).second) return;
     m_session.alertChoice = m_session.toolkit.alertBox(icon, text, 1, "Ok");
 }
 

@@ -34,6 +34,11 @@ struct Session {
     int previewZoom = 1;  // 1, 2 or 3: 100, 200 or 300 per cent
     int scrollH = 0;      // preview scroll positions, 0..640 and 0..400
     int scrollV = 0;
+    // The page of the printed run (from 1, one copy) that the user turned the preview
+    // to; 0 while it shows the drawing it opened with. And the pages of that run as
+    // counted at the last drawing (0 when none could be counted).
+    int previewPage = 0;
+    int previewPageCount = 0;
     bool ended = false;  // endProgram has run
     // The month picture store of the picture layouts: kept by the preview, emptied by
     // a printed page.

@@ -4,6 +4,7 @@
 // and the multi-line edit where only Ctrl+Return breaks a line.
 #include "ui/event_record.h"
 
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -55,21 +56,28 @@ protected:
 private:
     QMargins frameMargins() const;
     void restoreNormalState();
+    void holdNormalGeometry();
 
     WindowToolkit& m_toolkit;
     WindowId m_id;
     bool m_fitted = false;
     QMargins m_fittedFrame;
+    // The outer frame the window had in the normal state with its fitted frame: where a
+    // window without minimise or maximise box goes back to after the window manager
+    // minimised, maximised or showed it full screen.
+    QRect m_normalFrame;
+    bool m_restoring = false;  // from such a change until the frame is back as it was
+    int m_corrections = 0;     // moves made back to m_normalFrame while restoring
 };
 
 // The client area of a plain window: shows its backing image; a size change asks the
-// program for a new drawing instead of painting anything itself.
+// program for a new drawing instead of painting anything itself. The mouse wheel over
+// it becomes one WheelUp or WheelDown record per notch.
 class ImageCanvas final : public QWidget {
 public:
     ImageCanvas(WindowToolkit& toolkit, WindowId id, QWidget* parent);
 
     QImage image;
-    QScrollBar* wheelTarget = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,8 +87,11 @@ protected:
 private:
     WindowToolkit& m_toolkit;
     WindowId m_id;
+    int m_wheelAngle = 0;  // eighths of a degree turned since the last whole notch
 };
 
+// A plain window; Page Up, Page Down, Home and End become records of their own (its
+// scroll bars take no keyboard focus, so the keys reach the window).
 class PlainWindow final : public ToolkitWindow {
 public:
     PlainWindow(WindowToolkit& toolkit, WindowId id, unsigned frameFlags);
@@ -89,10 +100,22 @@ public:
     ImageCanvas* canvas() { return m_canvas; }
     QScrollBar* scrollBar(Orientation bar) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     ImageCanvas* m_canvas;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
+};
+
+// The file selector's list with sizes and dates written in the program's default locale
+// (German), as everything else: Qt's file system model writes them in the system's
+// locale ("458 bytes", "16 Dec 2026" under an English or C locale).
+class GermanFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override;
 };
 
 // The multi-line edit: Return alone does not break a line, Ctrl+Return does; Tab moves

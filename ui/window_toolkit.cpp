@@ -568,6 +568,7 @@ std::string WindowToolkit::selectFile(const std::string& pattern, const std::str
     const auto [folder, mask] = splitPattern(pattern);
     FileSelector dialog(nullptr, QStringLiteral("Fileselect"), folder, mask);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new GermanFileDetails(&dialog));
     dialog.setFileMode(QFileDialog::AnyFile);
     const bool saving = purpose == document::FilePurpose::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -4,13 +4,14 @@
 #include "output/qt/font_fitting.h"
 #include "output/qt/pdf_document.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace output::qt {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -29,15 +30,34 @@ std::string stampOf(PdfFolderPrinter::Clock::time_point time)
     return text;
 }
 
-// True when a file in `folder` already carries the stamp (an earlier run, or another
-// program at work in the same second).
-bool stampTaken(const fs::path& folder, const std::string& stamp)
+// What names a later run of the same second: "Lauf002", "Lauf003", ... A letter sorts
+// after the digits of the first run's file numbers, three digits keep the runs in order.
+constexpr char RunCounterWord[] = "Lauf";
+
+std::string runCounterText(int counter)
 {
-    const std::string prefix = stamp + "_";
+    char text[16];
+    std::snprintf(text, sizeof text, "%s%03d", RunCounterWord, counter);
+    return text;
+}
+
+// The highest run counter that files in `folder` carry after `time` (an earlier run of
+// this or another program in the same second): 1 for the names without counter, 0 when
+// no file carries the time.
+int highestRunCounter(const fs::path& folder, const std::string& time)
+{
+    const std::string prefix = time + "_";
+    const std::string counted = prefix + RunCounterWord;
+    int highest = 0;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().starts_with(prefix)) return true;
-    return false;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        int counter = 1;
+        if (name.starts_with(counted)) counter = std::atoi(name.c_str() + counted.size());
+        highest = std::max(highest, counter);
+    }
+    return highest;
 }
 
 // One spooler document on its way into the folder.
@@ -128,14 +148,14 @@ std::vector<fs::path> PdfFolderPrinter::runFiles() const
 std::string PdfFolderPrinter::runStem(const std::string& documentName)
 {
     if (m_runStamp.empty() || m_runSequence >= MaxFilesPerStamp) {
-        Clock::time_point time = std::chrono::floor<std::chrono::seconds>(m_now());
-        // A later stamp of the same printer sorts after the earlier ones, even when the
-        // clock stands still or goes back.
-        if (m_lastStampTime != Clock::time_point{} && time <= m_lastStampTime)
-            time = m_lastStampTime + 1s;
-        while (stampTaken(m_folder, stampOf(time))) time += 1s;
-        m_lastStampTime = time;
-        m_runStamp = stampOf(time);
+        const std::string time = stampOf(std::chrono::floor<std::chrono::seconds>(m_now()));
+        int counter = highestRunCounter(m_folder, time);
+        // The printer's own runs count even when their files are gone meanwhile.
+        if (time == m_lastTime) counter = std::max(counter, m_lastCounter);
+        ++counter;
+        m_lastTime = time;
+        m_lastCounter = counter;
+        m_runStamp = counter == 1 ? time : time + "_" + runCounterText(counter);
         m_runSequence = 0;
     }
     ++m_runSequence;

@@ -26,8 +26,10 @@ public:
     // The files of a run share the local time of its first file, and count on in
     // printing order: "2027-01-05_14-03-09_001_MV1.pdf", "..._002_MV1.pdf" for the back
     // of the sheet, "..._003_MV25.pdf", so that sorting by name keeps every run together
-    // and in order. A time that an earlier run in the folder already carries is taken one
-    // second later; after 999 files a run goes on under a new, later time.
+    // and in order. The time is always the run's own: a later run in the same second (in
+    // the folder or of this printer) is told apart by a counter after the time,
+    // "2027-01-05_14-03-09_Lauf002_001_MV1.pdf", which sorts after the earlier runs of
+    // that second; after 999 files a run goes on under a new stamp made the same way.
     void startRun() override;
     // A device for one document, drawing into a hidden temporary file in the folder;
     // refused when the folder cannot be created or written.
@@ -57,9 +59,10 @@ private:
     std::filesystem::path m_folder;
     std::vector<std::filesystem::path> m_written;
     std::size_t m_runStart = 0;  // index in m_written of the run's first file
-    std::string m_runStamp;      // empty until the run's first file
-    Clock::time_point m_lastStampTime{};
-    int m_runSequence = 0;  // files of the run under m_runStamp
+    std::string m_runStamp;      // time and counter of the run; empty until its first file
+    std::string m_lastTime;      // the time of this printer's last run
+    int m_lastCounter = 0;       // its counter (1 for the first run of that second)
+    int m_runSequence = 0;       // files of the run under m_runStamp
     Clock::time_point (*m_now)() = &Clock::now;
     // Font sizes fitted for the documents of this printer: each has a surface of its own.
     std::unique_ptr<FontFitCache> m_fontFits;

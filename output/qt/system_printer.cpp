@@ -88,6 +88,12 @@ bool SystemPrinter::defaultPrinterAvailable()
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
+bool SystemPrinter::printsBothSides() const
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return !info.isNull() && info.supportedDuplexModes().contains(QPrinter::DuplexLongSide);
+}
+
 OpenedDevice SystemPrinter::openPrinter()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -97,6 +103,9 @@ OpenedDevice SystemPrinter::openPrinter()
     m_printerName = info.printerName().toStdString();
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     setUpA4(*printer);
+    if (m_sides == Sides::TwoSidedLongEdge &&
+        info.supportedDuplexModes().contains(QPrinter::DuplexLongSide))
+        printer->setDuplex(QPrinter::DuplexLongSide);
     // The layouts measure the page by the printable area, not the paper size, with the
     // origin in that area's corner. Qt's own default margins (10 points) are no property
     // of the printer, so the margins are narrowed to what the printer needs.

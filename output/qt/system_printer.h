@@ -24,8 +24,18 @@ public:
     // "Drucker PDF": the default printer last opened (or the current default).
     std::string description() const override;
 
+    // One-sided again, until setSides says otherwise.
+    void startRun() override { m_sides = Sides::OneSided; }
+    // True when the current default printer says it prints both sides with the long-edge
+    // binding (the print service's "sides-supported", through Qt's print support).
+    bool printsBothSides() const override;
+    // TwoSidedLongEdge asks for two-sided jobs (IPP "sides" two-sided-long-edge) where
+    // the printer offers them; OneSided leaves the printer's own default.
+    void setSides(Sides sides) override { m_sides = sides; }
+
 private:
     std::string m_printerName;
+    Sides m_sides = Sides::OneSided;
 };
 
 }  // namespace output::qt

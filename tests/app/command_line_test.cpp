@@ -1,7 +1,11 @@
 #include "app/command_line.h"
 
+#include "layouts/layouts.h"
+
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,9 @@ TEST(CommandLine, OptionsOfEachCommand)
     EXPECT_EQ(png.command, Command::Export);
     EXPECT_EQ(png.exportPath, std::filesystem::path("bild.png"));
     EXPECT_EQ(png.zoom, 3);
+    EXPECT_FALSE(png.page);
+    auto page = std::get<app::Options>(parse({"--page", "409", "--export", "seite.PNG"}));
+    EXPECT_EQ(page.page, 409);
 
     auto import = std::get<app::Options>(parse({"--import", "adressen.vcf", "mein.kal"}));
     EXPECT_EQ(import.command, Command::Import);
@@ -64,6 +71,11 @@ TEST(CommandLine, MistakesAreNamedInGerman)
         {"--import", "a.vcf", "--check"},      // two commands
         {"--check", "--ics"},                  // two commands, value missing
         {"--list", "--state", "NRW"},          // not a state's code
+        {"--export", "a.png", "--page", "0"},  // pages count from 1
+        {"--export", "a.png", "--page", "2a"},
+        {"--export", "a.png", "--page", "99999999999"},
+        {"--export", "a.pdf", "--page", "2"},  // a page is only drawn as a picture
+        {"--print", "--page", "2"},
     };
     for (const auto& args : wrong) {
         const auto result = parse(args);
@@ -88,6 +100,30 @@ TEST(CommandLine, WithoutCommandTheWindowsStart)
     EXPECT_FALSE(app::namesCommand(std::vector<std::string>{}));
     EXPECT_FALSE(app::namesCommand(std::vector<std::string>{"-platform", "offscreen"}));
     EXPECT_TRUE(app::namesCommand(std::vector<std::string>{"--export", "x.pdf"}));
+}
+
+// The help's list of layouts is exactly the set of layout numbers that print, each with
+// its name from the registry.
+TEST(HelpText, NamesEveryLayoutThatPrints)
+{
+    const std::string help = app::helpText("morvanta");
+    const std::size_t start = help.find("--layout:");
+    ASSERT_NE(start, std::string::npos) << help;
+    const std::string paragraph = help.substr(start);
+    std::set<int> listed;
+    static const std::regex item(R"((\d+) ([^,.]+)[,.])");
+    for (auto it = std::sregex_iterator(paragraph.begin(), paragraph.end(), item);
+         it != std::sregex_iterator(); ++it)
+        listed.insert(std::stoi((*it)[1]));
+    std::set<int> printing;
+    for (int number = -1; number <= 100; ++number)
+        if (layouts::rendererFor(number)) printing.insert(number);
+    EXPECT_EQ(listed, printing) << paragraph;
+    EXPECT_TRUE(printing.contains(4) && printing.contains(5));
+    for (const layouts::LayoutEntry& layout : layouts::printableLayouts()) {
+        const std::string named = std::to_string(layout.number) + " " + std::string(layout.name);
+        EXPECT_NE(paragraph.find(named), std::string::npos) << named;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The exchange commands and the check before printing, run as a user runs them.
 #include "program_run_fixture.h"
 
+#include <map>
 #include <set>
 
 namespace app_test {
@@ -50,15 +51,102 @@ TEST_F(ProgramRun, ImportAddsBirthdaysOnceAndSavesTheCalendarFile)
     EXPECT_EQ(read(m_dir / "familie.kal"), saved);
 }
 
-TEST_F(ProgramRun, ImportWithCharactersTheFileCannotHoldChangesNothing)
+// A birthday on a day the user already wrote something for is added, but the user's line
+// stays the one that prints, on every page, in --list and in --ics.
+TEST_F(ProgramRun, ImportKeepsWhatPrintedBefore)
 {
     fs::copy_file(Example, m_dir / "familie.kal");
     write(m_dir / "adressen.vcf",
-          "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Łukasz\r\nBDAY:--0704\r\nEND:VCARD\r\n");
+          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nBDAY:--01-03\r\nEND:VCARD\r\n"
+          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Lisa\r\nBDAY:2000-03-21\r\nEND:VCARD\r\n");
     const Outcome imported = run(Morvanta + " --import adressen.vcf familie.kal");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("„Geburtstag Anna“ am 3.1. wird nicht gedruckt, weil dort schon "
+                                "„Geburtstag Oma Hilde“ steht"),
+              std::string::npos)
+        << imported.out;
+    const std::string listing = run(Morvanta + " --list --year 2027 familie.kal").out;
+    EXPECT_NE(listing.find("03.01.2027\tSo\t\t\tGeburtstag Oma Hilde"), std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("Geburtstag Jonas"), std::string::npos);
+    ASSERT_EQ(run(Morvanta + " --ics jahr.ics --year 2027 familie.kal").status, 0);
+    const std::string events = run(ReadIcs + " jahr.ics", "").out;
+    const auto oma = events.find("03.01.2027\tGeburtstag Oma Hilde");
+    const auto anna = events.find("03.01.2027\tGeburtstag Anna");
+    EXPECT_NE(oma, std::string::npos) << events;
+    EXPECT_NE(anna, std::string::npos) << events;
+    EXPECT_LT(oma, anna);
+}
+
+struct CharacterCase {
+    const char* why;
+    std::string file;  // the file to import
+    int status;
+    std::vector<std::string> expected;  // pieces of the output
+    bool changed;                       // whether the calendar file was saved
+};
+
+// A character the calendar file cannot hold costs its entry, not the whole import.
+TEST_F(ProgramRun, ImportOfEntriesWithCharactersTheFileCannotHold)
+{
+    std::string history = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//DE\r\n";
+    for (int day = 1; day <= 28; ++day)
+        history += "BEGIN:VEVENT\r\nUID:" + std::to_string(day) +
+                   "\r\nDTSTAMP:20240101T000000Z\r\nDTSTART;VALUE=DATE:190011" +
+                   (day < 10 ? "0" : "") + std::to_string(day) +
+                   "\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Ereignis " + std::to_string(day) +
+                   (day == 7 ? " ~ ungefähr" : "") + "\r\nEND:VEVENT\r\n";
+    history += "END:VCALENDAR\r\n";
+    const CharacterCase cases[] = {
+        {"a tilde in one event of a history calendar",
+         history,
+         0,
+         {"Ereignis 7 ˜ ungefähr", "28 Tagesinfos hinzugefügt"},
+         true},
+        {"a Chinese name in an address book",
+         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:王小明\r\nBDAY:--0704\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Łukasz\r\nBDAY:--0705\r\nEND:VCARD\r\n",
+         0,
+         {"Geburtstag 王小明: die Zeichen „王“, „小“, „明“ kann die Kalenderdatei nicht speichern",
+          "„Geburtstag Łukasz“ → „Geburtstag Lukasz“"},
+         true},
+        {"nothing but an emoji name: nothing could be written",
+         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:🎂\r\nBDAY:--0704\r\nEND:VCARD\r\n",
+         1,
+         {"das Zeichen „🎂“ kann die Kalenderdatei nicht speichern"},
+         false},
+    };
+    for (const CharacterCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove(m_dir / "familie.kal");
+        fs::copy_file(Example, m_dir / "familie.kal");
+        write(m_dir / "eintraege.txt", c.file);
+        const Outcome imported = run(Morvanta + " --import eintraege.txt familie.kal");
+        EXPECT_EQ(imported.status, c.status) << imported.out << imported.err;
+        for (const std::string& piece : c.expected)
+            EXPECT_NE(imported.out.find(piece), std::string::npos) << imported.out;
+        EXPECT_EQ(read(m_dir / "familie.kal") != read(Example), c.changed);
+    }
+}
+
+// What is saved can be loaded: an import that would take the calendar file past what
+// the reader takes is refused, and the file stays as it was.
+TEST_F(ProgramRun, ImportBeyondWhatTheCalendarFileHoldsChangesNothing)
+{
+    fs::copy_file(Example, m_dir / "familie.kal");
+    std::string cards;
+    for (int i = 0; i < 30000; ++i)
+        cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person Nummer " + std::to_string(i) +
+                 "\r\nBDAY:19" + std::to_string(10 + i % 90) + "-0" + std::to_string(1 + i % 9) +
+                 "-1" + std::to_string(i % 10) + "\r\nEND:VCARD\r\n";
+    write(m_dir / "riesig.vcf", cards);
+    const Outcome imported = run(Morvanta + " --import riesig.vcf familie.kal");
     EXPECT_EQ(imported.status, 1);
-    EXPECT_NE(imported.err.find("„Ł“"), std::string::npos) << imported.err;
+    EXPECT_NE(imported.err.find("mehr Text, als sie fassen kann (höchstens 1 MB)"),
+              std::string::npos)
+        << imported.err;
     EXPECT_EQ(read(m_dir / "familie.kal"), read(Example));
+    EXPECT_EQ(run(Morvanta + " --list --year 2027 familie.kal").status, 0);
 }
 
 TEST_F(ProgramRun, ImportWithoutCalendarFileMakesTheDefaultOne)
@@ -81,6 +169,27 @@ TEST_F(ProgramRun, ImportOfAFileThatIsNoAddressBookIsRefused)
     EXPECT_NE(wrong.err.find("weder ein Adressbuch"), std::string::npos);
     EXPECT_EQ(run(Morvanta + " --import fehlt.vcf familie.kal").status, 2);
     EXPECT_EQ(read(m_dir / "familie.kal"), read(Example));
+}
+
+// A calendar file with a damaged line is read as far as it can be; the import saves it as
+// the windows would by default: after keeping the old file as the backup.
+TEST_F(ProgramRun, ImportIntoADamagedCalendarKeepsTheOldFile)
+{
+    std::string damaged = read(Example);
+    const std::size_t headline = damaged.find("\r\n-1\r\n") + 6;  // after the day infos
+    damaged.insert(headline + 1, "\x01\x02");
+    write(m_dir / "familie.kal", damaged);
+    write(m_dir / "adressen.vcf", AddressBook);
+    const Outcome imported = run(Morvanta + " --import adressen.vcf familie.kal");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.err.find("beschädigt: Steuerzeichen in Zeile 33 (Überschrift)"),
+              std::string::npos)
+        << imported.err;
+    EXPECT_NE(imported.err.find("familie.kal.bak erhalten"), std::string::npos) << imported.err;
+    EXPECT_EQ(read(m_dir / "familie.kal.bak"), damaged);
+    const std::string listing = run(Morvanta + " --list --year 2027 familie.kal").out;
+    EXPECT_NE(listing.find("Geburtstag Oma Hilde"), std::string::npos);
+    EXPECT_NE(listing.find("Geburtstag Karl Müller (1950)"), std::string::npos);
 }
 
 // Every holiday, observance and day-info entry that the year listing shows is one event of
@@ -113,6 +222,36 @@ TEST_F(ProgramRun, IcsExportReadBackHoldsEveryDayOfTheListing)
     ASSERT_EQ(run(Morvanta + " --ics jahr2.ics --year 2027 '" + Example + "'").status, 0);
     const Outcome read2 = run(ReadIcs + " jahr2.ics", "");
     EXPECT_EQ(read2.out, read1.out);
+}
+
+// Two calendars of the same file name in different folders: the same event has the same
+// identifier in both, different events never share one.
+TEST_F(ProgramRun, IcsIdentifiersDependOnTheEventNotOnTheFileName)
+{
+    const auto exportOf = [&](const std::string& folder, const std::string& dayInfo) {
+        fs::create_directories(m_dir / folder);
+        std::string kal = read(Example);
+        const auto info = kal.find("03.01. Geburtstag");
+        kal.replace(info, kal.find("\r\n", info) - info, dayInfo);
+        write(m_dir / folder / "default.kal", kal);
+        EXPECT_EQ(
+            run("cd " + folder + " && " + Morvanta + " --ics ../" + folder + ".ics --year 2027")
+                .status,
+            0);
+        std::map<std::string, std::string> uids;  // event -> identifier
+        std::istringstream lines(run(ReadIcs + " " + folder + ".ics", "").out);
+        for (std::string line; std::getline(lines, line);)
+            uids[line.substr(line.find('\t') + 1)] = line.substr(0, line.find('\t'));
+        return uids;
+    };
+    const auto family = exportOf("familie", "3.4. Geburtstag Karl|~3.4. Hochzeitstag Eva");
+    const auto club = exportOf("verein", "3.4. Sommerfest");
+    ASSERT_TRUE(family.contains("03.04.2027\tGeburtstag Karl"));
+    ASSERT_TRUE(family.contains("03.04.2027\tHochzeitstag Eva"));
+    ASSERT_TRUE(club.contains("03.04.2027\tSommerfest"));
+    EXPECT_NE(family.at("03.04.2027\tGeburtstag Karl"), club.at("03.04.2027\tSommerfest"));
+    EXPECT_NE(family.at("03.04.2027\tGeburtstag Karl"), family.at("03.04.2027\tHochzeitstag Eva"));
+    EXPECT_EQ(family.at("01.01.2027\tNeujahr"), club.at("01.01.2027\tNeujahr"));
 }
 
 TEST_F(ProgramRun, IcsExportToAFolderThatDoesNotExistFails)

@@ -34,6 +34,8 @@ protected:
     {
         if (m_queueRemoved)
             std::system((std::string(KAL_CUPS_SCRIPT) + " add-queue >/dev/null").c_str());
+        if (m_queueChanged)
+            std::system((std::string(KAL_CUPS_SCRIPT) + " use-queue PDF >/dev/null").c_str());
         ProgramRun::TearDown();
     }
 
@@ -49,7 +51,10 @@ protected:
     PrintServiceSpool m_spool;
     std::set<int> m_before;
     bool m_queueRemoved = false;
+    bool m_queueChanged = false;
 };
+
+const std::string SecondSide = "Bitte die zweite Blattseite des Kalenders einlegen!";
 
 TEST_F(PrintServiceRun, WallCalendarArrivesAsTwoJobsOneSheetEach)
 {
@@ -60,8 +65,30 @@ TEST_F(PrintServiceRun, WallCalendarArrivesAsTwoJobsOneSheetEach)
     for (const Job& job : arrived) {
         EXPECT_EQ(job.name, "MV1");  // each sheet is a run of its own, counted from page 1
         EXPECT_EQ(pages(job), 1);
+        EXPECT_EQ(job.sides.find("two-sided"), std::string::npos) << job.sides;
     }
     EXPECT_NE(output_qt_test::pdfPageText(arrived[1].data, 1).find("Dezember"), std::string::npos);
+    // The queue prints one side: the user is asked to turn the sheet between the jobs.
+    EXPECT_NE(printed.err.find(SecondSide), std::string::npos) << printed.err;
+}
+
+// A queue that prints both sides gets the wall calendar as one job of front and back,
+// bound at the long edge, and nobody is asked to turn the sheet.
+TEST_F(PrintServiceRun, WallCalendarOnATwoSidedQueueIsOneTwoSidedJob)
+{
+    m_queueChanged = true;
+    ASSERT_EQ(std::system((std::string(KAL_CUPS_SCRIPT) + " use-queue Duplex >/dev/null").c_str()),
+              0);
+    const Outcome printed = print(Morvanta + " --print '" + Example + "'");
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const std::vector<Job> arrived = jobs(1);
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_EQ(arrived[0].name, "MV1");
+    EXPECT_EQ(arrived[0].sides, "two-sided-long-edge");
+    ASSERT_EQ(pages(arrived[0]), 2);
+    EXPECT_NE(output_qt_test::pdfPageText(arrived[0].data, 1).find("Juni"), std::string::npos);
+    EXPECT_NE(output_qt_test::pdfPageText(arrived[0].data, 2).find("Dezember"), std::string::npos);
+    EXPECT_EQ(printed.err.find(SecondSide), std::string::npos) << printed.err;
 }
 
 TEST_F(PrintServiceRun, LongRunIsCutIntoJobsOf24ThenEach25Pages)

@@ -148,14 +148,16 @@ std::vector<std::string> pdfNames(const fs::path& folder)
     return names;
 }
 
-// "<run>_<number>_<spooler document>.pdf"
+// "<run>_<number>_<spooler document>.pdf"; the run is its time, with a counter after it
+// for a later run of the same second.
 struct FileName {
     std::string run, number, document;
 };
 
 FileName split(const std::string& name)
 {
-    static const std::regex pattern(R"((\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_(\d{3})_(MV\d+)\.pdf)");
+    static const std::regex pattern(
+        R"((\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d(?:_Lauf\d{3})?)_(\d{3})_(MV\d+)\.pdf)");
     std::smatch m;
     if (!std::regex_match(name, m, pattern)) return {};
     return {m[1], m[2], m[3]};
@@ -190,6 +192,21 @@ TEST_F(ProgramRun, PrintWithTheBuiltInPrinterNamesFilesInPrintingOrderPerRun)
                              names[0] + ", " + names[1] + "\n"),
               std::string::npos)
         << first.err;
+}
+
+// A print run as root or from a service (no runtime folder, no UTF-8 locale) says only
+// the program's own German lines; Qt's English remarks stay out.
+TEST_F(ProgramRun, APrintSaysOnlyItsOwnLines)
+{
+    const Outcome printed = run(Morvanta + " --print --pdf-dir ausgabe '" + Example + "'",
+                                "env -u XDG_RUNTIME_DIR LANG=C LC_ALL=C KAL_PRINTER=pdf");
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    static const std::regex ownLine(R"(\d+\. Seite wird gedruckt .*|\d+ Seiten gedruckt|)"
+                                    R"(Bitte die zweite Blattseite des Kalenders einlegen!|)"
+                                    R"(Gedruckt in den Ordner .*)");
+    std::istringstream lines(printed.err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(std::regex_match(line, ownLine)) << line;
 }
 
 // A long run's spooler documents sort in printing order, "MV100" after "MV75".
@@ -234,6 +251,23 @@ TEST_F(ProgramRun, PreviewPictureAtEachZoom)
         EXPECT_GT(size, previousSize) << "zoom " << zoom;
         previousSize = size;
     }
+}
+
+// --page draws a page of the printed run: page 2 of the picture calendar is January, as
+// the preview shows it; there is no page after the last.
+TEST_F(ProgramRun, PreviewPictureOfAnyPage)
+{
+    const std::string calendar = " --layout 4 --year 2027 '" + Example + "'";
+    ASSERT_EQ(run(Morvanta + " --export januar.png" + calendar).status, 0);
+    ASSERT_EQ(run(Morvanta + " --export seite2.png --page 2" + calendar).status, 0);
+    ASSERT_EQ(run(Morvanta + " --export seite13.png --page 13" + calendar).status, 0);
+    EXPECT_EQ(read(m_dir / "seite2.png"), read(m_dir / "januar.png"));
+    EXPECT_NE(read(m_dir / "seite13.png"), read(m_dir / "januar.png"));
+
+    const Outcome beyond = run(Morvanta + " --export seite14.png --page 14" + calendar);
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_NE(beyond.err.find("der Druck hat 13 Seiten"), std::string::npos) << beyond.err;
+    EXPECT_FALSE(fs::exists(m_dir / "seite14.png"));
 }
 
 TEST_F(ProgramRun, SystemPrinterWithoutPrintServiceFailsPlainly)

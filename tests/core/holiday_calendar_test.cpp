@@ -258,6 +258,10 @@ TEST(DayInfoFor, Table)
         {"a\r\n7.7 Eins\r\nZwei", 7, 7, "Eins", "the text ends with its line"},
         {"7.7 Eins\nZwei", 7, 7, "Eins", "a lone line feed ends it too"},
         {"7.7", 7, 7, "", "nothing after the date"},
+        {"1.5.\u00A01. Mai Kundgebung", 1, 5, "1. Mai Kundgebung",
+         "a no-break space after the date keeps the text whole"},
+        {"1.5. \u00A01. Mai", 1, 5, "1. Mai", "... also after the blanks and dots passed over"},
+        {"1.5.\u00A0\u00A01. Mai", 1, 5, "\u00A01. Mai", "only one mark is dropped"},
         {"", 1, 1, "", "empty text"},
     };
     for (const Row& r : rows) EXPECT_EQ(dayInfoFor(r.day, r.month, r.text), r.result) << r.why;

@@ -4,6 +4,7 @@
 #include "document/parameter_file.h"
 #include "file_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -105,6 +106,45 @@ TEST_F(BoundedReadingTest, TextBeyondWhatTheFormatUsesIsRefusedOrNeverRead)
     std::vector<std::string> par(200, "x");
     EXPECT_EQ(readParameterBytes(crlfLines(par) + tooLong + "\r\n", doc).outcome,
               LoadOutcome::Loaded);
+}
+
+// What is saved can be loaded: the writers keep to the reader's limit to the byte. A day
+// info that fills the limit exactly is saved and read back; one byte more is refused
+// before anything is written, and the file on disk stays as it was.
+TEST_F(BoundedReadingTest, WritersKeepToTheReadersLimit)
+{
+    CalendarDocument doc;
+    CalendarFileState state;
+    const fs::path path = file("grenze.kal");
+    ASSERT_EQ(document::writeCalendarFile(path, doc, state).outcome, document::SaveOutcome::Saved);
+    const std::string empty = testfiles::readBytes(path);
+    const std::size_t lineFeeds =
+        static_cast<std::size_t>(std::count(empty.begin(), empty.end(), '\n'));
+    const std::size_t room = document::MaxTextBytes - (empty.size() - lineFeeds);
+
+    doc.setSlot(document::DayInfoTextSlot, std::string(room, 'a'));
+    EXPECT_FALSE(document::calendarFileLimitProblem(doc, state));
+    ASSERT_EQ(document::writeCalendarFile(path, doc, state).outcome, document::SaveOutcome::Saved);
+    CalendarDocument back;
+    EXPECT_EQ(document::readCalendarFile(path, back, state).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(back.dayInfoText().size(), room);
+
+    const std::string saved = testfiles::readBytes(path);
+    doc.setSlot(document::DayInfoTextSlot, std::string(room + 1, 'a'));
+    const auto refused = document::writeCalendarFile(path, doc, state);
+    EXPECT_EQ(refused.outcome, document::SaveOutcome::Failed);
+    ASSERT_TRUE(refused.problem);
+    EXPECT_EQ(refused.problem->kind, FileProblemKind::TooMuchTextToWrite);
+    EXPECT_EQ(refused.problem->line, 31);  // the day-info line
+    EXPECT_NE(document::describeProblem(*refused.problem).find("(Tagesinfo)"), std::string::npos);
+    EXPECT_EQ(testfiles::readBytes(path), saved);
+    EXPECT_TRUE(document::calendarFileLimitProblem(doc, state));
+
+    CalendarDocument settings;
+    settings.setParameterLine(42, std::string(document::MaxTextBytes, 'x'));
+    const auto par = document::writeParameterFile(settings, file("kalender.par"));
+    EXPECT_EQ(par.outcome, document::SaveOutcome::Failed);
+    EXPECT_FALSE(fs::exists(file("kalender.par")));
 }
 
 // A file in UTF-8 is read as UTF-8 and the user told; a Windows-1252 file with umlauts

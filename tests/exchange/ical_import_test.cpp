@@ -19,6 +19,14 @@ std::string event(const std::string& body)
            "\r\nDTSTAMP:20240101T000000Z\r\n" + body + "END:VEVENT\r\n";
 }
 
+constexpr int Year = 2027;
+
+std::string lineOf(const exchange::DatedEntry& entry)
+{
+    return exchange::dayInfoLine(entry.date->day, entry.date->month, core::DateForm::Plain,
+                                 exchange::entryText(entry));
+}
+
 struct EventCase {
     const char* why;
     std::string body;
@@ -64,11 +72,87 @@ TEST(ICalendarImport, YearlyAllDayEventsBecomeLines)
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.why);
-        const auto entries = exchange::readICalendarEntries(calendar(event(c.body)));
+        const auto entries = exchange::readICalendarEntries(calendar(event(c.body)), Year);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].skip, c.skip);
         if (!c.skip) {
-            EXPECT_EQ(exchange::dayInfoLine(entries[0]), c.line);
+            EXPECT_EQ(lineOf(entries[0]), c.line);
+        }
+    }
+}
+
+// A series counts as it really is in the calendar's year, by libical's expansion.
+TEST(ICalendarImport, SeriesAreTakenOnlyWhenTheyFallOnTheirDayInTheYear)
+{
+    using exchange::SkipReason;
+    const EventCase cases[] = {
+        {"a series that ended years ago (UNTIL)",
+         "DTSTART;VALUE=DATE:20050505\r\nRRULE:FREQ=YEARLY;UNTIL=20051231\r\nSUMMARY:"
+         "Christi Himmelfahrt\r\n",
+         "", SkipReason::EndsBeforeYear},
+        {"a series of six occurrences (COUNT)",
+         "DTSTART;VALUE=DATE:20050530\r\nRRULE:FREQ=YEARLY;COUNT=6\r\nSUMMARY:Pfingsten\r\n", "",
+         SkipReason::EndsBeforeYear},
+        {"a series of one occurrence",
+         "DTSTART;VALUE=DATE:20040426\r\nRRULE:FREQ=YEARLY;COUNT=1\r\nSUMMARY:Anzac Day\r\n", "",
+         SkipReason::EndsBeforeYear},
+        {"a counted series that reaches the year",
+         "DTSTART;VALUE=DATE:20000301\r\nRRULE:FREQ=YEARLY;COUNT=40\r\nSUMMARY:Vereinsfest\r\n",
+         "1.3. Vereinsfest", std::nullopt},
+        {"a series that ends after the year",
+         "DTSTART;VALUE=DATE:20100301\r\nRRULE:FREQ=YEARLY;UNTIL=20301231\r\nSUMMARY:Fest\r\n",
+         "1.3. Fest", std::nullopt},
+        {"a series that ends on its day in the year",
+         "DTSTART;VALUE=DATE:20100301\r\nRRULE:FREQ=YEARLY;UNTIL=20270301\r\nSUMMARY:Fest\r\n",
+         "1.3. Fest", std::nullopt},
+        {"a series that begins in the year",
+         "DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Neu\r\n", "1.3. Neu",
+         std::nullopt},
+        {"a series that begins after the year",
+         "DTSTART;VALUE=DATE:20300301\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Später\r\n", "",
+         SkipReason::StartsAfterYear},
+        {"29 February in a common year",
+         "DTSTART;VALUE=DATE:20000229\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Schalttag\r\n", "",
+         SkipReason::NoDayInYear},
+        {"a rule of the Hebrew calendar",
+         "DTSTART;VALUE=DATE:20240512\r\nRRULE:RSCALE=HEBREW;FREQ=YEARLY\r\nSUMMARY:Jahrzeit\r\n",
+         "", SkipReason::NotGregorian},
+        {"RSCALE=GREGORIAN is the Gregorian calendar",
+         "DTSTART;VALUE=DATE:20000301\r\nRRULE:RSCALE=GREGORIAN;FREQ=YEARLY\r\nSUMMARY:Fest\r\n",
+         "1.3. Fest", std::nullopt},
+    };
+    for (const EventCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto entries = exchange::readICalendarEntries(calendar(event(c.body)), Year);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].skip, c.skip);
+        if (c.skip && *c.skip != SkipReason::NotGregorian) {
+            EXPECT_EQ(entries[0].detail, "2027");
+        }
+        if (!c.skip) {
+            EXPECT_EQ(lineOf(entries[0]), c.line);
+        }
+    }
+}
+
+// A title of 200 bytes with a character of several bytes across byte 68 to 72 comes
+// through whole whatever ends the lines (libical alone cuts lines that end in a lone CR).
+TEST(ICalendarImport, LongTitlesComeThroughWithEveryLineEnd)
+{
+    for (const char* end : {"\r\n", "\n", "\r", "\r\r\n"}) {
+        for (std::size_t across = 68; across <= 72; ++across) {
+            std::string title = "Geburtstag " + std::string(across - 12, 'x') + "€";
+            while (title.size() < 198) title += title.size() % 7 == 0 ? "ü" : "y";
+            title.resize(200, 'y');
+            SCOPED_TRACE(testing::PrintToString(std::string(end)) + " at " +
+                         std::to_string(across));
+            const std::string text =
+                std::string("BEGIN:VCALENDAR") + end + "VERSION:2.0" + end + "BEGIN:VEVENT" + end +
+                "UID:1" + end + "DTSTART;VALUE=DATE:20000403" + end + "RRULE:FREQ=YEARLY" + end +
+                "SUMMARY:" + title + end + "END:VEVENT" + end + "END:VCALENDAR" + end;
+            const auto entries = exchange::readICalendarEntries(text, Year);
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(entries[0].name, title);
         }
     }
 }
@@ -81,16 +165,16 @@ TEST(ICalendarImport, ChangedInstancesAndCancelledEventsAreLeftOut)
                        "20240404\r\nSUMMARY:Karl (verschoben)\r\n") +
                  event("DTSTART;VALUE=DATE:19600101\r\nRRULE:FREQ=YEARLY\r\nSTATUS:"
                        "CANCELLED\r\nSUMMARY:Abgesagt\r\n"));
-    const auto entries = exchange::readICalendarEntries(text);
+    const auto entries = exchange::readICalendarEntries(text, Year);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "Karl");
 }
 
 TEST(ICalendarImport, NotACalendarGivesNothing)
 {
-    EXPECT_TRUE(exchange::readICalendarEntries("").empty());
-    EXPECT_TRUE(
-        exchange::readICalendarEntries("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n\x01\x02").size() <= 1);
+    EXPECT_TRUE(exchange::readICalendarEntries("", Year).empty());
+    EXPECT_TRUE(exchange::readICalendarEntries("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n\x01\x02", Year)
+                    .size() <= 1);
 }
 
 }  // namespace
@@ -110,13 +194,13 @@ TEST(ImportFile, FormatIsTakenFromTheContent)
     std::ofstream(dir / "termine.vcf", std::ios::binary)
         << calendar(event("DTSTART;VALUE=DATE:19500403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Karl\r\n"
                           "DESCRIPTION:Karte: BEGIN:VCARD\r\n"));
-    const auto read = exchange::readImportFile(dir / "termine.vcf");
+    const auto read = exchange::readImportFile(dir / "termine.vcf", Year);
     ASSERT_TRUE(std::holds_alternative<std::vector<exchange::DatedEntry>>(read));
     const auto& entries = std::get<std::vector<exchange::DatedEntry>>(read);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].occasion, exchange::Occasion::YearlyEvent);
 
-    const auto missing = exchange::readImportFile(dir / "fehlt.vcf");
+    const auto missing = exchange::readImportFile(dir / "fehlt.vcf", Year);
     ASSERT_TRUE(std::holds_alternative<std::string>(missing));
     EXPECT_NE(std::get<std::string>(missing).find("gibt es nicht"), std::string::npos);
     std::filesystem::remove_all(dir);

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,7 +20,8 @@ document::CalendarDocument sampleDocument()
 {
     document::CalendarDocument doc;
     doc.setSlot(document::DayInfoTextSlot,
-                "3.4. Geburtstag Karl (1950)\r\n24.12. Bescherung\r\n29.2. Schalttag");
+                "03.04. Hochzeitstag Eva\r\n3.4. Geburtstag Karl (1950)\r\n24.12. "
+                "Bescherung\r\n29.2. Schalttag\r\n3.4 Geburtstag Karl (1950)");
     doc.setParameterLine(document::FirstHolidaySwitchLine + 6, "nein");  // no Maifeiertag
     return doc;
 }
@@ -26,7 +29,7 @@ document::CalendarDocument sampleDocument()
 TEST(IcsExport, LibicalReadsEveryEventBackAndFindsNoRuleBroken)
 {
     const document::CalendarDocument doc = sampleDocument();
-    const std::string text = exchange::icalendarOfYear(doc, 2026, "familie.kal", 1'700'000'000);
+    const std::string text = exchange::icalendarOfYear(doc, 2026, 1'700'000'000);
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     Component calendar(icalparser_parse_string(text.c_str()));
     ASSERT_TRUE(calendar);
@@ -63,6 +66,7 @@ TEST(IcsExport, EventsOfTheYearFollowTheLookups)
         return false;
     };
     EXPECT_TRUE(has(3, 4, exchange::YearEventKind::DayInfo, "Geburtstag Karl (1950)"));
+    EXPECT_TRUE(has(3, 4, exchange::YearEventKind::DayInfo, "Hochzeitstag Eva"));
     EXPECT_TRUE(has(5, 4, exchange::YearEventKind::Holiday, "Ostersonntag"));
     EXPECT_TRUE(has(24, 12, exchange::YearEventKind::Observance, "Heiliger Abend"));
     EXPECT_TRUE(has(24, 12, exchange::YearEventKind::DayInfo, "Bescherung"));
@@ -71,19 +75,29 @@ TEST(IcsExport, EventsOfTheYearFollowTheLookups)
     for (const auto& e : events) EXPECT_FALSE(e.day == 29 && e.month == 2);
 }
 
-TEST(IcsExport, IdentifiersAreStableAndDifferBetweenCalendars)
+// Every line of a day is an event of its own: the printed one first, then the others in
+// the order of the text, a text that stands twice only once.
+TEST(IcsExport, EveryLineOfADayIsAnEventThePrintedOneFirst)
 {
-    const exchange::YearEvent karl{3, 4, exchange::YearEventKind::DayInfo, "Geburtstag Karl"};
-    const exchange::YearEvent renamed{3, 4, exchange::YearEventKind::DayInfo, "Geburtstag Karl M."};
-    EXPECT_EQ(exchange::eventUid(karl, 2026, "familie.kal"),
-              exchange::eventUid(karl, 2026, "familie.kal"));
-    // A changed text replaces the day's event instead of adding a second one.
-    EXPECT_EQ(exchange::eventUid(karl, 2026, "familie.kal"),
-              exchange::eventUid(renamed, 2026, "familie.kal"));
-    EXPECT_NE(exchange::eventUid(karl, 2026, "familie.kal"),
-              exchange::eventUid(karl, 2026, "verein.kal"));
-    EXPECT_NE(exchange::eventUid(karl, 2026, "familie.kal"),
-              exchange::eventUid(karl, 2027, "familie.kal"));
+    std::vector<std::string> april3;
+    for (const auto& e : exchange::yearEvents(sampleDocument(), 2026))
+        if (e.day == 3 && e.month == 4 && e.kind == exchange::YearEventKind::DayInfo)
+            april3.push_back(e.summary);
+    EXPECT_EQ(april3, (std::vector<std::string>{"Geburtstag Karl (1950)", "Hochzeitstag Eva"}));
+}
+
+TEST(IcsExport, IdentifiersFollowWhatTheEventIs)
+{
+    using exchange::YearEventKind;
+    const exchange::YearEvent karl{3, 4, YearEventKind::DayInfo, "Geburtstag Karl"};
+    const exchange::YearEvent eva{3, 4, YearEventKind::DayInfo, "Hochzeitstag Eva"};
+    const exchange::YearEvent holiday{3, 4, YearEventKind::Holiday, "Geburtstag Karl"};
+    // The same event gives the same identifier on every export, from whichever file.
+    EXPECT_EQ(exchange::eventUid(karl, 2026), exchange::eventUid(karl, 2026));
+    EXPECT_NE(exchange::eventUid(karl, 2026), exchange::eventUid(eva, 2026));
+    EXPECT_NE(exchange::eventUid(karl, 2026), exchange::eventUid(holiday, 2026));
+    EXPECT_NE(exchange::eventUid(karl, 2026), exchange::eventUid(karl, 2027));
+    EXPECT_EQ(exchange::eventUid(karl, 2026).find("tagesinfo-20260403-"), 0u);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ std::vector<std::string> linesOf(std::string_view vcard)
         if (entry.skip)
             lines.push_back("skipped: " + entry.name);
         else
-            lines.push_back(exchange::dayInfoLine(entry));
+            lines.push_back(exchange::dayInfoLine(entry.date->day, entry.date->month,
+                                                  core::DateForm::Plain,
+                                                  exchange::entryText(entry)));
     }
     return lines;
 }
@@ -74,6 +76,9 @@ const CardCase CardCases[] = {
      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Lena\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-07-15\r\nEND:"
      "VCARD\r\n",
      {"15.7. Geburtstag Lena"}},
+    {"the placeholder year alone, as CardBook writes it",
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Lena\r\nBDAY:1604-07-15\r\nEND:VCARD\r\n",
+     {"15.7. Geburtstag Lena"}},
     {"4.0 anniversary beside a birthday, both lines",
      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Anna und "
      "Ben\r\nBDAY:--0302\r\nANNIVERSARY:20000612\r\nEND:VCARD\r\n",
@@ -104,6 +109,76 @@ TEST(VCardImport, RealWorldSnippetsGiveTheirLines)
     for (const CardCase& c : CardCases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(linesOf(c.vcard), c.lines);
+    }
+}
+
+// Every property that address books use for a yearly date other than the birthday.
+TEST(VCardImport, EveryAnniversaryProperty)
+{
+    struct Row {
+        const char* why;
+        const char* properties;
+        const char* line;
+    } rows[] = {
+        {"vCard 4.0", "ANNIVERSARY:20000612", "12.6. Hochzeitstag Ben (2000)"},
+        {"phones and web address books", "X-ANNIVERSARY:2000-06-12",
+         "12.6. Hochzeitstag Ben (2000)"},
+        {"Outlook", "X-MS-ANNIVERSARY;VALUE=DATE:20000612", "12.6. Hochzeitstag Ben (2000)"},
+        {"Evolution", "X-EVOLUTION-ANNIVERSARY:2000-06-12", "12.6. Hochzeitstag Ben (2000)"},
+        {"KAddressBook", "X-KADDRESSBOOK-X-Anniversary:2000-06-12",
+         "12.6. Hochzeitstag Ben (2000)"},
+        {"... in any case", "x-kaddressbook-x-anniversary:2000-06-12",
+         "12.6. Hochzeitstag Ben (2000)"},
+        {"Windows contacts", "X-WAB-WEDDING_ANNIVERSARY:2000-06-12",
+         "12.6. Hochzeitstag Ben (2000)"},
+        {"Apple's built-in label",
+         "item1.X-ABDATE:2000-06-12\r\nitem1.X-ABLabel:_$!<Anniversary>!$_",
+         "12.6. Jahrestag Ben (2000)"},
+        {"Apple's other built-in label",
+         "item1.X-ABDATE:2000-06-12\r\nitem1.X-ABLabel:_$!<Other>!$_",
+         "12.6. Jahrestag Ben (2000)"},
+        {"a label of the user's own, written before its date",
+         "item2.X-ABLabel:Hochzeitstag\r\nitem2.X-ABDATE;type=pref:2000-06-12",
+         "12.6. Hochzeitstag Ben (2000)"},
+        {"Apple's no-year date with a label",
+         "item1.X-ABDATE;X-APPLE-OMIT-YEAR=1604:1604-06-12\r\nitem1.X-ABLabel:Kennenlerntag",
+         "12.6. Kennenlerntag Ben"},
+        {"Google's date without a label", "item1.X-ABDATE:--06-12", "12.6. Jahrestag Ben"},
+        {"the label of another group is not this date's",
+         "item1.X-ABDATE:2000-06-12\r\nitem2.X-ABLabel:Taufe", "12.6. Jahrestag Ben (2000)"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string card = std::string("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ben\r\n") +
+                                 r.properties + "\r\nEND:VCARD\r\n";
+        EXPECT_EQ(linesOf(card), std::vector<std::string>{r.line});
+    }
+}
+
+// The same address book with every line end programs write: folded lines and
+// quoted-printable soft line breaks must come through each.
+TEST(VCardImport, EveryLineEnd)
+{
+    const std::string crLf =
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:J=C3=BCrgen "
+        "von G=\r\n=C3=B6rlitz\r\nBDAY:19610109\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Maximilian Alexander Ferdina\r\n nd Graf\r\n"
+        "BDAY:--04-03\r\nEND:VCARD\r\n";
+    const std::vector<std::string> expected = {
+        "9.1. Geburtstag Jürgen von Görlitz (1961)",
+        "3.4. Geburtstag Maximilian Alexander Ferdinand Graf"};
+    for (const char* end : {"\r\n", "\n", "\r", "\r\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        std::string card;
+        for (std::size_t i = 0; i < crLf.size(); ++i) {
+            if (crLf.compare(i, 2, "\r\n") == 0) {
+                card += end;
+                ++i;
+            } else {
+                card += crLf[i];
+            }
+        }
+        EXPECT_EQ(linesOf(card), expected);
     }
 }
 

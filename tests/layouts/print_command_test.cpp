@@ -174,4 +174,96 @@ INSTANTIATE_TEST_SUITE_P(
         return "Layout" + std::to_string(std::get<0>(row.param)) + std::get<1>(row.param).name;
     });
 
+// A page as it looks: each call with only the state that shows in it (a box shows no
+// font), since a page printed after another one starts with that page's leftovers.
+std::vector<testing_support::Recorded> looks(std::vector<testing_support::Recorded> page)
+{
+    for (testing_support::Recorded& c : page) {
+        if (c.op != Op::Text) c.font = {};
+        if (c.op == Op::Text) c.penWidth = 0;
+        if (c.op != Op::FilledBox && c.op != Op::Polygon) c.fill = 0;
+    }
+    return page;
+}
+
+// What the print command gave a printer: its documents and how the hooks were called.
+struct Printed {
+    FakePrinter printer;
+    PrintLog log;
+    int sheetsTurned = 0;
+    int lastRunsAnnounced = 0;
+};
+
+void printOn(Printed& p, const document::CalendarDocument& doc)
+{
+    RecordingSurface window{UnitPreviewCaps};
+    output::PrintRun run(doc, window, &p.printer, &p.log);
+    layouts::PrintCommandHooks hooks;
+    hooks.turnSheet = [&p] { ++p.sheetsTurned; };
+    hooks.beforeLastRun = [&p] { ++p.lastRunsAnnounced; };
+    EXPECT_EQ(layouts::runPrintCommand(run, hooks).problem(), "");
+}
+
+document::CalendarDocument calendarOf(int layout, const char* copies)
+{
+    document::CalendarDocument doc(document::Edition::Calendar);
+    doc.setSlot(document::CalendarYearTextSlot, "2024");
+    doc.setSlot(document::LayoutNumberTextSlot, std::to_string(layout));
+    doc.pageCountText = copies;
+    return doc;
+}
+
+// On a printer that prints both sides the wall calendar is one two-sided job: per copy
+// its front and then its back, exactly the sheets of the two one-sided runs, and nobody
+// is asked to turn the sheets over.
+TEST(PrintCommandSides, WallCalendarIsOneTwoSidedJobOfFrontsAndBacks)
+{
+    const document::CalendarDocument doc = calendarOf(1, "2");
+    Printed oneSided;
+    printOn(oneSided, doc);
+    Printed twoSided;
+    twoSided.printer.bothSides = true;
+    printOn(twoSided, doc);
+
+    const auto fronts = oneSided.printer.pages();  // two fronts, then two backs
+    ASSERT_EQ(fronts.size(), 4u);
+    EXPECT_EQ(oneSided.sheetsTurned, 1);
+    ASSERT_EQ(twoSided.printer.documents.size(), 1u);
+    EXPECT_EQ(twoSided.printer.documents[0].name(), "MV1");
+    EXPECT_EQ(twoSided.printer.documents[0].sides, output::Sides::TwoSidedLongEdge);
+    const auto sheets = twoSided.printer.pages();
+    ASSERT_EQ(sheets.size(), 4u);
+    EXPECT_TRUE(looks(sheets[0]) == looks(fronts[0]) && looks(sheets[1]) == looks(fronts[2]));
+    EXPECT_TRUE(looks(sheets[2]) == looks(fronts[1]) && looks(sheets[3]) == looks(fronts[3]));
+    EXPECT_EQ(twoSided.sheetsTurned, 0);
+    EXPECT_EQ(twoSided.lastRunsAnnounced, 1);  // the program closes its preview there
+    EXPECT_EQ(twoSided.log.statuses.back(), "4 Seiten gedruckt");
+}
+
+// Thirteen two-sided copies: the first document ends after the twelfth sheet's back.
+TEST(PrintCommandSides, LongTwoSidedRunIsCutBetweenSheets)
+{
+    Printed p;
+    p.printer.bothSides = true;
+    printOn(p, calendarOf(1, "13"));
+    ASSERT_EQ(p.printer.documents.size(), 2u);
+    EXPECT_EQ(p.printer.documents[0].name(), "MV1");
+    EXPECT_EQ(p.printer.documents[0].frames(), 24);
+    EXPECT_EQ(p.printer.documents[1].name(), "MV25");
+    EXPECT_EQ(p.printer.documents[1].frames(), 2);
+}
+
+// Every other layout prints as before, and asks the printer for nothing new.
+TEST(PrintCommandSides, OtherLayoutsLeaveThePrintersSides)
+{
+    for (int layout : {2, 3, 4, 5}) {
+        SCOPED_TRACE(layout);
+        Printed p;
+        p.printer.bothSides = true;
+        printOn(p, calendarOf(layout, "1"));
+        ASSERT_FALSE(p.printer.documents.empty());
+        for (const auto& d : p.printer.documents) EXPECT_EQ(d.sides, output::Sides::OneSided);
+    }
+}
+
 }  // namespace

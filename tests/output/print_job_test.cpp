@@ -307,4 +307,100 @@ TEST(PrintJob, AnUnusableYearDrawsNothing)
     }
 }
 
+// A page preview asks no printer and reports no status; of all the pages the renderer
+// draws, one copy, only the page shown reaches the window, at the preview's scale.
+TEST(PrintJob, PagePreviewDrawsOnlyThePageShown)
+{
+    struct Case {
+        int shown;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {1, {"1"}},    // the first page: everything after it is passed over
+        {25, {"25"}},  // the first page after a printer would cut into a new document
+        {60, {"60"}},  // the last page
+        {61, {}},      // no such page: only counted
+        {0, {}},       // no page at all: only counted
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Bench b;
+        b.doc.pageCountText = "3";  // the preview shows one copy
+        b.doc.horizontalAlignment = 40;
+        b.run.shownPage = c.shown;
+        b.run.preview = {.zoom = 2, .scrollH = 1, .scrollV = 0};
+        ASSERT_EQ(output::runPrintJob(b.run, renderPages<60>).problem(), "");
+        EXPECT_EQ(b.run.pagesOfLastRun(), 60);
+        EXPECT_EQ(b.printer.openAttempts, 0);
+        EXPECT_TRUE(b.observer.statuses.empty());
+        EXPECT_EQ(b.observer.log, (std::vector<std::string>{"busy", "idle"}));
+        std::vector<std::string> texts;
+        for (const auto& t : b.window.texts()) {
+            texts.push_back(t.text);
+            EXPECT_EQ(t.x1, 1036);  // 2000 * 4 * 2 / 15 - 30, without the alignment
+        }
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(b.window.count(Op::NewFrame), 0);
+    }
+}
+
+// Draws three pages; the colour, pen and font are chosen on the first page only, and
+// every page raises an alert.
+void chooseOnFirstPage(output::PrintRun& run)
+{
+    output::DrawingSurface& surface = run.surface();
+    surface.setColor(output::Red);
+    surface.setPen(3);
+    surface.setFont({.height = 40, .weight = output::Bold, .faceName = "Arial"});
+    for (int page = 1; page <= 3; ++page) {
+        run.alert(document::AlertIcon::Exclamation, "Seite " + std::to_string(page));
+        surface.drawText(0, 0, std::to_string(page));
+        run.endPage();
+    }
+}
+
+// The page shown starts with what the pages before it chose, as on the printer; where
+// the printer would get a new document, it starts afresh.
+TEST(PrintJob, PagePreviewStartsThePageWithThePrintersState)
+{
+    for (const output::DocumentCut cut :
+         {output::DocumentCut::EveryTwentyFivePages, output::DocumentCut::EveryPage}) {
+        Bench printed;
+        ASSERT_TRUE(output::runPrintJob(printed.run, {chooseOnFirstPage, cut}));
+        const auto printedPages = printed.printer.pages();
+        ASSERT_EQ(printedPages.size(), 3u);
+
+        Bench shown;
+        shown.run.shownPage = 2;
+        ASSERT_TRUE(output::runPrintJob(shown.run, {chooseOnFirstPage, cut}));
+        const auto texts = shown.window.texts();
+        ASSERT_EQ(texts.size(), 1u);
+        const testing_support::Recorded& expected = printedPages[1].front();
+        EXPECT_EQ(texts[0].color, expected.color);
+        EXPECT_EQ(texts[0].penWidth, expected.penWidth);
+        EXPECT_EQ(texts[0].font, expected.font);
+        EXPECT_EQ(texts[0].color == output::Red, cut == output::DocumentCut::EveryTwentyFivePages);
+        // The alerts of the pages passed over are not raised.
+        EXPECT_EQ(shown.observer.alerts, (std::vector<std::string>{"Seite 2"}));
+    }
+}
+
+// A two-sided run opens its documents two-sided and cuts them after 24 pages, so that
+// no document ends between the front and the back of a sheet.
+TEST(PrintJob, TwoSidedDocumentsAreCutAfterTwelveSheets)
+{
+    Bench b;
+    b.printer.bothSides = true;
+    b.run.sides = output::Sides::TwoSidedLongEdge;
+    ASSERT_TRUE(
+        output::runPrintJob(b.run, {renderPages<60>, output::DocumentCut::EveryTwentyFourPages}));
+    ASSERT_EQ(b.documentNames(), (std::vector<std::string>{"MV1", "MV25", "MV49"}));
+    EXPECT_EQ(b.printer.documents[0].texts(), pageLabels(1, 24));
+    EXPECT_EQ(b.printer.documents[1].texts(), pageLabels(25, 48));
+    EXPECT_EQ(b.printer.documents[2].texts(), pageLabels(49, 60));
+    for (const auto& d : b.printer.documents) EXPECT_EQ(d.sides, output::Sides::TwoSidedLongEdge);
+    EXPECT_TRUE(b.run.printerPrintsBothSides());
+    EXPECT_EQ(b.observer.statuses.back(), "60 Seiten gedruckt");
+}
+
 }  // namespace

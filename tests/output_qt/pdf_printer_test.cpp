@@ -109,15 +109,15 @@ TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterItsRunAndItself)
     EXPECT_EQ(printer.description(), "Ordner " + folder.string());
 }
 
-// Two runs of the wall calendar in the same second: each prints both sides as "MV1".
-// Sorted by name, every run stays together, its sides in printing order, the later run
-// after the earlier; the stamp tells the runs apart.
+// Three runs of the wall calendar in the same second: each prints both sides as "MV1".
+// Sorted by name, every run stays together, its sides in printing order, the later runs
+// after the earlier; a counter after the time, never a later time, tells the runs apart.
 TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder)
 {
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     std::vector<fs::path> printed;
-    for (int run = 1; run <= 2; ++run) {
+    for (int run = 1; run <= 3; ++run) {
         printer.startRun();
         for (const char* side : {"Vorderseite", "R\u00FCckseite"}) {
             auto device = printer.openPrinter().device;
@@ -131,8 +131,9 @@ TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder)
         EXPECT_EQ(printer.runFiles().size(), 2u);
     }
     const std::vector<std::string> expected = {
-        "2027-01-05_14-03-09_001_MV1.pdf", "2027-01-05_14-03-09_002_MV1.pdf",
-        "2027-01-05_14-03-10_001_MV1.pdf", "2027-01-05_14-03-10_002_MV1.pdf"};
+        "2027-01-05_14-03-09_001_MV1.pdf",         "2027-01-05_14-03-09_002_MV1.pdf",
+        "2027-01-05_14-03-09_Lauf002_001_MV1.pdf", "2027-01-05_14-03-09_Lauf002_002_MV1.pdf",
+        "2027-01-05_14-03-09_Lauf003_001_MV1.pdf", "2027-01-05_14-03-09_Lauf003_002_MV1.pdf"};
     const std::set<std::string> names = entries(folder);
     const std::vector<std::string> sorted(names.begin(), names.end());
     EXPECT_EQ(sorted, expected);
@@ -140,16 +141,21 @@ TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder)
               std::string::npos);
     EXPECT_NE(pdfPageText(folder / expected[2], 1).find("Lauf 2 Vorderseite"), std::string::npos);
     EXPECT_EQ(printer.runFiles(),
-              (std::vector<fs::path>{folder / expected[2], folder / expected[3]}));
+              (std::vector<fs::path>{folder / expected[4], folder / expected[5]}));
+    // The next second starts without a counter again.
+    clockTime = FixedTime + std::chrono::seconds(1);
+    printer.startRun();
+    ASSERT_EQ(printDocument(printer, "MV1", 1), "");
+    EXPECT_EQ(printer.writtenFiles().back(), folder / "2027-01-05_14-03-10_001_MV1.pdf");
 }
 
-// A stamp that files in the folder already carry (an earlier program run) is not taken
-// again, so nothing is overwritten and the runs still sort apart.
+// A time that files in the folder already carry (earlier program runs) gets the next
+// counter, so nothing is overwritten and the runs still sort apart.
 TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten)
 {
     fs::create_directories(folder);
     writeFile(folder / "2027-01-05_14-03-09_001_MV1.pdf", "vom letzten Lauf");
-    writeFile(folder / "2027-01-05_14-03-10_007_MV0.pdf", "vom vorletzten Lauf");
+    writeFile(folder / "2027-01-05_14-03-09_Lauf002_007_MV0.pdf", "vom vorletzten Lauf");
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     printer.startRun();
@@ -157,29 +163,33 @@ TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten)
     ASSERT_EQ(printDocument(printer, "MV1", 1), "");
 
     EXPECT_EQ(contents(folder / "2027-01-05_14-03-09_001_MV1.pdf"), "vom letzten Lauf");
-    EXPECT_EQ(contents(folder / "2027-01-05_14-03-10_007_MV0.pdf"), "vom vorletzten Lauf");
+    EXPECT_EQ(contents(folder / "2027-01-05_14-03-09_Lauf002_007_MV0.pdf"), "vom vorletzten Lauf");
     EXPECT_EQ(printer.writtenFiles(),
-              (std::vector<fs::path>{folder / "2027-01-05_14-03-11_001_MV1.pdf",
-                                     folder / "2027-01-05_14-03-11_002_MV1.pdf"}));
-    EXPECT_EQ(pdfInfo(folder / "2027-01-05_14-03-11_002_MV1.pdf")->pages, 1);
+              (std::vector<fs::path>{folder / "2027-01-05_14-03-09_Lauf003_001_MV1.pdf",
+                                     folder / "2027-01-05_14-03-09_Lauf003_002_MV1.pdf"}));
+    EXPECT_EQ(pdfInfo(folder / "2027-01-05_14-03-09_Lauf003_002_MV1.pdf")->pages, 1);
 }
 
-// A clock that goes back (or stands still) does not make a later run sort before an
-// earlier one of the same printer.
-TEST_F(PdfPrinterTest, LaterRunSortsAfterEvenWhenTheClockGoesBack)
+// The time in a name is the run's own, also when the clock was set back meanwhile; a
+// run of the printer whose files were removed still counts.
+TEST_F(PdfPrinterTest, TheTimeIsTheRunsOwn)
 {
     output::qt::PdfFolderPrinter printer(folder);
     printer.setClock(testClock);
     printer.startRun();
     ASSERT_EQ(printDocument(printer, "MV1", 1), "");
+    fs::remove(printer.writtenFiles().back());
+    printer.startRun();
+    ASSERT_EQ(printDocument(printer, "MV1", 1), "");
+    EXPECT_EQ(printer.writtenFiles().back(), folder / "2027-01-05_14-03-09_Lauf002_001_MV1.pdf");
     clockTime = FixedTime - std::chrono::hours(1);
     printer.startRun();
     ASSERT_EQ(printDocument(printer, "MV0", 1), "");
-    EXPECT_EQ(printer.writtenFiles().back(), folder / "2027-01-05_14-03-10_001_MV0.pdf");
+    EXPECT_EQ(printer.writtenFiles().back(), folder / "2027-01-05_13-03-09_001_MV0.pdf");
 }
 
-// Two printers on one folder (two program runs at once): the name goes to whichever
-// document is finished first, the other run takes the next second.
+// Two printers on one folder (two program runs at once): the name without counter goes to
+// whichever document is finished first, the other run takes the next counter.
 TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName)
 {
     output::qt::PdfFolderPrinter first(folder), second(folder);
@@ -201,7 +211,7 @@ TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName)
     EXPECT_EQ(second.writtenFiles(),
               std::vector<fs::path>{folder / "2027-01-05_14-03-09_001_MV1.pdf"});
     EXPECT_EQ(first.writtenFiles(),
-              std::vector<fs::path>{folder / "2027-01-05_14-03-10_001_MV1.pdf"});
+              std::vector<fs::path>{folder / "2027-01-05_14-03-09_Lauf002_001_MV1.pdf"});
 }
 
 TEST(DescribeFiles, ListsAFewAndSpansMany)

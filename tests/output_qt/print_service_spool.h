@@ -19,16 +19,22 @@ namespace output_qt_test {
 struct Job {
     int id = 0;
     std::string name;
-    std::filesystem::path data;  // the document as the service received it
+    std::filesystem::path data;     // the document as the service received it
+    std::filesystem::path control;  // the job's attributes as the service keeps them
+    std::string sides;              // its "sides" attribute; empty when it has none
 };
 
-// The job-name attribute of a job's control file (IPP encoding: value tag, name length,
-// name, value length, value).
-inline std::optional<std::string> jobName(const std::filesystem::path& control)
+// The first value of a job attribute in a job's control file (IPP encoding: value tag,
+// name length, name, value length, value), such as "job-name" or "sides".
+inline std::optional<std::string> jobAttribute(const std::filesystem::path& control,
+                                               const std::string& name)
 {
     std::ifstream in(control, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string key = std::string("\0\x08", 2) + "job-name";
+    std::string key(2, '\0');
+    key[0] = static_cast<char>(name.size() >> 8);
+    key[1] = static_cast<char>(name.size() & 0xFF);
+    key += name;
     const std::size_t at = bytes.find(key);
     if (at == std::string::npos || at + key.size() + 2 > bytes.size()) return std::nullopt;
     const std::size_t lengthAt = at + key.size();
@@ -36,6 +42,11 @@ inline std::optional<std::string> jobName(const std::filesystem::path& control)
                                static_cast<unsigned char>(bytes[lengthAt + 1]);
     if (lengthAt + 2 + length > bytes.size()) return std::nullopt;
     return bytes.substr(lengthAt + 2, length);
+}
+
+inline std::optional<std::string> jobName(const std::filesystem::path& control)
+{
+    return jobAttribute(control, "job-name");
 }
 
 class PrintServiceSpool {
@@ -66,8 +77,10 @@ public:
                 if (before.count(id)) continue;
                 char base[16];
                 std::snprintf(base, sizeof base, "%05d", id);
-                Job job{id, jobName(m_folder / ("c" + std::string(base))).value_or(""),
-                        m_folder / ("d" + std::string(base) + "-001")};
+                const std::filesystem::path control = m_folder / ("c" + std::string(base));
+                Job job{id, jobName(control).value_or(""),
+                        m_folder / ("d" + std::string(base) + "-001"), control,
+                        jobAttribute(control, "sides").value_or("")};
                 if (!job.name.empty() && pdfInfo(job.data)) jobs.push_back(job);
             }
             if (jobs.size() >= count) break;

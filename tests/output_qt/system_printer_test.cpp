@@ -65,6 +65,7 @@ protected:
     void TearDown() override
     {
         if (queueRemoved) script("add-queue");
+        if (queueChanged) script("use-queue PDF");
     }
 
     static void script(const std::string& command)
@@ -78,6 +79,13 @@ protected:
     {
         queueRemoved = true;
         script("remove-queue");
+    }
+
+    // The queue "Duplex", whose printer prints both sides, as the default printer.
+    void useTwoSidedQueue()
+    {
+        queueChanged = true;
+        script("use-queue Duplex");
     }
 
     std::vector<Job> newJobs(std::size_t count) const { return spool.jobsSince(before, count); }
@@ -102,6 +110,7 @@ protected:
     PrintServiceSpool spool;
     std::set<int> before;
     bool queueRemoved = false;
+    bool queueChanged = false;
 };
 
 TEST_F(PrintServiceTest, EachDocumentArrivesAsOneJobNamedAfterIt)
@@ -254,6 +263,38 @@ TEST_F(PrintServiceTest, RunWithoutItsQueueFailsAndDeliversNothing)
     EXPECT_EQ(bench.run.documentsDelivered(), 0);
     EXPECT_NE(problem.find("kein Standarddrucker"), std::string::npos) << problem;
     EXPECT_TRUE(newJobs(0).empty());
+}
+
+// The printer says whether the default queue prints both sides; asked for two sides, the
+// job carries the "sides" attribute for a sheet turned about its long edge, and from the
+// next run on the jobs are one-sided again.
+TEST_F(PrintServiceTest, ATwoSidedQueueGetsTwoSidedJobsWhenAsked)
+{
+    output::qt::SystemPrinter printer;
+    EXPECT_FALSE(printer.printsBothSides());
+    useTwoSidedQueue();
+    EXPECT_TRUE(printer.printsBothSides());
+    printer.setSides(output::Sides::TwoSidedLongEdge);
+    ASSERT_EQ(printDocument(printer, "MV1", 2), "");
+    printer.startRun();
+    ASSERT_EQ(printDocument(printer, "MV2", 1), "");
+
+    const std::vector<Job> jobs = newJobs(2);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].sides, "two-sided-long-edge");
+    EXPECT_EQ(output_qt_test::pdfInfo(jobs[0].data)->pages, 2);
+    EXPECT_NE(jobs[1].sides.find("one-sided"), std::string::npos) << jobs[1].sides;
+}
+
+// A queue that prints one side gets a one-sided job whatever the run asks for.
+TEST_F(PrintServiceTest, AOneSidedQueueIgnoresTheAskForTwoSides)
+{
+    output::qt::SystemPrinter printer;
+    printer.setSides(output::Sides::TwoSidedLongEdge);
+    ASSERT_EQ(printDocument(printer, "MV1", 2), "");
+    const std::vector<Job> jobs = newJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].sides.find("two-sided"), std::string::npos) << jobs[0].sides;
 }
 
 }  // namespace

@@ -33,9 +33,12 @@ inline std::vector<std::vector<Recorded>> pagesOf(const std::vector<Recorded>& c
 
 // One spooler document as the printer received it.
 struct SpooledDocument {
-    explicit SpooledDocument(output::DeviceCaps caps) : recording(caps) {}
+    SpooledDocument(output::DeviceCaps caps, output::Sides documentSides)
+        : recording(caps), sides(documentSides)
+    {}
 
     RecordingSurface recording;
+    output::Sides sides;  // as the print job asked for when it opened the document
 
     const std::vector<Recorded>& calls() const { return recording.calls; }
     // The name given to startDocument ("MV1", "MV25", ...).
@@ -59,6 +62,7 @@ public:
 
     bool reachable = true;   // false: openPrinter fails
     int refuseDocument = 0;  // 1-based number of the document that is not delivered
+    bool bothSides = false;  // printsBothSides
     int openAttempts = 0;
     // Every document opened, in order; the references stay valid while more are added.
     std::deque<SpooledDocument> documents;
@@ -70,8 +74,10 @@ public:
         if (!reachable)
             return output::OpenedDevice::refused("Der Drucker \"Test\" antwortet nicht.");
         return output::OpenedDevice::of(
-            std::make_unique<Device>(documents.emplace_back(m_caps).recording));
+            std::make_unique<Device>(documents.emplace_back(m_caps, m_sides).recording));
     }
+    bool printsBothSides() const override { return bothSides; }
+    void setSides(output::Sides sides) override { m_sides = sides; }
     output::Outcome finishDocument(output::DrawingSurface&) override
     {
         if (static_cast<int>(documents.size()) != refuseDocument) return {};
@@ -102,6 +108,7 @@ private:
     };
 
     output::DeviceCaps m_caps;
+    output::Sides m_sides = output::Sides::OneSided;
 };
 
 }  // namespace testing_support

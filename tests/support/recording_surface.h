@@ -34,6 +34,7 @@ struct Recorded {
     int penStyle = 0;
     output::FontDescription font;
     int fill = 0;
+    friend bool operator==(const Recorded&, const Recorded&) = default;
 };
 
 // The first text call among `calls` whose text equals `text`; nullptr when there is none.

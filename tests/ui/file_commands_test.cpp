@@ -4,6 +4,8 @@
 
 #include "ui/main_window.h"
 
+#include <filesystem>
+
 namespace ui_test {
 namespace {
 
@@ -152,6 +154,82 @@ TEST_F(FileButtonsTest, UnsavableCharactersAreNamedAndWrittenOnlyWhenTheUserAgre
     click(MainWindow, ui::SaveButton);
     EXPECT_EQ(readLines("haken.kal").at(32), "Haken ?");
     EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Haken ✓");
+}
+
+// "default.kal" with two stray bytes in the headline: everything is read, the user learns
+// which line was damaged, and the first "Speichern" over it asks and keeps the old file.
+class DamagedDefaultFileTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        std::vector<std::string> lines = kalLines({});
+        lines[32] = "Fam\x01ilie\x02";  // line 33, the headline
+        writeLines("default.kal", lines);
+        damaged = readBytes("default.kal");
+    }
+    static std::string readBytes(const char* name)
+    {
+        std::ifstream in(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void saveAs(const char* name)
+    {
+        answers.answerNextFileSelect((dir() / name).string());
+        click(MainWindow, ui::SaveButton);
+    }
+
+    std::string damaged;
+};
+
+TEST_F(DamagedDefaultFileTest, LinesAreKeptAndTheFirstSaveKeepsTheOldFile)
+{
+    ASSERT_TRUE(start());
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "Familie");
+    EXPECT_EQ(text(MainWindow, ui::DayInfoEdit), "24.12. Heiligabend\r\n1.1. Neujahr");
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    const std::string notice = answers.alerts()[0].text;
+    EXPECT_NE(notice.find("Zeile 33 (Überschrift)"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("„default.kal.bak“"), std::string::npos) << notice;
+    answers.forget();
+
+    type(MainWindow, ui::HeadlineEdit, "Familie Berger");
+    saveAs("default.kal");
+    ASSERT_EQ(answers.fileRequests().size(), 1u);
+    EXPECT_EQ(answers.fileRequests()[0].proposal, "default.kal");
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Question);
+    EXPECT_NE(answers.alerts()[0].text.find("nicht vollständig gelesen"), std::string::npos)
+        << answers.alerts()[0].text;
+    EXPECT_EQ(answers.alerts()[0].buttons, " Speichern | Abbruch");
+    EXPECT_EQ(readBytes("default.kal.bak"), damaged);
+    EXPECT_EQ(readLines("default.kal").at(32), "Familie Berger");
+
+    // The file is good now: no question, and the backup stays the damaged original.
+    answers.forget();
+    type(MainWindow, ui::HeadlineEdit, "Familie Jahn");
+    saveAs("default.kal");
+    EXPECT_TRUE(answers.alerts().empty());
+    EXPECT_EQ(readBytes("default.kal.bak"), damaged);
+    EXPECT_FALSE(std::filesystem::exists("default.kal.bak.1"));
+    EXPECT_EQ(readLines("default.kal").at(32), "Familie Jahn");
+}
+
+// A file that is no calendar at all loads nothing; the user can still decline to replace it.
+TEST_F(DamagedDefaultFileTest, AFileThatIsNoCalendarIsNotReplacedWithoutAsking)
+{
+    std::ofstream("default.kal", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0", 11);
+    damaged = readBytes("default.kal");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "");
+    answers.forget();
+
+    answers.answerNextAlert(2);  // " Abbruch "
+    saveAs("default.kal");
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("„default.kal.bak“"), std::string::npos);
+    EXPECT_EQ(readBytes("default.kal"), damaged);
+    EXPECT_FALSE(std::filesystem::exists("default.kal.bak"));
 }
 
 }  // namespace

@@ -54,6 +54,39 @@ TEST_F(ImportCommandTest, AddsTheLinesToTheFieldAndSaysWhatItDid)
                   "Übersprungen:|  Geburtstag Ohne: „unbekannt“ ist kein Datum mit Tag und Monat"});
 }
 
+// The windows show the same report as the command line, with the entries that will not
+// print because the user's own line on their day comes first.
+TEST_F(ImportCommandTest, TheReportNamesTheEntriesThatWillNotPrint)
+{
+    std::ofstream(dir() / "adressen.vcf", std::ios::binary)
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nBDAY:--01-03\r\nEND:VCARD\r\n";
+    type(MainWindow, DayInfoEdit, "03.01. Geburtstag Oma Hilde");
+    answers.answerNextFileSelect(path("adressen.vcf"));
+    chooseImport();
+    EXPECT_EQ(text(MainWindow, DayInfoEdit),
+              "03.01. Geburtstag Oma Hilde\r\n03.01. Geburtstag Anna");
+    EXPECT_EQ(alertTexts(),
+              std::vector<std::string>{
+                  "1 Tagesinfo hinzugefügt, 0 waren schon vorhanden, 0 Einträge übersprungen.|"
+                  "Nicht gedruckt (an jedem Tag wird nur die erste Tagesinfo gedruckt):|"
+                  "  „Geburtstag Anna“ am 3.1. wird nicht gedruckt, weil dort schon „Geburtstag "
+                  "Oma Hilde“ steht"});
+}
+
+TEST_F(ImportCommandTest, AnImportTheCalendarFileCouldNotHoldChangesNothing)
+{
+    std::ofstream(dir() / "adressen.vcf", std::ios::binary)
+        << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" << std::string(1100 * 1024, 'a')
+        << "\r\nBDAY:--01-03\r\nEND:VCARD\r\n";
+    type(MainWindow, DayInfoEdit, "1.1. Neujahr");
+    answers.answerNextFileSelect(path("adressen.vcf"));
+    chooseImport();
+    EXPECT_EQ(text(MainWindow, DayInfoEdit), "1.1. Neujahr");
+    ASSERT_EQ(answers.alerts().size(), 1u);
+    EXPECT_NE(answers.alerts()[0].text.find("Die Einträge wurden nicht übernommen"),
+              std::string::npos);
+}
+
 TEST_F(ImportCommandTest, AFileThatCannotBeUsedChangesNothing)
 {
     std::ofstream(dir() / "notizen.ics", std::ios::binary) << "Einkaufsliste\n";

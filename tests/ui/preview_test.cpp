@@ -7,8 +7,10 @@
 #include "ui/print_dialog.h"
 #include "ui/print_status.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace ui_test {
 namespace {
@@ -55,6 +57,30 @@ protected:
         bar(orientation)->triggerAction(action);
         application().processPendingEvents();
     }
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(toolkit().windowHandle(PreviewWindow), key);
+        application().processPendingEvents();
+    }
+    // The wheel over the page: a positive angle turns it away from the user (upwards).
+    void turnWheel(int eighthsOfADegree)
+    {
+        QWidget* canvas = toolkit().windowHandle(PreviewWindow)->findChild<QWidget*>("clientArea");
+        ASSERT_NE(canvas, nullptr);
+        const QPointF at(20, 20);
+        QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, eighthsOfADegree),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(canvas, &event);
+        application().processPendingEvents();
+    }
+    std::string title()
+    {
+        return toolkit().windowHandle(PreviewWindow)->windowTitle().toStdString();
+    }
+    static std::string page(const char* of)
+    {
+        return std::string("Morvanta 1.4 \u2013 Seite ") + of;
+    }
 };
 
 TEST_F(PreviewTest, OpensWithTheZoomQuestionAndDrawsThePage)
@@ -68,7 +94,8 @@ TEST_F(PreviewTest, OpensWithTheZoomQuestionAndDrawsThePage)
 
     ASSERT_TRUE(session().previewOpen);
     QWidget* window = toolkit().windowHandle(PreviewWindow);
-    EXPECT_EQ(window->windowTitle(), "Morvanta 1.4");
+    // The edition's title, and the page shown of the printed run's pages.
+    EXPECT_EQ(window->windowTitle(), "Morvanta 1.4 \u2013 Seite 1 von 2");
     EXPECT_EQ(window->frameGeometry(), QRect(10, 10, 540, session().screenHeight - 20));
     EXPECT_EQ(session().previewZoom, 2);
     EXPECT_EQ(bar(Qt::Vertical)->maximum(), 400);
@@ -175,6 +202,80 @@ TEST_F(PreviewTest, UnusableYearLeavesItBlankAndSaysWhy)
     EXPECT_NE(answers.alerts()[1].text.find("Kalenderjahr"), std::string::npos)
         << answers.alerts()[1].text;
     EXPECT_TRUE(drawnArea(image()).isEmpty());
+}
+
+// The keys turn to the next page, the one before, the first and the last of the printed
+// run, each shown from its top at the same zoom and horizontal place; a key that leads
+// past either end does nothing.
+TEST_F(PreviewTest, KeysTurnToEveryPageOfThePrintedRun)
+{
+    click(MainWindow, ui::layoutChoice(4));  // the picture calendar: a cover and 12 months
+    openPreview(2);
+    EXPECT_EQ(title(), page("2 von 13"));  // January, as the preview has always opened
+    scroll(Qt::Horizontal, QAbstractSlider::SliderPageStepAdd);
+    scroll(Qt::Vertical, QAbstractSlider::SliderPageStepAdd);
+    const QImage january = image();
+
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(title(), page("3 von 13"));
+    EXPECT_NE(image(), january);
+    EXPECT_EQ(session().scrollV, 0);
+    EXPECT_EQ(bar(Qt::Vertical)->value(), 0);
+    EXPECT_EQ(session().scrollH, 10);
+    EXPECT_EQ(session().previewZoom, 2);
+    press(Qt::Key_PageUp);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(title(), page("1 von 13"));
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(title(), page("1 von 13"));
+    press(Qt::Key_End);
+    EXPECT_EQ(title(), page("13 von 13"));
+    const QImage december = image();
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(title(), page("13 von 13"));
+    EXPECT_EQ(image(), december);
+    press(Qt::Key_Home);
+    EXPECT_EQ(title(), page("1 von 13"));
+    EXPECT_EQ(answers.alerts().size(), 1u);  // turning does not ask for the zoom again
+}
+
+// The wheel scrolls the page; past the sheet's lower end it turns to the next page from
+// its top, above the top of a page to the end of the page before.
+TEST_F(PreviewTest, TheWheelTurnsOnAtTheEndsOfThePage)
+{
+    click(MainWindow, ui::layoutChoice(4));
+    openPreview(3);  // the sheet is much taller than the window
+    turnWheel(-120);
+    EXPECT_EQ(session().scrollV, QApplication::wheelScrollLines());
+    EXPECT_EQ(title(), page("2 von 13"));
+    turnWheel(60);  // half a notch turns nothing yet
+    EXPECT_EQ(session().scrollV, QApplication::wheelScrollLines());
+    turnWheel(60);
+    EXPECT_EQ(session().scrollV, 0);
+
+    turnWheel(120);
+    EXPECT_EQ(title(), page("1 von 13"));
+    const int end = session().scrollV;
+    EXPECT_GT(end, 0);
+    EXPECT_EQ(bar(Qt::Vertical)->value(), end);
+    turnWheel(-120);
+    EXPECT_EQ(title(), page("2 von 13"));
+    EXPECT_EQ(session().scrollV, 0);
+}
+
+// Redrawn with the document as typed: a layout with fewer pages shows its last page.
+TEST_F(PreviewTest, ARedrawWithFewerPagesShowsTheLastPage)
+{
+    click(MainWindow, ui::layoutChoice(4));
+    openPreview(1);
+    press(Qt::Key_End);
+    EXPECT_EQ(title(), page("13 von 13"));
+    click(MainWindow, ui::layoutChoice(1));
+    QWidget* window = toolkit().windowHandle(PreviewWindow);
+    window->resize(window->width() + 40, window->height());
+    application().processPendingEvents();
+    EXPECT_EQ(title(), page("2 von 2"));
+    EXPECT_FALSE(drawnArea(image()).isEmpty());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // "Testeck 2*2cm" with the built-in PDF printer.
 #include "ui_fixture.h"
 
+#include "support/fake_printer.h"
 #include "ui/main_window.h"
+#include "ui/preview.h"
 #include "ui/print_commands.h"
 #include "ui/print_dialog.h"
 #include "ui/print_status.h"
@@ -13,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui_test {
 namespace {
@@ -244,6 +247,31 @@ TEST_F(PrintDialogTest, WallCalendarPrintsTwoSheetsWithTheSecondSideAlertBetween
     EXPECT_FALSE(toolkit().windowExists(ui::StatusWindow));
 }
 
+// A missing picture is said once per run, however many copies; after it the run still
+// names its files and their folder, on every run.
+TEST_F(PrintDialogTest, EveryRunEndsWithItsFilesAfterThePictureAlert)
+{
+    type(MainWindow, ui::FirstSlotEditId + 1, "Januar");
+    click(MainWindow, ui::layoutChoice(4));
+    openDialog();
+    type(PrintDialogWindow, ui::CopiesEdit, "2");
+    for (int run = 1; run <= 2; ++run) {
+        const std::vector<std::filesystem::path> before = pdfFiles();
+        answers.forget();
+        click(PrintDialogWindow, ui::PrintOkButton);
+        std::vector<std::filesystem::path> printed;
+        std::ranges::set_difference(pdfFiles(), before, std::back_inserter(printed));
+        ASSERT_FALSE(printed.empty());
+        ASSERT_EQ(answers.alerts().size(), 2u) << ::testing::PrintToString(alertTexts());
+        EXPECT_EQ(answers.alerts()[0].text, "Januar.BMP konnte nicht gefunden werden!");
+        const std::string report = answers.alerts()[1].text;
+        EXPECT_EQ(answers.alerts()[1].icon, ui::AlertIcon::Information) << report;
+        EXPECT_NE(report.find(printed.front().string()), std::string::npos) << report;
+        EXPECT_NE(report.find(printed.back().string()), std::string::npos) << report;
+        EXPECT_NE(report.find((dir() / "Druckausgabe").string()), std::string::npos) << report;
+    }
+}
+
 TEST_F(PrintDialogTest, OtherLayoutsPrintOnceWithoutTheSecondSideAlert)
 {
     click(MainWindow, ui::layoutChoice(2));  // the desk calendar
@@ -270,6 +298,33 @@ TEST_F(PrintDialogTest, NoCopiesIsAFailureInTheStatusLine)
     EXPECT_EQ(answers.alerts()[0].icon, ui::AlertIcon::Stop);
     EXPECT_NE(answers.alerts()[0].text.find(status), std::string::npos) << answers.alerts()[0].text;
     EXPECT_TRUE(pdfFiles().empty());
+}
+
+// On a printer that prints both sides the wall calendar goes as one two-sided job,
+// without the second-side alert; an open preview is still closed before it.
+TEST_F(PrintDialogTest, WallCalendarOnATwoSidedPrinterNeedsNoSecondSideAlert)
+{
+    testing_support::FakePrinter* printer = nullptr;
+    session().makePrinter = [&printer] {
+        auto made = std::make_unique<testing_support::FakePrinter>();
+        made->bothSides = true;
+        printer = made.get();
+        ui::Session::PrinterSetup setup;
+        setup.printer = std::move(made);
+        return setup;
+    };
+    answers.answerNextAlert(1);  // 100 %
+    click(MainWindow, ui::PreviewButton);
+    openDialog();
+    click(PrintDialogWindow, ui::PrintOkButton);
+
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{ui::ZoomQuestion});
+    ASSERT_NE(printer, nullptr);
+    ASSERT_EQ(printer->documents.size(), 1u);
+    EXPECT_EQ(printer->documents[0].frames(), 2);
+    EXPECT_EQ(printer->documents[0].sides, output::Sides::TwoSidedLongEdge);
+    EXPECT_EQ(text(PrintDialogWindow, ui::StatusLineId), "2 Seiten gedruckt");
+    EXPECT_FALSE(session().previewOpen);
 }
 
 TEST_F(PrintDialogTest, StatusLineCountsTheFirstSheetBeforeTheSecondSideAlert)

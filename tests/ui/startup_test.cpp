@@ -6,6 +6,7 @@
 #include "ui/settings_dialog.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace ui_test {
 namespace {
@@ -124,6 +125,14 @@ TEST_F(UiTest, DamagedDefaultFileIsReportedAndTheProgramStartsEmpty)
         << answers.alerts()[0].text;
     EXPECT_EQ(text(MainWindow, ui::HeadlineEdit), "");
     EXPECT_TRUE(toolkit().windowExists(MainWindow));
+}
+
+// Qt formats numbers, sizes and dates in the program's German, whatever the system says.
+TEST(Locale, GermanIsTheProgramsDefault)
+{
+    QLocale::setDefault(QLocale::c());
+    ui::useGermanLocale();
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), "1.234,5");
 }
 
 TEST_F(UiTest, StartWithoutParameterFileHasEveryHolidayOnAndBothOwnHolidaysOff)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -287,6 +288,64 @@ TEST(WindowToolkitTest, OuterSizeHoldsWhenTheFrameIsKnownOnlyAfterShowing)
 
         ASSERT_NE(window->frameGeometry(), window->geometry()) << c.name << ": no frame to fit";
         EXPECT_EQ(window->frameGeometry(), c.outer) << c.name;
+    }
+}
+
+// Processes events until `done` or two seconds have passed.
+template <typename Done>
+bool settle(Done done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+// A window manager that makes a fixed window full screen or maximises it announces the
+// state, takes the frame away and moves the window; the offscreen platform does the same.
+// The window comes back to its place and size, also when the manager moves it once more
+// after announcing the state. A window with a maximise box may be maximised.
+TEST(WindowToolkitTest, FixedWindowsStayWhereTheyAreWhateverStateIsAskedFor)
+{
+    const unsigned frame = ui::frame::Caption | ui::frame::SystemMenu;
+    const struct {
+        const char* name;
+        Qt::WindowState state;
+        unsigned extraFrame;
+        bool kept;
+    } cases[] = {
+        {"full screen", Qt::WindowFullScreen, 0, false},
+        {"maximised", Qt::WindowMaximized, 0, false},
+        {"minimised", Qt::WindowMinimized, 0, false},
+        {"maximised with a maximise box", Qt::WindowMaximized, ui::frame::MaximizeBox, true},
+    };
+    for (const auto& c : cases) {
+        WindowToolkit toolkit;
+        toolkit.openDialogWindow(1, 30, 40, 449, 315, "t", frame | c.extraFrame, 16,
+                                 "times new roman");
+        toolkit.endDialogWindow();
+        toolkit.showWindow(ui::MainWindow);
+        QWidget* window = toolkit.windowHandle(ui::MainWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << c.name;
+        ASSERT_TRUE(settle([&] { return window->frameGeometry() == QRect(30, 40, 449, 315); }))
+            << c.name;
+
+        window->setWindowState(c.state);
+        window->move(-1, -20);
+        if (c.kept) {
+            settle([&] { return window->windowState() == c.state; });
+            EXPECT_EQ(window->windowState(), c.state) << c.name;
+            continue;
+        }
+        settle([&] {
+            return window->windowState() == Qt::WindowNoState &&
+                   window->frameGeometry() == QRect(30, 40, 449, 315);
+        });
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << c.name;
+        EXPECT_EQ(window->frameGeometry(), QRect(30, 40, 449, 315)) << c.name;
     }
 }
 

@@ -1,6 +1,7 @@
 // The tests need one QApplication; they run on the offscreen platform unless told
 // otherwise, so no display is needed.
 #include "ui/application.h"
+#include "ui/qt_messages.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::providePrivateRuntimeFolder();
     standardHandler = qInstallMessageHandler(quietOffscreen);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
