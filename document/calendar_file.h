@@ -57,19 +57,18 @@ std::vector<UnsavableCharacter> findUnsavableCharacters(const CalendarDocument& 
 LoadResult readCalendarFile(const std::filesystem::path& path, CalendarDocument& doc,
                             CalendarFileState& state);
 
-// TooMuchTextToWrite (for `path`, at the line with the most text) when the file of
-// `doc` would hold more text than readCalendarFile takes (MaxTextBytes); nothing when it
-// fits. writeCalendarFile refuses such a document; callers that change the document
-// (an import) ask first and leave it as it was.
-std::optional<FileProblem> calendarFileLimitProblem(const CalendarDocument& doc,
-                                                    const CalendarFileState& state,
-                                                    std::string_view path = {});
+// Fails with TooMuchTextToWrite (for `path`, at the line with the most text) when the
+// file of `doc` would hold more text than readCalendarFile takes (MaxTextBytes).
+// writeCalendarFile refuses such a document; callers that change the document (an
+// import) ask first and leave it as it was.
+core::Outcome checkCalendarFileLimit(const CalendarDocument& doc, const CalendarFileState& state,
+                                     std::string_view path = {});
 
 // Writes the 49 lines of a version 1.4 file, CR LF, Windows-1252, to a temporary file
 // beside `path` and renames it over `path` when complete; on failure an existing file is
 // left as it was. With UnsavablePolicy::Refuse nothing is written when
 // findUnsavableCharacters reports anything; a document beyond the reader's limit
-// (calendarFileLimitProblem) is never written (Failed, TooMuchTextToWrite). When `path`
+// (checkCalendarFileLimit) is never written (Failed, TooMuchTextToWrite). When `path`
 // names one of state.damagedFiles, its contents are kept first as the backup
 // backupPathOf(path) (older backups rotated); without the backup nothing is written
 // (CannotKeepBackup).

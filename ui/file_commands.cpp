@@ -17,9 +17,9 @@ std::string alertLines(std::string text)
     return text;
 }
 
-void reportProblem(Session& session, const document::FileProblem& problem, const std::string& note)
+void reportProblem(Session& session, const core::Problem& problem, const std::string& note)
 {
-    std::string text = alertLines(document::describeProblem(problem));
+    std::string text = alertLines(problem.message());
     if (!note.empty()) text += "|" + note;
     session.alertChoice = session.toolkit.alertBox(AlertIcon::Stop, text, 1, " Ok ");
 }
@@ -54,8 +54,8 @@ void reportLoad(Session& session, const document::LoadResult& result)
     }
     if (result.notices.empty()) return;
     std::string text;
-    for (const document::FileProblem& notice : result.notices)
-        text += (text.empty() ? "" : "|") + alertLines(document::describeProblem(notice));
+    for (const core::Problem& notice : result.notices)
+        text += (text.empty() ? "" : "|") + alertLines(notice.message());
     session.alertChoice = session.toolkit.alertBox(AlertIcon::Exclamation, text, 1, " Ok ");
 }
 

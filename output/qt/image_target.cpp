@@ -1,6 +1,7 @@
 #include "output/qt/image_target.h"
 
 #include "document/file_replacement.h"
+#include "output/print_problem.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -35,17 +36,16 @@ const QImage& ImageTarget::image()
     return m_image;
 }
 
-Outcome ImageTarget::savePng(const std::filesystem::path& file)
+core::Outcome ImageTarget::savePng(const std::filesystem::path& file)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image().save(&buffer, "PNG"))
-        return Outcome::failure("Das Bild für " + file.string() + " konnte nicht erzeugt werden.");
-    const auto problem = document::replaceFileWith(
+        return printProblem(PrintProblem::ImageNotMade, {.path = file.string()});
+    return document::replaceFileWith(
         file, document::FileKind::ExportFile,
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return problem ? Outcome::failure(document::describeProblem(*problem)) : Outcome::success();
 }
 
 }  // namespace output::qt

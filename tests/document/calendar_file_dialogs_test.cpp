@@ -152,9 +152,8 @@ TEST_F(LoadAndSaveTest, ADefaultFileThatIsNoFileIsReportedNotSkipped)
         auto result = document::loadDefaultCalendarFile(doc, state, folder);
         EXPECT_EQ(result.outcome, LoadOutcome::Failed) << row.why;
         ASSERT_TRUE(result.problem) << row.why;
-        EXPECT_EQ(result.problem->kind, row.kind) << row.why;
-        EXPECT_EQ(document::describeProblem(*result.problem).find("Systemfehler"),
-                  std::string::npos);
+        EXPECT_TRUE(result.problem->is(row.kind)) << row.why;
+        EXPECT_EQ(result.problem->message().find("Systemfehler"), std::string::npos);
         std::filesystem::remove(file("default.kal"));
     }
     // A plain file of another spelling still comes first.

@@ -78,7 +78,7 @@ TEST_F(DamagedCalendarTest, StrayControlBytesAreDroppedAndEveryFieldIsKept)
         EXPECT_EQ(doc.bottomText(), "Viel Glück") << r.why;
         EXPECT_EQ(doc.layoutNumberText(), "2") << r.why;
         ASSERT_EQ(result.notices.size(), 1u) << r.why;
-        const std::string notice = document::describeProblem(result.notices[0]);
+        const std::string notice = result.notices[0].message();
         EXPECT_NE(notice.find(r.named), std::string::npos) << notice;
         EXPECT_NE(notice.find("„default.kal.bak“"), std::string::npos) << notice;
         EXPECT_TRUE(noted()) << r.why;
@@ -109,7 +109,7 @@ TEST_F(DamagedCalendarTest, AFileThatIsNoCalendarLoadsNothing)
         state = CalendarFileState();
         const document::LoadResult result = readCalendarBytes("default.kal", r.bytes, doc, state);
         ASSERT_EQ(result.outcome, LoadOutcome::Failed) << r.why;
-        EXPECT_EQ(result.problem->kind, FileProblemKind::NotText) << r.why;
+        EXPECT_TRUE(result.problem->is(FileProblemKind::NotText)) << r.why;
         EXPECT_EQ(doc.headline(), "getippt") << r.why;
         EXPECT_TRUE(noted()) << r.why;
     }
@@ -207,9 +207,8 @@ TEST_F(DamagedSaveTest, NoBackupNoSave)
     ASSERT_TRUE(document::replacesDamagedFile(state, file(longName)));
     const document::SaveResult result = document::writeCalendarFile(file(longName), doc, state);
     ASSERT_EQ(result.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(result.problem->kind, FileProblemKind::CannotKeepBackup);
-    EXPECT_NE(document::describeProblem(*result.problem).find("nicht gespeichert"),
-              std::string::npos);
+    EXPECT_TRUE(result.problem->is(FileProblemKind::CannotKeepBackup));
+    EXPECT_NE(result.problem->message().find("nicht gespeichert"), std::string::npos);
     EXPECT_EQ(readBytes(file(longName)), damagedBytes);
 }
 
