@@ -3,6 +3,7 @@
 #include "document/calendar_document.h"
 
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace layouts {
@@ -37,6 +38,82 @@ bool isFile(const std::filesystem::path& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+// The next code point of UTF-8 `text` from `at` on; a byte that does not begin a well-formed
+// sequence stands for itself.
+char32_t nextCodePoint(std::string_view text, std::size_t& at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const int length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
+    if (length == 1 || lead >= 0xF5 || at + static_cast<std::size_t>(length) > text.size()) {
+        ++at;
+        return lead;
+    }
+    char32_t c = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80) {
+            ++at;
+            return lead;
+        }
+        c = c << 6 | (next & 0x3F);
+    }
+    at += static_cast<std::size_t>(length);
+    return c;
+}
+
+// Pairs of capital and small letter one apart, capital first at an even (or odd) code.
+char32_t foldedPair(char32_t c, bool capitalEven)
+{
+    return (c % 2 == 0) == capitalEven ? c + 1 : c;
+}
+
+// The small letter for a capital one of the alphabets file names are written in here:
+// Latin (with the umlauts and the Latin-1 and Latin Extended-A letters), Greek and
+// Cyrillic. Every other character stands for itself.
+char32_t foldedCase(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return foldedPair(c, true);
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return foldedPair(c, false);
+    if (c == 0x178) return 0xFF;   // Y with diaeresis
+    if (c == 0x1E9E) return 0xDF;  // capital sharp s
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;
+    if (c >= 0x410 && c <= 0x42F) return c + 32;
+    if (c >= 0x400 && c <= 0x40F) return c + 80;
+    return c;
+}
+
+std::u32string foldedName(std::string_view name)
+{
+    std::u32string folded;
+    for (std::size_t at = 0; at < name.size();) folded += foldedCase(nextCodePoint(name, at));
+    return folded;
+}
+
+// `file` as written, else a file in the same folder whose name differs only in case:
+// the first such name in sorted order.
+std::optional<std::filesystem::path> findInFolder(const std::filesystem::path& file)
+{
+    if (isFile(file)) return file;
+    const std::string name = file.filename().string();
+    if (name.size() <= 4) return std::nullopt;
+    const std::filesystem::path folder = file.parent_path();
+    const std::u32string wanted = foldedName(name);
+    std::optional<std::string> first;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::string candidate = entry->path().filename().string();
+        if (first && candidate >= *first) continue;
+        if (foldedName(candidate) == wanted && isFile(entry->path())) first = std::move(candidate);
+    }
+    if (!first) return std::nullopt;
+    return folder / *first;
 }
 
 enum class ReadOutcome { Read, Unreadable, TooLarge };
@@ -106,9 +183,8 @@ std::optional<std::filesystem::path> findPictureFile(const std::string& name,
                                                      const std::filesystem::path& calendarFolder)
 {
     const std::filesystem::path given(name);
-    if (isFile(given)) return given;
-    if (given.is_relative() && !calendarFolder.empty() && isFile(calendarFolder / given))
-        return calendarFolder / given;
+    if (auto found = findInFolder(given)) return found;
+    if (given.is_relative() && !calendarFolder.empty()) return findInFolder(calendarFolder / given);
     return std::nullopt;
 }
 

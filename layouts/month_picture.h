@@ -45,8 +45,12 @@ public:
 // The store of the run (its renderer memory when that is a MonthPicture), else `fallback`.
 MonthPicture& monthPictureOf(output::PrintRun& run, MonthPicture& fallback);
 
-// The file a picture name stands for: the name as given (relative to the current folder),
-// then a relative name beside the calendar file. Nothing when neither exists.
+// The file a picture name stands for, looked for in the current folder (a relative name)
+// and then, for a relative name, beside the calendar file. In each folder the name as
+// written comes first; failing that, a file whose name differs only in the case of its
+// letters (German umlauts, other Latin, Greek and Cyrillic letters too), the first of
+// them in sorted order. A name that is no more than its four-character extension is
+// only taken as written. Nothing when no file fits.
 std::optional<std::filesystem::path> findPictureFile(const std::string& name,
                                                      const std::filesystem::path& calendarFolder);
 

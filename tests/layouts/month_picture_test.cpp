@@ -232,6 +232,60 @@ TEST_F(MonthPictureTest, HeightFollowsTheDevicesResolutionRatio)
     EXPECT_EQ(store.height, 200);
 }
 
+TEST_F(MonthPictureTest, NamesAreFoundInAnyCaseTheExactSpellingFirst)
+{
+    const struct {
+        const char* why;
+        std::vector<std::string> files;  // in the current folder, or under "kalender/"
+        std::string name;
+        std::string found;  // empty: nothing
+    } cases[] = {
+        {"appended .BMP, file in small letters", {"januar.bmp"}, "januar", "januar.bmp"},
+        {"capital in the name, not in the file", {"januar.BMP"}, "Januar", "januar.BMP"},
+        {"as written", {"januar.BMP"}, "januar", "januar.BMP"},
+        {"two spellings, neither exact: the first sorted",
+         {"januar.bmp", "Januar.BMP"},
+         "januar",
+         "Januar.BMP"},
+        {"two spellings, one exact", {"JANUAR.BMP", "januar.bmp"}, "januar.bmp", "januar.bmp"},
+        {"umlauts", {"MÄRZ.BMP"}, "märz", "MÄRZ.BMP"},
+        {"photos from a camera card", {"DSC01234.JPG"}, "dsc01234.jpg", "DSC01234.JPG"},
+        {"in a sub-folder", {"bilder/MAI.bmp"}, "bilder/mai.bmp", "bilder/MAI.bmp"},
+        {"beside the calendar file", {"kalender/Juli.bmp"}, "juli", "kalender/Juli.bmp"},
+        {"current folder first, in any case",
+         {"juli.Bmp", "kalender/juli.BMP"},
+         "juli",
+         "juli.Bmp"},
+        {"a folder of that name is no picture", {"april.bmp/"}, "April", ""},
+        {"nothing like it", {"januar.bmp"}, "jan", ""},
+        {"only the extension: as written only", {".bmp"}, "", ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder / "case");
+        fs::create_directories(folder / "case/kalender");
+        fs::current_path(folder / "case");
+        for (const std::string& file : c.files) {
+            const fs::path path(file);
+            if (path.has_parent_path()) fs::create_directories(path.parent_path());
+            if (file.back() != '/') writeBytes(path, bmpBytes(bmp(2, 2)));
+        }
+        const auto found =
+            layouts::findPictureFile(layouts::resolvedPictureName(c.name), "kalender");
+        EXPECT_EQ(found ? found->string() : "", c.found) << c.why;
+    }
+    fs::current_path(folder);
+}
+
+TEST_F(MonthPictureTest, ANameFoundInAnotherCaseLoadsTheAlertStaysForNone)
+{
+    writeBytes("FEBRUAR.BMP", bmpBytes(bmp(6, 4)));
+    load("Februar");
+    EXPECT_TRUE(store.loaded);
+    EXPECT_EQ(store.width, 6);
+    load("Maerz");
+    EXPECT_EQ(log.alerts, std::vector<std::string>{"Maerz.BMP konnte nicht gefunden werden!"});
+}
+
 TEST_F(MonthPictureTest, PalettesOfEightBitPictures)
 {
     BmpSpec spec = bmp(2, 1, 8);
