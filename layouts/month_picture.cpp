@@ -133,9 +133,11 @@ ReadOutcome readWholeFile(const std::filesystem::path& path, std::vector<std::by
     return ReadOutcome::Read;
 }
 
-// The output device's vertical over horizontal resolution; 1 when it does not say.
+// The output device's vertical over horizontal resolution (its logical dots per inch);
+// a device that does not give them is measured by its pixels per millimetre.
 double resolutionRatio(const output::DeviceCaps& caps)
 {
+    if (caps.logPixelsX > 0 && caps.logPixelsY > 0) return caps.logPixelsY / caps.logPixelsX;
     if (caps.horzRes <= 0 || caps.vertRes <= 0 || caps.horzSizeMm <= 0 || caps.vertSizeMm <= 0)
         return 1;
     return (caps.vertRes / caps.vertSizeMm) / (caps.horzRes / caps.horzSizeMm);

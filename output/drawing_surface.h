@@ -44,12 +44,15 @@ struct DevicePoint {
     friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
 };
 
-// The printable area of the device in millimetres and in pixels.
+// The printable area of the device in millimetres and in pixels, and the device's logical
+// resolution across and down in dots per inch (0 where a device does not say).
 struct DeviceCaps {
     double horzSizeMm = 0;
     double vertSizeMm = 0;
     double horzRes = 0;
     double vertRes = 0;
+    double logPixelsX = 0;
+    double logPixelsY = 0;
 };
 
 // Fill numbers: 0..36 8x8 patterns (0 solid), 37..42 stock brushes 0..5,

@@ -20,7 +20,8 @@ public:
     // in millimetres.
     explicit QPainterSurface(QPaintDevice& device);
     // The same with capabilities given by the caller (a printer's printable area, a
-    // screen's logical dots per millimetre).
+    // screen's logical dots per millimetre); a logical resolution the caller does not
+    // give is the device's.
     QPainterSurface(QPaintDevice& device, DeviceCaps caps);
     // The same, keeping the font sizes it fits in `fits` (which must outlive the surface),
     // so that the many surfaces of one print run or preview fit each size once.

@@ -222,14 +222,26 @@ TEST_F(MonthPictureTest, MeasuresEveryHeaderFormWithPositiveSizes)
     EXPECT_TRUE(log.alerts.empty());
 }
 
-TEST_F(MonthPictureTest, HeightFollowsTheDevicesResolutionRatio)
+TEST_F(MonthPictureTest, HeightFollowsTheDevicesLogicalResolutions)
 {
     writeBytes("square.bmp", bmpBytes(bmp(100, 100)));
-    // Twice as many pixels per millimetre down as across.
-    RecordingSurface tall(output::DeviceCaps{210, 297, 2100, 5940});
-    load("square.bmp", tall);
-    EXPECT_EQ(store.width, 100);
-    EXPECT_EQ(store.height, 200);
+    const struct {
+        const char* why;
+        output::DeviceCaps caps;
+        double height;
+    } cases[] = {
+        // An A4 page at 300 dots per inch: its pixels per millimetre differ by rounding
+        // (3508/297 down, 2480/210 across), its resolutions do not.
+        {"equal resolutions", {210, 297, 2480, 3508, 300, 300}, 100},
+        {"twice as many dots down", {210, 297, 2480, 3508, 300, 600}, 200},
+        {"no resolution given: pixels per millimetre", {210, 297, 2100, 5940}, 200},
+    };
+    for (const auto& c : cases) {
+        RecordingSurface device(c.caps);
+        load("square.bmp", device);
+        EXPECT_EQ(store.width, 100) << c.why;
+        EXPECT_EQ(store.height, c.height) << c.why;
+    }
 }
 
 TEST_F(MonthPictureTest, NamesAreFoundInAnyCaseTheExactSpellingFirst)
