@@ -2,7 +2,6 @@
 
 #include "document/calendar_document.h"
 
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -116,23 +115,6 @@ std::optional<std::filesystem::path> findInFolder(const std::filesystem::path& f
     return folder / *first;
 }
 
-enum class ReadOutcome { Read, Unreadable, TooLarge };
-
-ReadOutcome readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& bytes)
-{
-    bytes.clear();
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return ReadOutcome::Unreadable;
-    if (size > static_cast<std::uintmax_t>(MaxPictureFileBytes)) return ReadOutcome::TooLarge;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadOutcome::Unreadable;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return ReadOutcome::Unreadable;
-    return ReadOutcome::Read;
-}
-
 // The output device's vertical over horizontal resolution (its logical dots per inch);
 // a device that does not give them is measured by its pixels per millimetre.
 double resolutionRatio(const output::DeviceCaps& caps)
@@ -169,8 +151,7 @@ void forgetPicture(MonthPicture& store)
 {
     store.loaded = false;
     store.palette.reset();
-    store.bytes.clear();
-    store.bytes.shrink_to_fit();
+    store.file.clear();
 }
 
 }  // namespace
@@ -193,7 +174,7 @@ std::optional<std::filesystem::path> findPictureFile(const std::string& name,
 void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month)
 {
     store.loaded = false;
-    store.bytes.clear();
+    store.file.clear();
     store.path = resolvedPictureName(run.document.picturePath(month));
     // Nobody sees the picture of a page a page preview passes over: its file is not read.
     if (!run.showsCurrentPage()) return;
@@ -204,22 +185,23 @@ void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month)
                       store.path + " konnte nicht gefunden werden!");
         return;
     }
-    const ReadOutcome read = readWholeFile(*file, store.bytes);
-    if (read != ReadOutcome::Read) {
-        store.bytes.clear();
-        run.alert(document::AlertIcon::Exclamation, read == ReadOutcome::TooLarge
-                                                        ? tooLargeText(store.path)
-                                                        : damagedText(store.path));
-        return;
-    }
+    PictureFileBytes bytes(*file);
+    PictureProblem problem = PictureProblem::None;
+    if (!bytes.opened())
+        problem = PictureProblem::Damaged;
+    else if (bytes.size() > static_cast<std::uint64_t>(MaxPictureFileBytes))
+        problem = PictureProblem::TooLarge;
     store.format = pictureFormatOf(store.path);
-    PictureFacts facts = inspectPicture(store.bytes, store.format);
-    if (facts.problem != PictureProblem::None) {
-        store.bytes.clear();
-        run.alert(document::AlertIcon::Exclamation, alertFor(facts.problem, store.path));
+    PictureFacts facts;
+    if (problem == PictureProblem::None) facts = inspectPicture(bytes, store.format);
+    if (problem == PictureProblem::None) problem = facts.problem;
+    if (problem != PictureProblem::None) {
+        run.alert(document::AlertIcon::Exclamation, alertFor(problem, store.path));
         return;
     }
     store.loaded = true;
+    store.file = *file;
+    store.orientation = facts.orientation;
     store.drawable = facts.drawable;
     store.width = static_cast<double>(facts.width);
     store.height = static_cast<double>(facts.height) * resolutionRatio(run.surface().deviceCaps());
@@ -257,9 +239,11 @@ void drawPictureInBox(output::PrintRun& run, MonthPicture& store, const PictureB
 {
     if (!store.loaded) return;
     // Selecting and realising the logical palette does nothing on a true-colour device.
-    if (store.drawable) {
+    // A file gone since it was loaded is drawn as nothing, without a word.
+    if (store.drawable && isFile(store.file)) {
         const PictureRect rect = fitPictureInBox(store.width, store.height, box, run.geometry);
-        const output::PictureData data{store.path, store.format, store.bytes};
+        const std::string file = store.file.string();
+        const output::PictureData data{file, store.format, {}, store.orientation};
         const output::PictureOutcome outcome = run.surface().drawPicture(
             data, output::deviceUnits(rect.x), output::deviceUnits(rect.y),
             output::deviceUnits(rect.width), output::deviceUnits(rect.height));

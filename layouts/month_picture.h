@@ -36,9 +36,11 @@ public:
     // of the loaded calendar file. Empty: the current folder only.
     std::filesystem::path calendarFolder;
 
-    // The file as read at load time and how to read it; drawn from these bytes.
-    std::vector<std::byte> bytes;
+    // The file found at load time, how to read it and how to turn it upright. Only its
+    // headers are read when it is loaded; the surface reads the pixels while it draws.
+    std::filesystem::path file;
     output::PictureFormat format = output::PictureFormat::Bmp;
+    output::PictureOrientation orientation = output::PictureOrientation::Upright;
     bool drawable = false;  // false for a file without the "BM" signature
 };
 
@@ -54,11 +56,11 @@ MonthPicture& monthPictureOf(output::PrintRun& run, MonthPicture& fallback);
 std::optional<std::filesystem::path> findPictureFile(const std::string& name,
                                                      const std::filesystem::path& calendarFolder);
 
-// The load step for `month` (1..12): resolves the month's picture name, reads the file
-// once and checks it. A missing file (when the name is longer than four characters), a
-// compressed, damaged or oversized one gives an alert through the run; loaded says
-// whether a picture is ready afterwards. On a page a page preview does not show, nothing
-// is read and nothing is loaded.
+// The load step for `month` (1..12): resolves the month's picture name, finds the file
+// and checks and measures it from its headers. A missing file (when the name is longer
+// than four characters), a compressed, damaged or oversized one gives an alert through
+// the run; loaded says whether a picture is ready afterwards. On a page a page preview
+// does not show, nothing is read and nothing is loaded.
 void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month);
 
 // The picture's rectangle in device units (left, top, width, height, before truncation).
@@ -75,9 +77,10 @@ struct PictureRect {
 PictureRect fitPictureInBox(double width, double height, const PictureBox& box,
                             const output::PageGeometry& geometry);
 
-// Draws the loaded picture fitted into the box; nothing when nothing is loaded. A
-// surface that refuses the picture gives an alert naming the file. While printing, the
-// store is emptied afterwards.
+// Draws the loaded picture fitted into the box; nothing when nothing is loaded, and
+// nothing without a word when the file has gone since it was loaded. A surface that
+// refuses the picture gives an alert naming the file. While printing, the store is
+// emptied afterwards.
 void drawPictureInBox(output::PrintRun& run, MonthPicture& store, const PictureBox& box);
 
 }  // namespace layouts

@@ -36,7 +36,7 @@ public:
     void drawBox(int x1, int y1, int x2, int y2) override;
     void fillBox(int x1, int y1, int x2, int y2) override;
     void drawPolygon(std::span<const DevicePoint> points) override;
-    // Decodes the picture from its bytes, no larger than the rectangle, and draws it
+    // Decodes the picture, no larger than the rectangle and upright, and draws it
     // stretched into the rectangle.
     PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
                                int height) override;
