@@ -269,7 +269,12 @@ PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, i
     // Texts waiting to be drawn lie below the picture, and it is drawn upright.
     p.heldBack.letOut();
     p.settings.useTransform({});
+    // A PDF keeps a picture from a lossless file without loss (a palette picture or a
+    // drawing would get colour fringes from JPEG compression); a JPEG photo stays JPEG.
+    p.painter.setRenderHint(QPainter::LosslessImageRendering,
+                            picture.format != PictureFormat::Jpeg);
     p.painter.drawImage(QRect(x, y, width, height), decoded.image);
+    p.painter.setRenderHint(QPainter::LosslessImageRendering, false);
     return PictureOutcome::Drawn;
 }
 

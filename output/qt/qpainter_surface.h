@@ -37,7 +37,8 @@ public:
     void fillBox(int x1, int y1, int x2, int y2) override;
     void drawPolygon(std::span<const DevicePoint> points) override;
     // Decodes the picture, no larger than the rectangle and upright, and draws it
-    // stretched into the rectangle.
+    // stretched into the rectangle; on a PDF without lossy compression unless the file
+    // is a JPEG.
     PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
                                int height) override;
 

@@ -1,12 +1,15 @@
 // Month pictures from file to pixels: small pictures of every kind drawn through the
 // picture store onto an image, each file pixel compared with what lands on the page;
-// photos turned upright by their orientation tags; and every file of the BMP conformance
-// suite, which must be drawn or refused cleanly.
+// photos turned upright by their orientation tags; lossless files through the PDF writer
+// without loss; and every file of the BMP conformance suite, which must be drawn or
+// refused cleanly.
 #include "layouts/month_picture.h"
+#include "output/qt/pdf_document.h"
 #include "output/qt/picture_decoder.h"
 #include "output/qt/qpainter_surface.h"
 
 #include "document/calendar_document.h"
+#include "pdf_tools.h"
 #include "support/bmp_builder.h"
 #include "support/photo_tags.h"
 #include "support/print_log.h"
@@ -14,6 +17,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +346,89 @@ TEST(PictureDecoder, BigPicturesAreShrunkToTheirRectangleByArea)
     EXPECT_EQ(shrunk.image.pixel(0, 0), qRgb(30, 0, 30));
     EXPECT_EQ(shrunk.image.pixel(1, 0), qRgb(150, 0, 30));
     EXPECT_EQ(shrunk.image.pixel(0, 1), qRgb(30, 0, 150));
+}
+
+// The images of a PDF as poppler extracts them, with the encoding it names for each.
+struct PdfImage {
+    QImage image;
+    std::string encoding;  // "image" (deflated), "jpeg", ...
+};
+
+std::vector<PdfImage> pdfImages(const fs::path& pdf, const fs::path& folder)
+{
+    using output_qt_test::commandOutput;
+    using output_qt_test::shellQuoted;
+    std::vector<PdfImage> images;
+    const auto list = commandOutput("pdfimages -list " + shellQuoted(pdf.string()));
+    if (!list || !commandOutput("pdfimages -png " + shellQuoted(pdf.string()) + " " +
+                                shellQuoted((folder / "image").string())))
+        return images;
+    std::istringstream lines(*list);
+    std::string line;
+    for (int skipped = 0; skipped < 2 && std::getline(lines, line);) ++skipped;  // the heads
+    for (int n = 0; std::getline(lines, line); ++n) {
+        std::istringstream fields(line);
+        std::string page, num, type, width, height, color, comp, bpc, enc;
+        fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc;
+        if (type != "image") continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "image-%03d.png", n);
+        images.push_back({QImage(QString::fromStdString((folder / name).string())), enc});
+    }
+    return images;
+}
+
+TEST_F(PictureRoundTrip, LosslessFilesReachThePdfWithEveryPixelJpegStaysJpeg)
+{
+    const std::vector<std::byte> palette = bmpBytes(indexed(4));
+    const std::vector<std::byte> png = encoded(trueColourImage(), "png");
+    const QImage big = trueColourImage().scaled(PictureWidth * Block, PictureHeight * Block);
+    const std::vector<std::byte> jpeg = encoded(big, "jpeg");
+    const struct {
+        const char* name;
+        output::PictureFormat format;
+        const std::vector<std::byte>& bytes;
+        Expected expected;  // per pixel of the picture; nullptr: the JPEG
+        const char* encoding;
+    } cases[] = {
+        {"clip-art.bmp", output::PictureFormat::Bmp, palette, expectedIndexed4, "image"},
+        {"drawing.png", output::PictureFormat::Png, png, expectedTrue, "image"},
+        {"photo.jpg", output::PictureFormat::Jpeg, jpeg, nullptr, "jpeg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const fs::path pdf = fs::path(dir.path().toStdString()) / "bild.pdf";
+        {
+            QPdfWriter writer(QString::fromStdString(pdf.string()));
+            writer.setResolution(300);
+            output::qt::QPainterSurface surface(writer, output::qt::PdfPageCaps);
+            // Larger than the picture: the PDF keeps the picture's own pixels.
+            EXPECT_EQ(surface.drawPicture({c.name, c.format, c.bytes}, 100, 100, 1800, 1300),
+                      output::PictureOutcome::Drawn);
+            ASSERT_TRUE(surface.finish());
+        }
+        const std::vector<PdfImage> images = pdfImages(pdf, dir.path().toStdString());
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].encoding, c.encoding);
+        const QImage& got = images[0].image;
+        if (!c.expected) {
+            // The JPEG written again at the PDF writer's quality stays close to the picture
+            // it was decoded to (this one, with sharp edges between blocks of colour, is
+            // a hard case for JPEG; 2 of 255 levels on average).
+            const output::qt::DecodedPicture decoded =
+                output::qt::decodePicture({c.name, c.format, c.bytes}, QSize(1800, 1300));
+            ASSERT_EQ(got.size(), decoded.image.size());
+            EXPECT_LT(meanDifference(got, decoded.image), 3.0);
+            continue;
+        }
+        ASSERT_EQ(got.size(), QSize(PictureWidth, PictureHeight));
+        int wrong = 0;
+        for (int y = 0; y < PictureHeight; ++y)
+            for (int x = 0; x < PictureWidth; ++x)
+                wrong += (got.pixel(x, y) | 0xFF000000u) != (c.expected(x, y) | 0xFF000000u);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // The conformance suite lies beside the repository (../shared/testdata/bmpsuite) or where
