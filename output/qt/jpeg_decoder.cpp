@@ -2,6 +2,7 @@
 #include "output/qt/row_scaler.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -107,14 +108,21 @@ void watchScans(j_common_ptr info)
 
 }  // extern "C"
 
-// The library's scale denominator: the largest of 8, 4, 2 and 1 whose output is still at
-// least as large as `wanted` in both directions (the library rounds up).
+// The library's scale denominator: the largest of 8, 4 and 2 whose output (the library
+// rounds up) is still as large as `wanted` in both directions, or short of it by no more
+// than a twentieth; else 1. A picture a twentieth short gives a 300-dpi printer at least
+// 285 pixels per inch, which no eye tells from 300, while decoding at half size costs a
+// third of a full decoding (a 12-megapixel photo in the large box is 2000 pixels wide
+// at half size, its box 2046).
 int scaleDenominator(JDIMENSION width, JDIMENSION height, QSize wanted)
 {
+    const auto enough = [](JDIMENSION decoded, int wantedSide) {
+        return std::uint64_t{decoded} * 20 >= std::uint64_t(wantedSide) * 19;
+    };
     for (int denominator : {8, 4, 2}) {
         const auto d = static_cast<JDIMENSION>(denominator);
-        if ((width + d - 1) / d >= JDIMENSION(wanted.width()) &&
-            (height + d - 1) / d >= JDIMENSION(wanted.height()))
+        if (enough((width + d - 1) / d, wanted.width()) &&
+            enough((height + d - 1) / d, wanted.height()))
             return denominator;
     }
     return 1;

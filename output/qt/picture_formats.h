@@ -18,7 +18,8 @@ namespace output::qt {
 DecodedPicture decodeBmp(QIODevice& device, QSize target);
 
 // A JPEG, decoded by the library at the smallest of the scales 1/8, 1/4, 1/2 and 1 that
-// still gives at least the target's pixels, then averaged down to the target.
+// gives the target's pixels (or no more than a twentieth fewer), then averaged down to
+// the target.
 DecodedPicture decodeJpeg(QIODevice& device, QSize target);
 
 // A PNG of any colour type and depth, with its transparency.
