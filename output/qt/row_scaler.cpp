@@ -7,20 +7,10 @@ namespace output::qt {
 
 namespace {
 
-// Where source unit i (of `from`) starts among the `to` units of the result: its first
-// result unit and how much of its length (out of `to`) lies there.
-struct Split {
-    int first = 0;
-    std::uint32_t share = 0;
-};
-
-Split splitOf(int i, int from, int to)
+// sums[k] += share * bytes[k] for the four channels of every pixel of a row.
+void addDown(const std::uint8_t* bytes, std::uint32_t share, std::uint32_t* sums, std::size_t count)
 {
-    const std::int64_t start = std::int64_t{i} * to;
-    const auto first = static_cast<int>(start / from);
-    const std::int64_t firstEnd = std::int64_t{first + 1} * from;
-    const std::int64_t end = start + to;
-    return {first, static_cast<std::uint32_t>(std::min(end, firstEnd) - start)};
+    for (std::size_t k = 0; k < count; ++k) sums[k] += share * bytes[k];
 }
 
 }  // namespace
@@ -36,18 +26,30 @@ RowScaler::RowScaler(QSize source, QSize result, QImage::Format format, RowOrder
       m_image(m_result, format)
 {
     if (m_image.isNull() || m_result == m_source) return;
-    const auto width = static_cast<std::size_t>(m_result.width());
-    m_column.resize(static_cast<std::size_t>(source.width()));
-    m_share.resize(m_column.size());
-    for (int i = 0; i < source.width(); ++i) {
-        const Split split = splitOf(i, source.width(), m_result.width());
-        m_column[static_cast<std::size_t>(i)] = split.first;
-        m_share[static_cast<std::size_t>(i)] = split.share;
+    const std::int64_t sw = source.width();
+    const std::int64_t dw = m_result.width();
+    m_spans.resize(static_cast<std::size_t>(dw));
+    for (std::int64_t x = 0; x < dw; ++x) {
+        const std::int64_t start = x * sw;
+        const std::int64_t end = start + sw;
+        Span& span = m_spans[static_cast<std::size_t>(x)];
+        span.first = static_cast<int>(start / dw);
+        span.last = static_cast<int>((end - 1) / dw);
+        span.firstShare = static_cast<std::uint32_t>(std::min((span.first + 1) * dw, end) - start);
+        span.lastShare =
+            span.last > span.first ? static_cast<std::uint32_t>(end - span.last * dw) : 0;
     }
-    // One column more than the result has: the rest of the last source column, always 0.
-    m_rowSums.assign(4 * (width + 1), 0);
-    m_current.assign(4 * width, 0);
-    m_next.assign(4 * width, 0);
+    m_current.assign(4 * static_cast<std::size_t>(sw), 0);
+    m_next.assign(m_current.size(), 0);
+}
+
+RowScaler::Split RowScaler::splitOf(int i, int from, int to)
+{
+    const std::int64_t start = std::int64_t{i} * to;
+    const auto first = static_cast<int>(start / from);
+    const std::int64_t firstEnd = std::int64_t{first + 1} * from;
+    const std::int64_t end = start + to;
+    return {first, static_cast<std::uint32_t>(std::min(end, firstEnd) - start)};
 }
 
 QRgb* RowScaler::targetLine(int row)
@@ -59,39 +61,21 @@ QRgb* RowScaler::targetLine(int row)
 void RowScaler::addRow(const QRgb* row)
 {
     if (m_image.isNull() || m_rowsIn >= m_source.height()) return;
+    const auto width = static_cast<std::size_t>(m_source.width());
     if (m_result == m_source) {
-        std::memcpy(targetLine(m_rowsIn), row, static_cast<std::size_t>(m_source.width()) * 4);
+        std::memcpy(targetLine(m_rowsIn), row, width * 4);
         ++m_rowsIn;
         return;
     }
-    addScaledRow(row);
-}
-
-void RowScaler::addScaledRow(const QRgb* row)
-{
-    // Across: each result column collects source-width units of pixel values.
-    const auto fullShare = static_cast<std::uint32_t>(m_result.width());
-    std::fill(m_rowSums.begin(), m_rowSums.end(), 0);
-    for (std::size_t i = 0; i < m_column.size(); ++i) {
-        const QRgb p = row[i];
-        const std::uint32_t channels[4] = {p >> 24, p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF};
-        std::uint32_t* sums = &m_rowSums[4 * static_cast<std::size_t>(m_column[i])];
-        const std::uint32_t share = m_share[i];
-        const std::uint32_t rest = fullShare - share;
-        for (int c = 0; c < 4; ++c) {
-            sums[c] += share * channels[c];
-            sums[4 + c] += rest * channels[c];
-        }
-    }
-    // Down: the same split between the result row being collected and the next.
+    // Down: the source row lies in one result row, or in two with a share each. A result
+    // row collects at most source-height units of values up to 255: 32 bits hold them.
     const Split split = splitOf(m_rowsIn, m_source.height(), m_result.height());
     while (m_rowsOut < split.first) finishTargetRow();
-    const std::uint64_t share = split.share;
-    const std::uint64_t rest = static_cast<std::uint64_t>(m_result.height()) - share;
-    for (std::size_t k = 0; k < m_current.size(); ++k) {
-        m_current[k] += share * m_rowSums[k];
-        m_next[k] += rest * m_rowSums[k];
-    }
+    const std::uint32_t share = split.share;
+    const std::uint32_t rest = static_cast<std::uint32_t>(m_result.height()) - share;
+    addDown(reinterpret_cast<const std::uint8_t*>(row), share, m_current.data(), 4 * width);
+    if (rest > 0)
+        addDown(reinterpret_cast<const std::uint8_t*>(row), rest, m_next.data(), 4 * width);
     ++m_rowsIn;
     if (complete()) finishTargetRow();
 }
@@ -99,13 +83,22 @@ void RowScaler::addScaledRow(const QRgb* row)
 void RowScaler::finishTargetRow()
 {
     if (m_rowsOut >= m_result.height()) return;
-    // Every result pixel collected source-width by source-height units of pixel values.
+    // Across: every result pixel collects source-width units of the column sums, so it
+    // holds source-width by source-height units of pixel values in all.
+    const std::uint64_t full = static_cast<std::uint64_t>(m_result.width());
     const double scale = 1.0 / (double(m_source.width()) * double(m_source.height()));
-    QRgb* line = targetLine(m_rowsOut);
-    for (int x = 0; x < m_result.width(); ++x) {
-        const std::uint64_t* v = &m_current[4 * static_cast<std::size_t>(x)];
-        const auto channel = [&](int c) { return static_cast<int>(double(v[c]) * scale + 0.5); };
-        line[x] = qRgba(channel(1), channel(2), channel(3), channel(0));
+    auto* line = reinterpret_cast<std::uint8_t*>(targetLine(m_rowsOut));
+    const std::uint32_t* sums = m_current.data();
+    for (const Span& span : m_spans) {
+        const std::uint32_t* first = sums + 4 * static_cast<std::size_t>(span.first);
+        const std::uint32_t* last = sums + 4 * static_cast<std::size_t>(span.last);
+        for (int c = 0; c < 4; ++c) {
+            std::uint64_t between = 0;
+            for (const std::uint32_t* p = first + 4 + c; p < last; p += 4) between += *p;
+            const std::uint64_t total = std::uint64_t{span.firstShare} * first[c] + full * between +
+                                        std::uint64_t{span.lastShare} * last[c];
+            *line++ = static_cast<std::uint8_t>(double(total) * scale + 0.5);
+        }
     }
     m_current.swap(m_next);
     std::fill(m_next.begin(), m_next.end(), 0);

@@ -21,8 +21,8 @@ QSize shrunkSize(QSize source, QSize target);
 class RowScaler {
 public:
     // A picture of `source` pixels shrunk to `result` (no larger than `source` in either
-    // direction) in `format` (Format_RGB32 or Format_ARGB32_Premultiplied). The result
-    // image is null when it could not be allocated.
+    // direction) in `format` (Format_RGB32, or Format_ARGB32_Premultiplied with alpha).
+    // The result image is null when it could not be allocated.
     RowScaler(QSize source, QSize result, QImage::Format format, RowOrder order);
 
     // False when the result image could not be allocated.
@@ -36,7 +36,25 @@ public:
     QImage take();
 
 private:
-    void addScaledRow(const QRgb* row);
+    // Where a source pixel lies among the result's pixels in one direction, on a scale
+    // where a source pixel is result-size units long and a result pixel source-size
+    // units: its first result pixel and how much of its length lies there; the rest lies
+    // in the next result pixel.
+    struct Split {
+        int first = 0;
+        std::uint32_t share = 0;
+    };
+    // Source pixel i of `from` among the `to` pixels of the result.
+    static Split splitOf(int i, int from, int to);
+    // The source columns one result column covers: the first and the last in part, by
+    // their shares, those between wholly.
+    struct Span {
+        int first = 0;
+        int last = 0;
+        std::uint32_t firstShare = 0;
+        std::uint32_t lastShare = 0;
+    };
+
     void finishTargetRow();
     QRgb* targetLine(int row);
 
@@ -46,14 +64,12 @@ private:
     QImage m_image;
     int m_rowsIn = 0;
     int m_rowsOut = 0;
-    // Across, on a scale where a source pixel is result-width units wide and a result
-    // pixel source-width units: source column i lies m_share[i] units in result column
-    // m_column[i] and the rest of its width in the next column.
-    std::vector<int> m_column;
-    std::vector<std::uint32_t> m_share;
-    std::vector<std::uint32_t> m_rowSums;  // four channels per target column, one more
-    std::vector<std::uint64_t> m_current;  // the target row being collected
-    std::vector<std::uint64_t> m_next;     // the part of the next target row already seen
+    std::vector<Span> m_spans;  // of each result column
+    // Down first: the source rows each result row covers, summed by their shares, four
+    // channels (blue, green, red, alpha) per source column; and the part of the next
+    // result row already seen.
+    std::vector<std::uint32_t> m_current;
+    std::vector<std::uint32_t> m_next;
 };
 
 }  // namespace output::qt

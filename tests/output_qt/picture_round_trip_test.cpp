@@ -346,6 +346,16 @@ TEST(PictureDecoder, BigPicturesAreShrunkToTheirRectangleByArea)
     EXPECT_EQ(shrunk.image.pixel(0, 0), qRgb(30, 0, 30));
     EXPECT_EQ(shrunk.image.pixel(1, 0), qRgb(150, 0, 30));
     EXPECT_EQ(shrunk.image.pixel(0, 1), qRgb(30, 0, 150));
+    // Transparency weighs the colours it is averaged with: an opaque red pixel beside a
+    // clear blue one gives half-clear red, not purple.
+    QImage halfClear(2, 1, QImage::Format_ARGB32);
+    halfClear.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    halfClear.setPixel(1, 0, qRgba(0, 0, 255, 0));
+    const std::vector<std::byte> clearBytes = encoded(halfClear, "png");
+    const output::qt::DecodedPicture clear = output::qt::decodePicture(
+        {"clear.png", output::PictureFormat::Png, clearBytes}, QSize(1, 1));
+    ASSERT_EQ(clear.image.size(), QSize(1, 1));
+    EXPECT_EQ(qUnpremultiply(clear.image.pixel(0, 0)), qRgba(255, 0, 0, 128));
 }
 
 // The images of a PDF as poppler extracts them, with the encoding it names for each.
