@@ -30,7 +30,8 @@ std::unique_ptr<QIODevice> openPicture(const PictureData& picture, QByteArray& r
         return buffer;
     }
     const std::string path(picture.path);
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not waiting for a writer should the name have become a pipe since the load.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return nullptr;
     auto file = std::make_unique<QFile>();
     if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

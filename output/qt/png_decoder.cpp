@@ -11,6 +11,9 @@ namespace output::qt {
 
 namespace {
 
+constexpr png_alloc_size_t MaxChunkBytes = 8 * 1024 * 1024;
+constexpr png_uint_32 MaxChunks = 1000;
+
 // Everything one decoding touches, kept outside the function that calls setjmp, so that
 // nothing it changes is lost when the library jumps back on an error.
 struct Decoding {
@@ -78,6 +81,9 @@ bool runDecoding(Decoding& d)
 {
     if (setjmp(png_jmpbuf(d.png))) return false;
     png_set_read_fn(d.png, &d, readData);
+    // Text and profile chunks are read and thrown away; none may cost much memory.
+    png_set_chunk_malloc_max(d.png, MaxChunkBytes);
+    png_set_chunk_cache_max(d.png, MaxChunks);
     png_read_info(d.png, d.info);
     const png_uint_32 width = png_get_image_width(d.png, d.info);
     const png_uint_32 height = png_get_image_height(d.png, d.info);

@@ -23,7 +23,7 @@ QSize shrunkSize(QSize source, QSize target)
 
 RowScaler::RowScaler(QSize source, QSize result, QImage::Format format, RowOrder order)
     : m_source(source), m_result(result.boundedTo(source)), m_order(order),
-      m_image(m_result, format)
+      m_image(source.height() <= MaxSourceRows ? QImage(m_result, format) : QImage())
 {
     if (m_image.isNull() || m_result == m_source) return;
     const std::int64_t sw = source.width();

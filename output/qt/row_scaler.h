@@ -10,6 +10,10 @@
 
 namespace output::qt {
 
+// The most rows a picture to be shrunk may have: a result row sums the values (up to 255)
+// of at most that many rows in 32 bits.
+inline constexpr int MaxSourceRows = 1 << 24;
+
 // The order in which a decoder delivers the rows of a picture.
 enum class RowOrder { TopDown, BottomUp };
 
@@ -22,10 +26,11 @@ class RowScaler {
 public:
     // A picture of `source` pixels shrunk to `result` (no larger than `source` in either
     // direction) in `format` (Format_RGB32, or Format_ARGB32_Premultiplied with alpha).
-    // The result image is null when it could not be allocated.
+    // The result image is null when it could not be allocated or the source has more
+    // than MaxSourceRows rows.
     RowScaler(QSize source, QSize result, QImage::Format format, RowOrder order);
 
-    // False when the result image could not be allocated.
+    // False when there is no result image.
     bool valid() const { return !m_image.isNull(); }
     // The next row of the source as it arrives: source.width() pixels, premultiplied where
     // the format has alpha. Rows beyond the source's height are ignored.
