@@ -232,11 +232,12 @@ BENCHMARK(pictureRunOnPage)
     ->MeasureProcessCPUTime();
 
 // One 4000 x 3000 photo from memory decoded for the large box at 300 dots per inch
-// (2046 x 1535): the reading and shrinking alone.
+// (2046 x 1535) or the small one (768 x 576): the reading and shrinking alone.
 void decodePhoto(benchmark::State& state)
 {
     makePictures();
     const auto kind = static_cast<PictureKind>(state.range(0));
+    const QSize box = state.range(1) == 0 ? QSize(2046, 1535) : QSize(768, 576);
     std::ifstream in(pictureFolder() / pictureName(3, kind), std::ios::binary);
     const std::vector<char> chars((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
@@ -245,14 +246,13 @@ void decodePhoto(benchmark::State& state)
     const auto format = kind == Jpeg ? output::PictureFormat::Jpeg : output::PictureFormat::Bmp;
     for (auto _ : state) {
         const output::qt::DecodedPicture decoded =
-            output::qt::decodePicture({"foto", format, bytes}, QSize(2046, 1535));
+            output::qt::decodePicture({"foto", format, bytes}, box);
         benchmark::DoNotOptimize(decoded.image.constBits());
     }
 }
 BENCHMARK(decodePhoto)
-    ->Arg(Bmp24)
-    ->Arg(Jpeg)
-    ->ArgName("jpeg")
+    ->ArgsProduct({{Bmp24, Jpeg}, {0, 1}})
+    ->ArgNames({"jpeg", "small_box"})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
