@@ -7,6 +7,12 @@ namespace output::qt {
 
 namespace {
 
+// A result pixel's sum is divided by the units it collected as a multiplication by their
+// reciprocal in 2^40ths: the sum is at most 255 times the units, which are at most 2^26
+// (the largest picture), so the product stays below 2^49.
+constexpr int UnitBits = 40;
+constexpr std::uint64_t HalfUnit = std::uint64_t{1} << (UnitBits - 1);
+
 // sums[k] += share * bytes[k] for the four channels of every pixel of a row.
 void addDown(const std::uint8_t* bytes, std::uint32_t share, std::uint32_t* sums, std::size_t count)
 {
@@ -39,6 +45,10 @@ RowScaler::RowScaler(QSize source, QSize result, QImage::Format format, RowOrder
         span.lastShare =
             span.last > span.first ? static_cast<std::uint32_t>(end - span.last * dw) : 0;
     }
+    // Rounded up, which makes a result at most 255 * 2^26 / 2^40 (a sixtieth of a step)
+    // high, for the largest picture.
+    const std::uint64_t units = static_cast<std::uint64_t>(sw) * source.height();
+    m_reciprocal = ((std::uint64_t{1} << UnitBits) + units - 1) / units;
     m_current.assign(4 * static_cast<std::size_t>(sw), 0);
     m_next.assign(m_current.size(), 0);
 }
@@ -84,21 +94,23 @@ void RowScaler::finishTargetRow()
 {
     if (m_rowsOut >= m_result.height()) return;
     // Across: every result pixel collects source-width units of the column sums, so it
-    // holds source-width by source-height units of pixel values in all.
+    // holds source-width by source-height units of pixel values in all; multiplying by
+    // the reciprocal of that divides with rounding.
     const std::uint64_t full = static_cast<std::uint64_t>(m_result.width());
-    const double scale = 1.0 / (double(m_source.width()) * double(m_source.height()));
     auto* line = reinterpret_cast<std::uint8_t*>(targetLine(m_rowsOut));
     const std::uint32_t* sums = m_current.data();
     for (const Span& span : m_spans) {
         const std::uint32_t* first = sums + 4 * static_cast<std::size_t>(span.first);
         const std::uint32_t* last = sums + 4 * static_cast<std::size_t>(span.last);
+        std::uint64_t between[4] = {};
+        for (const std::uint32_t* p = first + 4; p < last; p += 4)
+            for (int c = 0; c < 4; ++c) between[c] += p[c];
         for (int c = 0; c < 4; ++c) {
-            std::uint64_t between = 0;
-            for (const std::uint32_t* p = first + 4 + c; p < last; p += 4) between += *p;
-            const std::uint64_t total = std::uint64_t{span.firstShare} * first[c] + full * between +
-                                        std::uint64_t{span.lastShare} * last[c];
-            *line++ = static_cast<std::uint8_t>(double(total) * scale + 0.5);
+            const std::uint64_t total = std::uint64_t{span.firstShare} * first[c] +
+                                        full * between[c] + std::uint64_t{span.lastShare} * last[c];
+            line[c] = static_cast<std::uint8_t>((total * m_reciprocal + HalfUnit) >> UnitBits);
         }
+        line += 4;
     }
     m_current.swap(m_next);
     std::fill(m_next.begin(), m_next.end(), 0);

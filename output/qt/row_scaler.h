@@ -69,7 +69,8 @@ private:
     QImage m_image;
     int m_rowsIn = 0;
     int m_rowsOut = 0;
-    std::vector<Span> m_spans;  // of each result column
+    std::vector<Span> m_spans;       // of each result column
+    std::uint64_t m_reciprocal = 0;  // of the units a result pixel collects, in 2^40ths
     // Down first: the source rows each result row covers, summed by their shares, four
     // channels (blue, green, red, alpha) per source column; and the part of the next
     // result row already seen.
