@@ -88,9 +88,7 @@ TEST(PrintCheck, TextsCutOffByTheTrim)
         {"middle outside every card: not a card's text, nothing to cut",
          {{1, "Fußzeile", {100, 390, 300, 450}}},
          {}},
-        {"the card of another page does not count",
-         {{2, "März", {600, 200, 950, 230}}},
-         {}},
+        {"the card of another page does not count", {{2, "März", {600, 200, 950, 230}}}, {}},
         {"an empty box (a blank) is never cut", {{1, " ", {480, 200, 480, 230}}}, {}},
     };
     for (const TrimCase& c : cases) {

@@ -95,7 +95,10 @@ public:
         m_font.height = 16;
     }
     void setFill(int fill) override { m_fill = fill; }
-    void markTrimArea(int x1, int y1, int x2, int y2) override { add(Op::TrimArea, x1, y1, x2, y2); }
+    void markTrimArea(int x1, int y1, int x2, int y2) override
+    {
+        add(Op::TrimArea, x1, y1, x2, y2);
+    }
     output::DeviceCaps deviceCaps() const override { return m_caps; }
     void startDocument(std::string_view name) override
     {
