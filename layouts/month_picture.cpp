@@ -2,7 +2,7 @@
 
 #include "document/calendar_document.h"
 
-#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace layouts {
@@ -39,26 +39,87 @@ bool isFile(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-enum class ReadOutcome { Read, Unreadable, TooLarge };
-
-ReadOutcome readWholeFile(const std::filesystem::path& path, std::vector<std::byte>& bytes)
+// The next code point of UTF-8 `text` from `at` on; a byte that does not begin a well-formed
+// sequence stands for itself.
+char32_t nextCodePoint(std::string_view text, std::size_t& at)
 {
-    bytes.clear();
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return ReadOutcome::Unreadable;
-    if (size > static_cast<std::uintmax_t>(MaxPictureFileBytes)) return ReadOutcome::TooLarge;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadOutcome::Unreadable;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return ReadOutcome::Unreadable;
-    return ReadOutcome::Read;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const int length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
+    if (length == 1 || lead >= 0xF5 || at + static_cast<std::size_t>(length) > text.size()) {
+        ++at;
+        return lead;
+    }
+    char32_t c = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80) {
+            ++at;
+            return lead;
+        }
+        c = c << 6 | (next & 0x3F);
+    }
+    at += static_cast<std::size_t>(length);
+    return c;
 }
 
-// The output device's vertical over horizontal resolution; 1 when it does not say.
+// Pairs of capital and small letter one apart, capital first at an even (or odd) code.
+char32_t foldedPair(char32_t c, bool capitalEven)
+{
+    return (c % 2 == 0) == capitalEven ? c + 1 : c;
+}
+
+// The small letter for a capital one of the alphabets file names are written in here:
+// Latin (with the umlauts and the Latin-1 and Latin Extended-A letters), Greek and
+// Cyrillic. Every other character stands for itself.
+char32_t foldedCase(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return foldedPair(c, true);
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return foldedPair(c, false);
+    if (c == 0x178) return 0xFF;   // Y with diaeresis
+    if (c == 0x1E9E) return 0xDF;  // capital sharp s
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;
+    if (c >= 0x410 && c <= 0x42F) return c + 32;
+    if (c >= 0x400 && c <= 0x40F) return c + 80;
+    return c;
+}
+
+std::u32string foldedName(std::string_view name)
+{
+    std::u32string folded;
+    for (std::size_t at = 0; at < name.size();) folded += foldedCase(nextCodePoint(name, at));
+    return folded;
+}
+
+// `file` as written, else a file in the same folder whose name differs only in case:
+// the first such name in sorted order.
+std::optional<std::filesystem::path> findInFolder(const std::filesystem::path& file)
+{
+    if (isFile(file)) return file;
+    const std::string name = file.filename().string();
+    if (name.size() <= 4) return std::nullopt;
+    const std::filesystem::path folder = file.parent_path();
+    const std::u32string wanted = foldedName(name);
+    std::optional<std::string> first;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::string candidate = entry->path().filename().string();
+        if (first && candidate >= *first) continue;
+        if (foldedName(candidate) == wanted && isFile(entry->path())) first = std::move(candidate);
+    }
+    if (!first) return std::nullopt;
+    return folder / *first;
+}
+
+// The output device's vertical over horizontal resolution (its logical dots per inch);
+// a device that does not give them is measured by its pixels per millimetre.
 double resolutionRatio(const output::DeviceCaps& caps)
 {
+    if (caps.logPixelsX > 0 && caps.logPixelsY > 0) return caps.logPixelsY / caps.logPixelsX;
     if (caps.horzRes <= 0 || caps.vertRes <= 0 || caps.horzSizeMm <= 0 || caps.vertSizeMm <= 0)
         return 1;
     return (caps.vertRes / caps.vertSizeMm) / (caps.horzRes / caps.horzSizeMm);
@@ -90,8 +151,7 @@ void forgetPicture(MonthPicture& store)
 {
     store.loaded = false;
     store.palette.reset();
-    store.bytes.clear();
-    store.bytes.shrink_to_fit();
+    store.file.clear();
 }
 
 }  // namespace
@@ -106,16 +166,15 @@ std::optional<std::filesystem::path> findPictureFile(const std::string& name,
                                                      const std::filesystem::path& calendarFolder)
 {
     const std::filesystem::path given(name);
-    if (isFile(given)) return given;
-    if (given.is_relative() && !calendarFolder.empty() && isFile(calendarFolder / given))
-        return calendarFolder / given;
+    if (auto found = findInFolder(given)) return found;
+    if (given.is_relative() && !calendarFolder.empty()) return findInFolder(calendarFolder / given);
     return std::nullopt;
 }
 
 void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month)
 {
     store.loaded = false;
-    store.bytes.clear();
+    store.file.clear();
     store.path = resolvedPictureName(run.document.picturePath(month));
     // Nobody sees the picture of a page a page preview passes over: its file is not read.
     if (!run.showsCurrentPage()) return;
@@ -126,22 +185,23 @@ void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month)
                       store.path + " konnte nicht gefunden werden!");
         return;
     }
-    const ReadOutcome read = readWholeFile(*file, store.bytes);
-    if (read != ReadOutcome::Read) {
-        store.bytes.clear();
-        run.alert(document::AlertIcon::Exclamation, read == ReadOutcome::TooLarge
-                                                        ? tooLargeText(store.path)
-                                                        : damagedText(store.path));
-        return;
-    }
+    PictureFileBytes bytes(*file);
+    PictureProblem problem = PictureProblem::None;
+    if (!bytes.opened())
+        problem = PictureProblem::Damaged;
+    else if (bytes.size() > static_cast<std::uint64_t>(MaxPictureFileBytes))
+        problem = PictureProblem::TooLarge;
     store.format = pictureFormatOf(store.path);
-    PictureFacts facts = inspectPicture(store.bytes, store.format);
-    if (facts.problem != PictureProblem::None) {
-        store.bytes.clear();
-        run.alert(document::AlertIcon::Exclamation, alertFor(facts.problem, store.path));
+    PictureFacts facts;
+    if (problem == PictureProblem::None) facts = inspectPicture(bytes, store.format);
+    if (problem == PictureProblem::None) problem = facts.problem;
+    if (problem != PictureProblem::None) {
+        run.alert(document::AlertIcon::Exclamation, alertFor(problem, store.path));
         return;
     }
     store.loaded = true;
+    store.file = *file;
+    store.orientation = facts.orientation;
     store.drawable = facts.drawable;
     store.width = static_cast<double>(facts.width);
     store.height = static_cast<double>(facts.height) * resolutionRatio(run.surface().deviceCaps());
@@ -179,9 +239,11 @@ void drawPictureInBox(output::PrintRun& run, MonthPicture& store, const PictureB
 {
     if (!store.loaded) return;
     // Selecting and realising the logical palette does nothing on a true-colour device.
-    if (store.drawable) {
+    // A file gone since it was loaded is drawn as nothing, without a word.
+    if (store.drawable && isFile(store.file)) {
         const PictureRect rect = fitPictureInBox(store.width, store.height, box, run.geometry);
-        const output::PictureData data{store.path, store.format, store.bytes};
+        const std::string file = store.file.string();
+        const output::PictureData data{file, store.format, {}, store.orientation};
         const output::PictureOutcome outcome = run.surface().drawPicture(
             data, output::deviceUnits(rect.x), output::deviceUnits(rect.y),
             output::deviceUnits(rect.width), output::deviceUnits(rect.height));

@@ -36,25 +36,31 @@ public:
     // of the loaded calendar file. Empty: the current folder only.
     std::filesystem::path calendarFolder;
 
-    // The file as read at load time and how to read it; drawn from these bytes.
-    std::vector<std::byte> bytes;
+    // The file found at load time, how to read it and how to turn it upright. Only its
+    // headers are read when it is loaded; the surface reads the pixels while it draws.
+    std::filesystem::path file;
     output::PictureFormat format = output::PictureFormat::Bmp;
+    output::PictureOrientation orientation = output::PictureOrientation::Upright;
     bool drawable = false;  // false for a file without the "BM" signature
 };
 
 // The store of the run (its renderer memory when that is a MonthPicture), else `fallback`.
 MonthPicture& monthPictureOf(output::PrintRun& run, MonthPicture& fallback);
 
-// The file a picture name stands for: the name as given (relative to the current folder),
-// then a relative name beside the calendar file. Nothing when neither exists.
+// The file a picture name stands for, looked for in the current folder (a relative name)
+// and then, for a relative name, beside the calendar file. In each folder the name as
+// written comes first; failing that, a file whose name differs only in the case of its
+// letters (German umlauts, other Latin, Greek and Cyrillic letters too), the first of
+// them in sorted order. A name that is no more than its four-character extension is
+// only taken as written. Nothing when no file fits.
 std::optional<std::filesystem::path> findPictureFile(const std::string& name,
                                                      const std::filesystem::path& calendarFolder);
 
-// The load step for `month` (1..12): resolves the month's picture name, reads the file
-// once and checks it. A missing file (when the name is longer than four characters), a
-// compressed, damaged or oversized one gives an alert through the run; loaded says
-// whether a picture is ready afterwards. On a page a page preview does not show, nothing
-// is read and nothing is loaded.
+// The load step for `month` (1..12): resolves the month's picture name, finds the file
+// and checks and measures it from its headers. A missing file (when the name is longer
+// than four characters), a compressed, damaged or oversized one gives an alert through
+// the run; loaded says whether a picture is ready afterwards. On a page a page preview
+// does not show, nothing is read and nothing is loaded.
 void loadMonthPicture(output::PrintRun& run, MonthPicture& store, int month);
 
 // The picture's rectangle in device units (left, top, width, height, before truncation).
@@ -71,9 +77,10 @@ struct PictureRect {
 PictureRect fitPictureInBox(double width, double height, const PictureBox& box,
                             const output::PageGeometry& geometry);
 
-// Draws the loaded picture fitted into the box; nothing when nothing is loaded. A
-// surface that refuses the picture gives an alert naming the file. While printing, the
-// store is emptied afterwards.
+// Draws the loaded picture fitted into the box; nothing when nothing is loaded, and
+// nothing without a word when the file has gone since it was loaded. A surface that
+// refuses the picture gives an alert naming the file. While printing, the store is
+// emptied afterwards.
 void drawPictureInBox(output::PrintRun& run, MonthPicture& store, const PictureBox& box);
 
 }  // namespace layouts

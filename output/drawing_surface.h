@@ -44,12 +44,15 @@ struct DevicePoint {
     friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
 };
 
-// The printable area of the device in millimetres and in pixels.
+// The printable area of the device in millimetres and in pixels, and the device's logical
+// resolution across and down in dots per inch (0 where a device does not say).
 struct DeviceCaps {
     double horzSizeMm = 0;
     double vertSizeMm = 0;
     double horzRes = 0;
     double vertRes = 0;
+    double logPixelsX = 0;
+    double logPixelsY = 0;
 };
 
 // Fill numbers: 0..36 8x8 patterns (0 solid), 37..42 stock brushes 0..5,
@@ -61,11 +64,32 @@ inline constexpr int FirstHatchFill = 43;
 // How a picture's bytes are to be read: by its file name's extension.
 enum class PictureFormat { Bmp, Png, Jpeg };
 
-// The whole file of one picture as the picture store read it, with the name it came from.
+// How the stored rows are turned to show the picture upright: the eight values of a
+// photo's orientation tag (EXIF), by what must be done to the stored picture.
+enum class PictureOrientation {
+    Upright = 1,
+    MirrorAcross = 2,  // left and right exchanged
+    Turn180 = 3,
+    MirrorDown = 4,  // top and bottom exchanged
+    Transpose = 5,   // mirrored on the diagonal from the top-left corner
+    TurnRight = 6,   // a quarter turn clockwise
+    Transverse = 7,  // mirrored on the diagonal from the top-right corner
+    TurnLeft = 8,    // a quarter turn counter-clockwise
+};
+
+// True for the orientations that exchange width and height.
+constexpr bool swapsSides(PictureOrientation orientation)
+{
+    return orientation >= PictureOrientation::Transpose;
+}
+
+// One picture to draw: the file it is read from, how to read it and how to turn it.
 struct PictureData {
-    std::string_view path;
+    std::string_view path;  // the file, read by the surface while it draws
     PictureFormat format = PictureFormat::Bmp;
+    // The whole file when it is already in memory; when empty, the file at `path` is read.
     std::span<const std::byte> bytes;
+    PictureOrientation orientation = PictureOrientation::Upright;
 };
 
 // Whether a picture reached the device. A picture the surface cannot decode, one whose
@@ -90,9 +114,9 @@ public:
     virtual void fillBox(int x1, int y1, int x2, int y2) = 0;
     // Closed outline in the current pen, filled with the current fill.
     virtual void drawPolygon(std::span<const DevicePoint> points) = 0;
-    // The whole picture stretched into the rectangle whose top-left corner is (x, y),
-    // `width` by `height` device units. The surface decodes the bytes; they need not
-    // outlive the call.
+    // The whole picture, upright, stretched into the rectangle whose top-left corner is
+    // (x, y), `width` by `height` device units. The surface reads and decodes the file
+    // (or the bytes given) during the call.
     virtual PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
                                        int height) = 0;
     // The rectangle a printed piece is cut to (a pocket card), corners included. Nothing

@@ -1,7 +1,9 @@
 #pragma once
-// Turns a picture file's bytes into an image with Qt's image readers, no larger than
-// the rectangle it is to fill: big photos are scaled down once, smoothly, while being
-// read, so a printer or PDF receives no more pixels than the rectangle has.
+// Turns a picture file into an image no larger than the rectangle it is to fill, upright:
+// big pictures are shrunk while their rows are read (a BMP's rows straight from the file,
+// a JPEG at the library's cheapest sufficient scale), so a printer or PDF receives no
+// more pixels than the rectangle has, and no picture costs more memory than its size
+// at the rectangle's resolution plus a fixed amount.
 #include "output/drawing_surface.h"
 
 #include <QImage>
@@ -9,18 +11,24 @@
 
 namespace output::qt {
 
-// The most pixels a picture may have before scaling (256 MiB at four bytes a pixel);
-// the readers' allocation limit holds the decoders to the same bound.
+// The most pixels a picture may have before shrinking (256 MiB at four bytes a pixel);
+// every reader refuses larger ones before it reads a pixel.
 inline constexpr qint64 MaxDecodedPixels = 64LL * 1024 * 1024;
 
 struct DecodedPicture {
     PictureOutcome outcome = PictureOutcome::Unreadable;
-    QImage image;  // null unless outcome is Drawn
+    QImage image;  // null unless outcome is Drawn; Format_RGB32, or premultiplied ARGB32
+                   // for a PNG with transparency
 };
 
-// Reads the picture in its own format (a BMP's header and pixel rows as the file holds
-// them, bottom-up or top-down). `target` is the size it will be drawn at; a picture
-// larger than that in a direction is scaled down to it there.
+// Reads the picture (its bytes, or the file at its path when no bytes are given) in its
+// own format and turns it by its orientation. `target` is the upright size it will be
+// drawn at; a picture larger than that in a direction is shrunk to it there, smoothly,
+// and a smaller one keeps its own pixels. A file that cannot be read, or is not what its
+// format says, is Unreadable; one with more than MaxDecodedPixels is TooLarge.
 DecodedPicture decodePicture(const PictureData& picture, QSize target);
+
+// The picture turned from how its rows are stored to how it is seen.
+QImage orientedImage(const QImage& stored, PictureOrientation orientation);
 
 }  // namespace output::qt

@@ -32,8 +32,23 @@ DeviceCaps capsOf(const QPaintDevice& device)
 {
     const double dpiX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
     const double dpiY = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
-    return {device.width() * 25.4 / dpiX, device.height() * 25.4 / dpiY,
-            static_cast<double>(device.width()), static_cast<double>(device.height())};
+    return {device.width() * 25.4 / dpiX,
+            device.height() * 25.4 / dpiY,
+            static_cast<double>(device.width()),
+            static_cast<double>(device.height()),
+            dpiX,
+            dpiY};
+}
+
+// Capabilities given without a logical resolution take the device's.
+DeviceCaps withResolution(DeviceCaps caps, const QPaintDevice& device)
+{
+    if (caps.logPixelsX <= 0 || caps.logPixelsY <= 0) {
+        const DeviceCaps own = capsOf(device);
+        caps.logPixelsX = own.logPixelsX;
+        caps.logPixelsY = own.logPixelsY;
+    }
+    return caps;
 }
 
 // The point that the turn `degrees` carries to (x, y).
@@ -148,13 +163,13 @@ public:
 QPainterSurface::QPainterSurface(QPaintDevice& device) : QPainterSurface(device, capsOf(device)) {}
 
 QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps)
-    : m_parts(std::make_unique<Parts>(device, caps, nullptr))
+    : m_parts(std::make_unique<Parts>(device, withResolution(caps, device), nullptr))
 {
     resetState();
 }
 
 QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps, FontFitCache& fits)
-    : m_parts(std::make_unique<Parts>(device, caps, &fits))
+    : m_parts(std::make_unique<Parts>(device, withResolution(caps, device), &fits))
 {
     resetState();
 }
@@ -254,7 +269,12 @@ PictureOutcome QPainterSurface::drawPicture(const PictureData& picture, int x, i
     // Texts waiting to be drawn lie below the picture, and it is drawn upright.
     p.heldBack.letOut();
     p.settings.useTransform({});
+    // A PDF keeps a picture from a lossless file without loss (a palette picture or a
+    // drawing would get colour fringes from JPEG compression); a JPEG photo stays JPEG.
+    p.painter.setRenderHint(QPainter::LosslessImageRendering,
+                            picture.format != PictureFormat::Jpeg);
     p.painter.drawImage(QRect(x, y, width, height), decoded.image);
+    p.painter.setRenderHint(QPainter::LosslessImageRendering, false);
     return PictureOutcome::Drawn;
 }
 

@@ -20,7 +20,8 @@ public:
     // in millimetres.
     explicit QPainterSurface(QPaintDevice& device);
     // The same with capabilities given by the caller (a printer's printable area, a
-    // screen's logical dots per millimetre).
+    // screen's logical dots per millimetre); a logical resolution the caller does not
+    // give is the device's.
     QPainterSurface(QPaintDevice& device, DeviceCaps caps);
     // The same, keeping the font sizes it fits in `fits` (which must outlive the surface),
     // so that the many surfaces of one print run or preview fit each size once.
@@ -35,8 +36,9 @@ public:
     void drawBox(int x1, int y1, int x2, int y2) override;
     void fillBox(int x1, int y1, int x2, int y2) override;
     void drawPolygon(std::span<const DevicePoint> points) override;
-    // Decodes the picture from its bytes, no larger than the rectangle, and draws it
-    // stretched into the rectangle.
+    // Decodes the picture, no larger than the rectangle and upright, and draws it
+    // stretched into the rectangle; on a PDF without lossy compression unless the file
+    // is a JPEG.
     PictureOutcome drawPicture(const PictureData& picture, int x, int y, int width,
                                int height) override;
 

@@ -331,7 +331,7 @@ TEST_F(ProgramRun, CheckNamesPicturesThatCannotBeFound)
     fs::copy_file(pictureCalendar, m_dir / "bilder.kal");
     const Outcome checked = run(Morvanta + " --check bilder.kal");
     EXPECT_EQ(checked.status, 1) << checked.out << checked.err;
-    EXPECT_NE(checked.out.find("Seite 2: januar.bmp konnte nicht gefunden werden!"),
+    EXPECT_NE(checked.out.find("Seite 2: januar.jpg konnte nicht gefunden werden!"),
               std::string::npos)
         << checked.out;
     EXPECT_NE(checked.out.find("Seite 13: dezember.png konnte nicht gefunden werden!"),

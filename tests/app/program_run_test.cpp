@@ -450,7 +450,7 @@ TEST_F(ProgramRun, MissingPictureIsReportedAndThePageStillPrinted)
     std::ofstream(m_dir / "fehlend.kal", std::ios::binary) << [] {
         std::ifstream in(PictureExample, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string first = "januar.bmp";
+        const std::string first = "januar.jpg";
         text.replace(text.find(first), first.size(), "Urlaubsfoto");
         return text;
     }();

@@ -4,6 +4,7 @@
 
 #include "document/calendar_document.h"
 #include "support/bmp_builder.h"
+#include "support/photo_tags.h"
 #include "support/print_log.h"
 #include "support/recording_surface.h"
 #include "support/unit_device_caps.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using layouts::PaletteEntry;
 using testing_support::bmpBytes;
 using testing_support::BmpSpec;
+using testing_support::ByteVector;
 using testing_support::Op;
 using testing_support::PrintLog;
 using testing_support::RecordingSurface;
@@ -185,51 +187,132 @@ TEST_F(MonthPictureTest, RefusedFilesAlertNamingTheFileAndLoadNothing)
     }
 }
 
-TEST_F(MonthPictureTest, MeasuresEveryHeaderFormWithPositiveSizes)
+TEST_F(MonthPictureTest, MeasuresEveryHeaderFormUprightWithPositiveSizes)
 {
-    writeBytes("up.bmp", bmpBytes(bmp(30, 20)));
-    writeBytes("down.bmp", bmpBytes(bmp(30, 20, 24, [](BmpSpec& s) { s.topDown = true; })));
-    writeBytes("core.bmp", bmpBytes(bmp(31, 21, 8, [](BmpSpec& s) {
-                   s.coreHeader = true;
-                   s.palette = {0x102030, 0x405060};
-               })));
-    // PNG: signature and IHDR; JPEG: a start-of-frame behind an application segment.
-    std::vector<std::byte> png(33);
-    const unsigned char pngHead[] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10,   0, 0, 0, 13,
-                                     'I',  'H', 'D', 'R', 0,  0,  1,  0x2C, 0, 0, 0, 0xC8};
-    for (std::size_t i = 0; i < sizeof pngHead; ++i) png[i] = std::byte{pngHead[i]};
-    writeBytes("p.png", png);
-    const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4,  0, 0, 0xFF, 0xFF, 0xC2, 0,
-                                  11,   8,    0,    50,   0, 70, 1, 1, 0x11, 0,    0xFF, 0xD9};
-    std::vector<std::byte> jpg;
-    for (unsigned char b : jpeg) jpg.push_back(std::byte{b});
-    writeBytes("j.JPEG", jpg);
+    using testing_support::ByteOrder;
+    using testing_support::exifBlock;
+    using testing_support::jpegHeader;
+    using testing_support::pngHeader;
+    using testing_support::withExifChunk;
+    using testing_support::withExifSegment;
+    using O = output::PictureOrientation;
+    ByteVector eXIfAfterData = pngHeader(300, 200);  // an eXIf chunk behind IEND counts for nothing
+    testing_support::putPngChunk(eXIfAfterData, "eXIf", exifBlock(6));
+    ByteVector oddTag = exifBlock(9);  // no orientation of the eight
     const struct {
         const char* name;
+        ByteVector bytes;
         double width;
         double height;
-    } cases[] = {{"up.bmp", 30, 20},
-                 {"down.bmp", 30, 20},
-                 {"core.bmp", 31, 21},
-                 {"p.png", 300, 200},
-                 {"j.JPEG", 70, 50}};
+        O orientation;
+    } cases[] = {
+        {"up.bmp", bmpBytes(bmp(30, 20)), 30, 20, O::Upright},
+        {"down.bmp", bmpBytes(bmp(30, 20, 24, [](BmpSpec& s) { s.topDown = true; })), 30, 20,
+         O::Upright},
+        {"core.bmp",
+         bmpBytes(bmp(31, 21, 8,
+                      [](BmpSpec& s) {
+                          s.coreHeader = true;
+                          s.palette = {0x102030, 0x405060};
+                      })),
+         31, 21, O::Upright},
+        {"p.png", pngHeader(300, 200), 300, 200, O::Upright},
+        {"j.JPEG", jpegHeader(70, 50), 70, 50, O::Upright},
+        // A phone's portrait photo is stored on its side, with a quarter turn in its tag.
+        {"phone.jpg", withExifSegment(jpegHeader(70, 50), exifBlock(6)), 50, 70, O::TurnRight},
+        {"phone-mm.jpg", withExifSegment(jpegHeader(70, 50), exifBlock(8, ByteOrder::Motorola)), 50,
+         70, O::TurnLeft},
+        {"upside.jpg", withExifSegment(jpegHeader(70, 50), exifBlock(3)), 70, 50, O::Turn180},
+        {"odd-tag.jpg", withExifSegment(jpegHeader(70, 50), oddTag), 70, 50, O::Upright},
+        {"tagged.png", withExifChunk(pngHeader(300, 200), exifBlock(5)), 200, 300, O::Transpose},
+        {"late.png", eXIfAfterData, 300, 200, O::Upright},
+    };
     for (const auto& c : cases) {
+        writeBytes(c.name, c.bytes);
         load(c.name);
         ASSERT_TRUE(store.loaded) << c.name;
         EXPECT_EQ(store.width, c.width) << c.name;
         EXPECT_EQ(store.height, c.height) << c.name;
+        EXPECT_EQ(store.orientation, c.orientation) << c.name;
     }
     EXPECT_TRUE(log.alerts.empty());
 }
 
-TEST_F(MonthPictureTest, HeightFollowsTheDevicesResolutionRatio)
+TEST_F(MonthPictureTest, HeightFollowsTheDevicesLogicalResolutions)
 {
     writeBytes("square.bmp", bmpBytes(bmp(100, 100)));
-    // Twice as many pixels per millimetre down as across.
-    RecordingSurface tall(output::DeviceCaps{210, 297, 2100, 5940});
-    load("square.bmp", tall);
-    EXPECT_EQ(store.width, 100);
-    EXPECT_EQ(store.height, 200);
+    const struct {
+        const char* why;
+        output::DeviceCaps caps;
+        double height;
+    } cases[] = {
+        // An A4 page at 300 dots per inch: its pixels per millimetre differ by rounding
+        // (3508/297 down, 2480/210 across), its resolutions do not.
+        {"equal resolutions", {210, 297, 2480, 3508, 300, 300}, 100},
+        {"twice as many dots down", {210, 297, 2480, 3508, 300, 600}, 200},
+        {"no resolution given: pixels per millimetre", {210, 297, 2100, 5940}, 200},
+    };
+    for (const auto& c : cases) {
+        RecordingSurface device(c.caps);
+        load("square.bmp", device);
+        EXPECT_EQ(store.width, 100) << c.why;
+        EXPECT_EQ(store.height, c.height) << c.why;
+    }
+}
+
+TEST_F(MonthPictureTest, NamesAreFoundInAnyCaseTheExactSpellingFirst)
+{
+    const struct {
+        const char* why;
+        std::vector<std::string> files;  // in the current folder, or under "kalender/"
+        std::string name;
+        std::string found;  // empty: nothing
+    } cases[] = {
+        {"appended .BMP, file in small letters", {"januar.bmp"}, "januar", "januar.bmp"},
+        {"capital in the name, not in the file", {"januar.BMP"}, "Januar", "januar.BMP"},
+        {"as written", {"januar.BMP"}, "januar", "januar.BMP"},
+        {"two spellings, neither exact: the first sorted",
+         {"januar.bmp", "Januar.BMP"},
+         "januar",
+         "Januar.BMP"},
+        {"two spellings, one exact", {"JANUAR.BMP", "januar.bmp"}, "januar.bmp", "januar.bmp"},
+        {"umlauts", {"MÄRZ.BMP"}, "märz", "MÄRZ.BMP"},
+        {"photos from a camera card", {"DSC01234.JPG"}, "dsc01234.jpg", "DSC01234.JPG"},
+        {"in a sub-folder", {"bilder/MAI.bmp"}, "bilder/mai.bmp", "bilder/MAI.bmp"},
+        {"beside the calendar file", {"kalender/Juli.bmp"}, "juli", "kalender/Juli.bmp"},
+        {"current folder first, in any case",
+         {"juli.Bmp", "kalender/juli.BMP"},
+         "juli",
+         "juli.Bmp"},
+        {"a folder of that name is no picture", {"april.bmp/"}, "April", ""},
+        {"nothing like it", {"januar.bmp"}, "jan", ""},
+        {"only the extension: as written only", {".bmp"}, "", ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder / "case");
+        fs::create_directories(folder / "case/kalender");
+        fs::current_path(folder / "case");
+        for (const std::string& file : c.files) {
+            const fs::path path(file);
+            if (path.has_parent_path()) fs::create_directories(path.parent_path());
+            if (file.back() != '/') writeBytes(path, bmpBytes(bmp(2, 2)));
+        }
+        const auto found =
+            layouts::findPictureFile(layouts::resolvedPictureName(c.name), "kalender");
+        EXPECT_EQ(found ? found->string() : "", c.found) << c.why;
+    }
+    fs::current_path(folder);
+}
+
+TEST_F(MonthPictureTest, ANameFoundInAnotherCaseLoadsTheAlertStaysForNone)
+{
+    writeBytes("FEBRUAR.BMP", bmpBytes(bmp(6, 4)));
+    load("Februar");
+    EXPECT_TRUE(store.loaded);
+    EXPECT_EQ(store.file, "FEBRUAR.BMP");
+    EXPECT_EQ(store.width, 6);
+    load("Maerz");
+    EXPECT_EQ(log.alerts, std::vector<std::string>{"Maerz.BMP konnte nicht gefunden werden!"});
 }
 
 TEST_F(MonthPictureTest, PalettesOfEightBitPictures)
@@ -248,16 +331,27 @@ TEST_F(MonthPictureTest, PalettesOfEightBitPictures)
     });
     std::vector<std::byte> cut = bmpBytes(shortTable);  // table and rows hold 16 bytes
     writeBytes("cut.bmp", cut);
+    // The older header: three-byte entries, only as many as lie in front of the rows.
+    writeBytes("core.bmp", bmpBytes(bmp(2, 1, 8, [](BmpSpec& s) {
+                   s.coreHeader = true;
+                   s.palette.assign(252, 0x1E140A);
+               })));
     const struct {
         const char* name;
         std::size_t entries;
-    } cases[] = {{"all.bmp", 256}, {"sixteen.bmp", 16}, {"many.bmp", 256}, {"cut.bmp", 4}};
+    } cases[] = {{"all.bmp", 256},
+                 {"sixteen.bmp", 16},
+                 {"many.bmp", 256},
+                 {"cut.bmp", 4},
+                 {"core.bmp", 252}};
     for (const auto& c : cases) {
         store.palette.reset();
         load(c.name);
         ASSERT_TRUE(store.palette) << c.name;
         EXPECT_EQ(store.palette->size(), c.entries) << c.name;
     }
+    load("core.bmp");
+    EXPECT_EQ(store.palette->back(), (PaletteEntry{30, 20, 10, 0}));
     load("all.bmp");
     EXPECT_EQ(store.palette->front(), (PaletteEntry{30, 20, 10, 0}));
     // A 24-bit picture brings no palette and leaves the last one in the store.
@@ -354,6 +448,19 @@ TEST_F(MonthPictureTest, WithoutSignatureLoadsSilentlyAndDrawsNothing)
     layouts::loadMonthPicture(run, store, 1);
     EXPECT_TRUE(store.loaded);
     layouts::drawPictureInBox(run, store, layouts::SmallPictureBox);
+    EXPECT_EQ(window.count(Op::Picture), 0);
+    EXPECT_TRUE(log.alerts.empty());
+}
+
+TEST_F(MonthPictureTest, AFileGoneSinceTheLoadDrawsNothingWithoutAWord)
+{
+    writeBytes("pic.bmp", bmpBytes(bmp(4, 4)));
+    doc.setSlot(document::FirstPicturePathSlot, "pic.bmp");
+    output::PrintRun run(doc, window, nullptr, &log);
+    layouts::loadMonthPicture(run, store, 1);
+    ASSERT_TRUE(store.loaded);
+    fs::remove("pic.bmp");
+    layouts::drawPictureInBox(run, store, layouts::LargePictureBox);
     EXPECT_EQ(window.count(Op::Picture), 0);
     EXPECT_TRUE(log.alerts.empty());
 }

@@ -174,7 +174,7 @@ TEST_F(PictureLayoutsTest, PicturesFillTheirBoxesOnEveryMonth)
         // 18 by 13 pixels fill the large box 1800 by 1300 with its left edge at 200.
         EXPECT_EQ((std::array{drawn[0].x1, drawn[0].y1, drawn[0].x2, drawn[0].y2}),
                   (std::array{200, 600, 1800, 1300}));
-        EXPECT_EQ(drawn[0].text, "bild.BMP");
+        EXPECT_EQ(drawn[0].text, (folder / "bild.BMP").string());  // the file found
     }
     EXPECT_FALSE(store.loaded);  // emptied by the printed pages
     printer.documents.clear();

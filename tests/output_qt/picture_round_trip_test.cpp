@@ -1,20 +1,28 @@
 // Month pictures from file to pixels: small pictures of every kind drawn through the
 // picture store onto an image, each file pixel compared with what lands on the page;
-// and every file of the BMP conformance suite, which must be drawn or refused cleanly.
+// photos turned upright by their orientation tags; lossless files through the PDF writer
+// without loss; and every file of the BMP conformance suite, which must be drawn or
+// refused cleanly.
 #include "layouts/month_picture.h"
+#include "output/qt/pdf_document.h"
 #include "output/qt/picture_decoder.h"
 #include "output/qt/qpainter_surface.h"
 
 #include "document/calendar_document.h"
+#include "pdf_tools.h"
 #include "support/bmp_builder.h"
+#include "support/photo_tags.h"
 #include "support/print_log.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +34,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using output::PictureOrientation;
 using testing_support::bmpBytes;
 using testing_support::BmpSpec;
 using testing_support::writeBytes;
@@ -80,6 +89,21 @@ int channelDistance(QRgb a, QRgb b)
 {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                      std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The mean difference of two same-sized images, per channel, on white behind alpha.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    QImage ca(a.size(), QImage::Format_RGB32);
+    QImage cb(b.size(), QImage::Format_RGB32);
+    ca.fill(Qt::white);
+    cb.fill(Qt::white);
+    QPainter(&ca).drawImage(0, 0, a);
+    QPainter(&cb).drawImage(0, 0, b);
+    double sum = 0;
+    for (int y = 0; y < ca.height(); ++y)
+        for (int x = 0; x < ca.width(); ++x) sum += channelDistance(ca.pixel(x, y), cb.pixel(x, y));
+    return sum / (ca.width() * ca.height());
 }
 
 class PictureRoundTrip : public ::testing::Test {
@@ -187,20 +211,234 @@ TEST_F(PictureRoundTrip, EveryFilePixelLandsUprightInItsColours)
     }
 }
 
-TEST(PictureDecoder, BigPicturesAreScaledDownToTheirRectangle)
+// Six blocks of clearly different colours, three across and two down, each `block`
+// pixels square: a picture that looks different after every turn and mirror.
+QRgb blockColour(int bx, int by)
+{
+    static const QRgb colours[2][3] = {
+        {qRgb(230, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 230)},
+        {qRgb(240, 220, 20), qRgb(220, 30, 220), qRgb(20, 220, 220)}};
+    return colours[by][bx];
+}
+
+QImage uprightBlocks(int block)
+{
+    QImage image(3 * block, 2 * block, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, blockColour(x / block, y / block));
+    return image;
+}
+
+// What a camera stores for `upright` when it writes `orientation` into the tag: the
+// picture that, turned as the tag says, is `upright` again.
+QImage storedFor(const QImage& upright, PictureOrientation orientation)
+{
+    const int w = upright.width();
+    const int h = upright.height();
+    const bool swaps = output::swapsSides(orientation);
+    QImage stored(swaps ? h : w, swaps ? w : h, QImage::Format_RGB32);
+    const int sw = stored.width();
+    const int sh = stored.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sx = x;
+            int sy = y;
+            switch (orientation) {
+            case PictureOrientation::Upright: break;
+            case PictureOrientation::MirrorAcross: sx = sw - 1 - x; break;
+            case PictureOrientation::Turn180:
+                sx = sw - 1 - x;
+                sy = sh - 1 - y;
+                break;
+            case PictureOrientation::MirrorDown: sy = sh - 1 - y; break;
+            case PictureOrientation::Transpose:
+                sx = y;
+                sy = x;
+                break;
+            case PictureOrientation::TurnRight:
+                sx = y;
+                sy = sh - 1 - x;
+                break;
+            case PictureOrientation::Transverse:
+                sx = sw - 1 - y;
+                sy = sh - 1 - x;
+                break;
+            case PictureOrientation::TurnLeft:
+                sx = sw - 1 - y;
+                sy = x;
+                break;
+            }
+            stored.setPixel(sx, sy, upright.pixel(x, y));
+        }
+    return stored;
+}
+
+TEST_F(PictureRoundTrip, PhotosStandUprightWhateverTheirOrientationTag)
+{
+    // Small: drawn with its own pixels; large: shrunk while it is read (a JPEG at half
+    // size by the library), both before the turn.
+    for (const int block : {16, 160}) {
+        for (int tag = 1; tag <= 8; ++tag) {
+            const auto orientation = static_cast<PictureOrientation>(tag);
+            SCOPED_TRACE("orientation " + std::to_string(tag) + ", blocks of " +
+                         std::to_string(block));
+            const QImage stored = storedFor(uprightBlocks(block), orientation);
+            const fs::path file = folder / ("photo" + std::to_string(tag) + ".jpg");
+            writeBytes(file, testing_support::withExifSegment(encoded(stored, "jpeg"),
+                                                              testing_support::exifBlock(tag)));
+            const DrawnPicture drawn = drawAsMonthPicture(file);
+            ASSERT_TRUE(drawn.alerts.empty()) << drawn.alerts[0];
+            // Upright, 3 by 2 blocks fill the box's width: 180 by 120 from (20, 65).
+            for (int by = 0; by < 2; ++by)
+                for (int bx = 0; bx < 3; ++bx) {
+                    const QRgb got = drawn.page.pixel(20 + 60 * bx + 30, 65 + 60 * by + 30);
+                    EXPECT_LE(channelDistance(got, blockColour(bx, by)), 24)
+                        << "block " << bx << "," << by << ": " << std::hex << got;
+                }
+            EXPECT_EQ(drawn.page.pixel(100, 62), qRgb(255, 255, 255));
+            EXPECT_EQ(drawn.page.pixel(100, 187), qRgb(255, 255, 255));
+        }
+    }
+}
+
+TEST_F(PictureRoundTrip, PngOrientationChunkTurnsThePictureToo)
+{
+    const QImage stored = storedFor(uprightBlocks(16), PictureOrientation::TurnLeft);
+    writeBytes(folder / "tagged.png", testing_support::withExifChunk(
+                                          encoded(stored, "png"), testing_support::exifBlock(8)));
+    const DrawnPicture drawn = drawAsMonthPicture(folder / "tagged.png");
+    ASSERT_TRUE(drawn.alerts.empty());
+    for (int by = 0; by < 2; ++by)
+        for (int bx = 0; bx < 3; ++bx)
+            EXPECT_EQ(drawn.page.pixel(20 + 60 * bx + 30, 65 + 60 * by + 30), blockColour(bx, by));
+}
+
+TEST(PictureDecoder, BigPicturesAreShrunkToTheirRectangleByArea)
 {
     const QImage photo = trueColourImage().scaled(1800, 1300);
-    const std::vector<std::byte> bytes = encoded(photo, "bmp");
-    for (const auto format : {output::PictureFormat::Bmp}) {
+    for (const char* format : {"bmp", "jpeg", "png"}) {
+        const std::vector<std::byte> bytes = encoded(photo, format);
+        const auto kind = std::string(format) == "bmp"   ? output::PictureFormat::Bmp
+                          : std::string(format) == "png" ? output::PictureFormat::Png
+                                                         : output::PictureFormat::Jpeg;
         const output::qt::DecodedPicture decoded =
-            output::qt::decodePicture({"photo.bmp", format, bytes}, QSize(180, 130));
-        ASSERT_EQ(decoded.outcome, output::PictureOutcome::Drawn);
-        EXPECT_EQ(decoded.image.size(), QSize(180, 130));
+            output::qt::decodePicture({"photo", kind, bytes}, QSize(180, 130));
+        ASSERT_EQ(decoded.outcome, output::PictureOutcome::Drawn) << format;
+        EXPECT_EQ(decoded.image.size(), QSize(180, 130)) << format;
+        // Each result pixel averages the 10 by 10 block of one colour it covers.
+        EXPECT_LE(channelDistance(decoded.image.pixel(15, 25), expectedTrue(1, 2)), 3) << format;
     }
     // A small picture keeps its pixels; the painter stretches it.
     const output::qt::DecodedPicture small = output::qt::decodePicture(
-        {"photo.bmp", output::PictureFormat::Bmp, bytes}, QSize(4000, 3000));
+        {"photo.bmp", output::PictureFormat::Bmp, encoded(photo, "bmp")}, QSize(4000, 3000));
     EXPECT_EQ(small.image.size(), QSize(1800, 1300));
+    // Three pixels across into two: each takes two thirds of its own and one third of
+    // the middle one; the same down, with rows stored bottom-up.
+    BmpSpec strip;
+    strip.width = 3;
+    strip.height = 3;
+    strip.pixel = [](int x, int y) { return std::uint32_t(x * 90) << 16 | std::uint32_t(y * 90); };
+    const std::vector<std::byte> stripBytes = bmpBytes(strip);
+    const output::qt::DecodedPicture shrunk = output::qt::decodePicture(
+        {"strip.bmp", output::PictureFormat::Bmp, stripBytes}, QSize(2, 2));
+    ASSERT_EQ(shrunk.image.size(), QSize(2, 2));
+    EXPECT_EQ(shrunk.image.pixel(0, 0), qRgb(30, 0, 30));
+    EXPECT_EQ(shrunk.image.pixel(1, 0), qRgb(150, 0, 30));
+    EXPECT_EQ(shrunk.image.pixel(0, 1), qRgb(30, 0, 150));
+    // Transparency weighs the colours it is averaged with: an opaque red pixel beside a
+    // clear blue one gives half-clear red, not purple.
+    QImage halfClear(2, 1, QImage::Format_ARGB32);
+    halfClear.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    halfClear.setPixel(1, 0, qRgba(0, 0, 255, 0));
+    const std::vector<std::byte> clearBytes = encoded(halfClear, "png");
+    const output::qt::DecodedPicture clear = output::qt::decodePicture(
+        {"clear.png", output::PictureFormat::Png, clearBytes}, QSize(1, 1));
+    ASSERT_EQ(clear.image.size(), QSize(1, 1));
+    EXPECT_EQ(qUnpremultiply(clear.image.pixel(0, 0)), qRgba(255, 0, 0, 128));
+}
+
+// The images of a PDF as poppler extracts them, with the encoding it names for each.
+struct PdfImage {
+    QImage image;
+    std::string encoding;  // "image" (deflated), "jpeg", ...
+};
+
+std::vector<PdfImage> pdfImages(const fs::path& pdf, const fs::path& folder)
+{
+    using output_qt_test::commandOutput;
+    using output_qt_test::shellQuoted;
+    std::vector<PdfImage> images;
+    const auto list = commandOutput("pdfimages -list " + shellQuoted(pdf.string()));
+    if (!list || !commandOutput("pdfimages -png " + shellQuoted(pdf.string()) + " " +
+                                shellQuoted((folder / "image").string())))
+        return images;
+    std::istringstream lines(*list);
+    std::string line;
+    for (int skipped = 0; skipped < 2 && std::getline(lines, line);) ++skipped;  // the heads
+    for (int n = 0; std::getline(lines, line); ++n) {
+        std::istringstream fields(line);
+        std::string page, num, type, width, height, color, comp, bpc, enc;
+        fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc;
+        if (type != "image") continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "image-%03d.png", n);
+        images.push_back({QImage(QString::fromStdString((folder / name).string())), enc});
+    }
+    return images;
+}
+
+TEST_F(PictureRoundTrip, LosslessFilesReachThePdfWithEveryPixelJpegStaysJpeg)
+{
+    const std::vector<std::byte> palette = bmpBytes(indexed(4));
+    const std::vector<std::byte> png = encoded(trueColourImage(), "png");
+    const QImage big = trueColourImage().scaled(PictureWidth * Block, PictureHeight * Block);
+    const std::vector<std::byte> jpeg = encoded(big, "jpeg");
+    const struct {
+        const char* name;
+        output::PictureFormat format;
+        const std::vector<std::byte>& bytes;
+        Expected expected;  // per pixel of the picture; nullptr: the JPEG
+        const char* encoding;
+    } cases[] = {
+        {"clip-art.bmp", output::PictureFormat::Bmp, palette, expectedIndexed4, "image"},
+        {"drawing.png", output::PictureFormat::Png, png, expectedTrue, "image"},
+        {"photo.jpg", output::PictureFormat::Jpeg, jpeg, nullptr, "jpeg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const fs::path pdf = fs::path(dir.path().toStdString()) / "bild.pdf";
+        {
+            QPdfWriter writer(QString::fromStdString(pdf.string()));
+            writer.setResolution(300);
+            output::qt::QPainterSurface surface(writer, output::qt::PdfPageCaps);
+            // Larger than the picture: the PDF keeps the picture's own pixels.
+            EXPECT_EQ(surface.drawPicture({c.name, c.format, c.bytes}, 100, 100, 1800, 1300),
+                      output::PictureOutcome::Drawn);
+            ASSERT_TRUE(surface.finish());
+        }
+        const std::vector<PdfImage> images = pdfImages(pdf, dir.path().toStdString());
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].encoding, c.encoding);
+        const QImage& got = images[0].image;
+        if (!c.expected) {
+            // The JPEG written again at the PDF writer's quality stays close to the picture
+            // it was decoded to (this one, with sharp edges between blocks of colour, is
+            // a hard case for JPEG; 2 of 255 levels on average).
+            const output::qt::DecodedPicture decoded =
+                output::qt::decodePicture({c.name, c.format, c.bytes}, QSize(1800, 1300));
+            ASSERT_EQ(got.size(), decoded.image.size());
+            EXPECT_LT(meanDifference(got, decoded.image), 3.0);
+            continue;
+        }
+        ASSERT_EQ(got.size(), QSize(PictureWidth, PictureHeight));
+        int wrong = 0;
+        for (int y = 0; y < PictureHeight; ++y)
+            for (int x = 0; x < PictureWidth; ++x)
+                wrong += (got.pixel(x, y) | 0xFF000000u) != (c.expected(x, y) | 0xFF000000u);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // The conformance suite lies beside the repository (../shared/testdata/bmpsuite) or where
@@ -243,21 +481,6 @@ std::vector<std::byte> fileBytes(const fs::path& path)
     return out;
 }
 
-// The mean difference of two same-sized images, per channel, on white behind alpha.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    QImage ca(a.size(), QImage::Format_RGB32);
-    QImage cb(b.size(), QImage::Format_RGB32);
-    ca.fill(Qt::white);
-    cb.fill(Qt::white);
-    QPainter(&ca).drawImage(0, 0, a);
-    QPainter(&cb).drawImage(0, 0, b);
-    double sum = 0;
-    for (int y = 0; y < ca.height(); ++y)
-        for (int x = 0; x < ca.width(); ++x) sum += channelDistance(ca.pixel(x, y), cb.pixel(x, y));
-    return sum / (ca.width() * ca.height());
-}
-
 TEST(BmpSuite, EveryFileIsDrawnOrRefusedCleanly)
 {
     const fs::path folder = suiteFolder();
@@ -278,7 +501,16 @@ TEST(BmpSuite, EveryFileIsDrawnOrRefusedCleanly)
         if (f.group == 'b') {
             EXPECT_EQ(drawn.alerts.size(), 1u);
         }
-        if (f.group != 'g' || compressed) continue;
+        // Unusual files may be refused; those drawn must look right too, among them the
+        // palette picture with the older header whose table is shorter than 256 entries.
+        if (f.file == "q/pal8os2sp.bmp") {
+            EXPECT_TRUE(drawn.alerts.empty());
+        }
+        if (compressed || (f.group != 'g' && f.group != 'q')) continue;
+        if (f.group == 'q' && !drawn.alerts.empty()) continue;
+        // Its reference shows the colours of its embedded colour profile, which a
+        // printout ignores as it ignores every file's profile.
+        if (f.file == "q/rgb24prof2.bmp") continue;
         EXPECT_TRUE(drawn.alerts.empty()) << drawn.alerts.front();
         // Drawn at its own size, the picture looks like its reference rendering.
         const std::vector<std::byte> bytes = fileBytes(folder / f.file);
