@@ -29,12 +29,7 @@ output::DeviceCaps screenCaps(const QImage& image, const QWidget* window)
     const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
     const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
     const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-    output::DeviceCaps caps;
-    caps.horzRes = image.width();
-    caps.vertRes = image.height();
-    caps.horzSizeMm = image.width() * 25.4 / dpiX;
-    caps.vertSizeMm = image.height() * 25.4 / dpiY;
-    return caps;
+    return output::capsOfPixels(image.width(), image.height(), dpiX, dpiY);
 }
 
 output::ScrollAction scrollActionOf(EventKind kind)

@@ -13,7 +13,7 @@ namespace output::qt {
 
 namespace {
 
-constexpr double ScreenDotsPerMm = 96 / 25.4;
+constexpr double ScreenDotsPerInch = 96;
 constexpr int ScreenDotsPerMetre = 3780;  // 96 dots per inch
 
 }  // namespace
@@ -24,9 +24,8 @@ ImageTarget::ImageTarget(int width, int height)
     m_image.fill(Qt::white);
     m_image.setDotsPerMeterX(ScreenDotsPerMetre);
     m_image.setDotsPerMeterY(ScreenDotsPerMetre);
-    const DeviceCaps caps{m_image.width() / ScreenDotsPerMm, m_image.height() / ScreenDotsPerMm,
-                          static_cast<double>(m_image.width()),
-                          static_cast<double>(m_image.height())};
+    const DeviceCaps caps =
+        capsOfPixels(m_image.width(), m_image.height(), ScreenDotsPerInch, ScreenDotsPerInch);
     m_surface = std::make_unique<QPainterSurface>(m_image, caps);
 }
 
