@@ -7,6 +7,7 @@
 #include "app/check_command.h"
 #include "app/print_commands.h"
 #include "app/year_listing.h"
+#include "output/qt/pdf_document.h"
 #include "ui/application.h"
 #include "ui/display_check.h"
 #include "ui/qt_messages.h"
@@ -92,6 +93,7 @@ int startWindows(int argc, char** argv, const std::vector<std::string>& args,
 int runProgram(int argc, char** argv, document::Edition edition)
 {
     ui::providePrivateRuntimeFolder();
+    output::qt::keepPdfPageBuffersInTheHeap();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string programName = std::filesystem::path(argv[0]).filename().string();
     // Without a command the windows start, and Qt takes its own options (-platform, ...).

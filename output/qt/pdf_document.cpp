@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <malloc.h>
-#include <mutex>
 #include <unistd.h>
 
 namespace output::qt {
@@ -27,21 +26,6 @@ constexpr int MaxNameAttempts = 10000;
 QString qtPath(const fs::path& path)
 {
     return QString::fromStdString(path.string());
-}
-
-// Qt's PDF writer takes buffers of ten megabytes for every page it compresses and
-// gives them back at once. With glibc's default tuning each of them makes the heap
-// grow and shrink again, costing system calls and page faults that outweigh the
-// compression; a heap that keeps such buffers for the next page avoids that. Set once
-// per process, before the first page is written; the memory stays bounded by the
-// largest page.
-void keepPageBuffersInTheHeap()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    });
 }
 
 enum class Claim { Claimed, Taken, Failed };
@@ -83,6 +67,17 @@ std::string fileStemFor(std::string_view documentName)
     return stem.empty() ? "Dokument" : stem;
 }
 
+// Qt's PDF writer takes buffers of ten megabytes for every page it compresses and
+// gives them back at once. With glibc's default tuning each of them makes the heap
+// grow and shrink again, costing system calls and page faults that outweigh the
+// compression; a heap that keeps such buffers for the next page avoids that. The
+// memory stays bounded by the largest page.
+void keepPdfPageBuffersInTheHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+}
+
 core::Result<std::unique_ptr<PdfDocument>>
 PdfDocument::create(const fs::path& folder, FolderCreation creation, FontFitCache* fits)
 {
@@ -95,7 +90,6 @@ PdfDocument::create(const fs::path& folder, FolderCreation creation, FontFitCach
     } else if (!fs::is_directory(folder, ec)) {
         return printProblem(PrintProblem::FolderMissing, inFolder);
     }
-    keepPageBuffersInTheHeap();
     std::unique_ptr<PdfDocument> doc(new PdfDocument);
     doc->m_folder = folder;
     doc->m_file.setFileTemplate(qtPath(folder / ".pdf-XXXXXX.part"));

@@ -21,6 +21,11 @@ inline constexpr DeviceCaps PdfPageCaps{210, 297, 2480, 3508};
 
 enum class FolderCreation { CreateMissing, MustExist };
 
+// Tunes the process's heap for the PDF writer's page buffers: a setting of the whole
+// process, made once at its start, before the first page is written. Without it the
+// pages come out the same, only slower.
+void keepPdfPageBuffersInTheHeap();
+
 class PdfDocument {
 public:
     // A new document in a temporary file inside `folder`, or why there is none (the folder
