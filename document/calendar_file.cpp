@@ -282,14 +282,6 @@ std::string calendarFileBytes(const CalendarDocument& doc, const CalendarFileSta
     return bytes;
 }
 
-bool endsWithKal(std::string_view name)
-{
-    if (name.size() < 4) return false;
-    std::string_view end = name.substr(name.size() - 4);
-    return end[0] == '.' && (end[1] == 'k' || end[1] == 'K') && (end[2] == 'a' || end[2] == 'A') &&
-           (end[3] == 'l' || end[3] == 'L');
-}
-
 fs::path absolutePath(const fs::path& path)
 {
     std::error_code ec;
@@ -406,12 +398,9 @@ bool replacesDamagedFile(const CalendarFileState& state, const fs::path& path)
                        [&](const fs::path& file) { return sameFile(file, path); });
 }
 
-std::string damagedFileQuestion(const fs::path& path)
+void noteWrittenWhole(CalendarFileState& state, const fs::path& path)
 {
-    return "Die Datei „" + fileNamePart(path.string()) +
-           "“ wurde beim Laden nicht vollständig gelesen.|Bevor sie ersetzt wird, bleibt ihr "
-           "bisheriger Inhalt als „" +
-           backupPathOf(path).filename().string() + "“ erhalten.|Jetzt speichern?";
+    noteDamage(state, path, false);
 }
 
 std::optional<std::string> findDefaultCalendarFile(const fs::path& directory)
@@ -446,30 +435,6 @@ std::optional<std::string> findDefaultCalendarFile(const fs::path& directory)
     return found.front().name;
 }
 
-LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state, UserDialogs& dialogs)
-{
-    if (state.loadDefaultFile) return loadDefaultCalendarFile(doc, state);
-    return loadCalendarFileAsking(doc, state, dialogs);
-}
-
-LoadResult loadCalendarFileAsking(CalendarDocument& doc, CalendarFileState& state,
-                                  UserDialogs& dialogs)
-{
-    int alertChoice = 0;
-    for (;;) {
-        state.documentFileName = dialogs.selectFile(std::string(CalendarFilePattern), "");
-        if (state.documentFileName.empty())
-            return {LoadOutcome::Cancelled, std::nullopt, alertChoice};
-        if (endsWithKal(state.documentFileName)) break;
-        alertChoice = dialogs.alertBox(AlertIcon::Exclamation, std::string(ExtensionAlertText), 1,
-                                       std::string(ExtensionAlertButtons));
-        if (alertChoice == 2) return {LoadOutcome::QuitRequested, std::nullopt, alertChoice};
-    }
-    LoadResult result = readCalendarFile(state.documentFileName, doc, state);
-    result.alertChoice = alertChoice;
-    return result;
-}
-
 LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& state,
                                    const fs::path& directory)
 {
@@ -477,25 +442,6 @@ LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& sta
         findDefaultCalendarFile(directory).value_or(std::string(DefaultCalendarFileName));
     state.documentFileName = directory.empty() ? name : (directory / name).string();
     return readCalendarFile(state.documentFileName, doc, state);
-}
-
-SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& state,
-                            UserDialogs& dialogs, UnsavablePolicy policy)
-{
-    if (policy == UnsavablePolicy::Refuse && !findUnsavableCharacters(doc, state).empty())
-        return writeCalendarFile({}, doc, state, policy);
-    state.saveProposal = fileNamePart(state.documentFileName);
-    if (state.saveProposal.empty()) state.saveProposal = CalendarFilePattern;
-    state.documentFileName =
-        dialogs.selectFile(std::string(CalendarFilePattern), state.saveProposal, FilePurpose::Save);
-    if (state.documentFileName.empty()) return {SaveOutcome::Cancelled, std::nullopt, {}};
-    if (replacesDamagedFile(state, state.documentFileName) &&
-        dialogs.alertBox(AlertIcon::Question, damagedFileQuestion(state.documentFileName), 1,
-                         std::string(DamagedFileButtons)) != 1)
-        return {SaveOutcome::Cancelled, std::nullopt, {}};
-    SaveResult result = writeCalendarFile(state.documentFileName, doc, state, policy);
-    if (result.outcome == SaveOutcome::Saved) noteDamage(state, state.documentFileName, false);
-    return result;
 }
 
 }  // namespace document

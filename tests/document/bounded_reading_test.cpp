@@ -2,7 +2,7 @@
 // UTF-8, and values far outside what the program can use.
 #include "document/calendar_file.h"
 #include "document/parameter_file.h"
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "document/calendar_file.h"
 
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 #include <csignal>
 #include <random>

@@ -2,7 +2,7 @@
 
 #include "document/calendar_file.h"
 #include "document/parameter_file.h"
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "document/parameter_file.h"
 
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 namespace {
 
