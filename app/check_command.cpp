@@ -1,5 +1,6 @@
 #include "app/check_command.h"
 
+#include "app/command_problem.h"
 #include "app/print_commands.h"
 #include "layouts/print_command.h"
 #include "output/discarding_surface.h"
@@ -12,20 +13,12 @@
 
 namespace app {
 
-namespace {
-
-constexpr int ExitFound = 1;
-constexpr int ExitUsage = 2;
-
-}  // namespace
-
 int checkCommand(const Options& options, document::CalendarDocument& doc, std::ostream& out)
 {
     if (!doc.usableCalendarYear()) {
-        out << "Das Kalenderjahr \"" << doc.calendarYearText()
-            << "\" ist kein Jahr zwischen 1 und 9999. Bitte geben Sie es mit --year an "
-               "oder tragen Sie es in die Kalenderdatei ein.\n";
-        return ExitUsage;
+        const core::Problem problem = unusableYear(doc);
+        out << problem.message() << '\n';
+        return exitStatusOf(problem);
     }
     // The built-in PDF printer's page: what a print without a system printer gives.
     output::qt::CheckingSurface surface(output::qt::PdfPageCaps);
@@ -36,8 +29,10 @@ int checkCommand(const Options& options, document::CalendarDocument& doc, std::o
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
     const layouts::PrintCommandHooks hooks{.turnSheet = [] {}, .beforeLastRun = {}};
-    if (const output::Outcome checked = layouts::runPrintCommand(run, hooks); !checked) {
-        out << checked.problem() << '\n';
+    // The checking printer cannot fail: what stops the run is the document (no copies, a
+    // layout without pages), which the user must change first.
+    if (const core::Outcome checked = layouts::runPrintCommand(run, hooks); !checked) {
+        out << checked.message() << '\n';
         return ExitUsage;
     }
     std::vector<output::CheckFinding> findings = alerts.findings();
@@ -52,9 +47,9 @@ int checkCommand(const Options& options, document::CalendarDocument& doc, std::o
         out << output::describeFinding(finding) << '\n';
     if (findings.empty()) {
         out << "Keine Probleme gefunden: " << surface.currentPage() - 1 << " Seiten geprüft.\n";
-        return EXIT_SUCCESS;
+        return ExitSuccess;
     }
-    return ExitFound;
+    return ExitFailure;
 }
 
 }  // namespace app

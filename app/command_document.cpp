@@ -2,40 +2,44 @@
 
 #include "document/calendar_file.h"
 #include "document/parameter_file.h"
+#include "app/command_problem.h"
 
 namespace app {
 
 namespace {
 
-std::optional<std::string> readCalendar(const Options& options, document::CalendarDocument& doc,
-                                        std::ostream& warnings)
+// The problem of a load that did not succeed; the reader names it in all but odd cases.
+core::Problem loadProblem(const document::LoadResult& result, const std::filesystem::path& path)
+{
+    if (result.problem) return *result.problem;
+    return commandProblem(CommandProblem::UnreadableFile, {.path = path.string()});
+}
+
+core::Outcome readCalendar(const Options& options, document::CalendarDocument& doc,
+                           std::ostream& warnings)
 {
     std::optional<std::filesystem::path> path = options.file;
     if (!path) {
         if (auto found = document::findDefaultCalendarFile()) path = *found;
     }
-    if (!path) return std::nullopt;
+    if (!path) return {};
     document::CalendarFileState state;
     const document::LoadResult result = document::readCalendarFile(*path, doc, state);
-    for (const document::FileProblem& notice : result.notices)
-        warnings << document::describeProblem(notice) << '\n';
-    if (result.outcome == document::LoadOutcome::Loaded) return std::nullopt;
-    if (result.problem) return document::describeProblem(*result.problem);
-    return "Die Kalenderdatei \"" + path->string() + "\" konnte nicht gelesen werden.";
+    for (const core::Problem& notice : result.notices) warnings << notice.message() << '\n';
+    if (result.outcome == document::LoadOutcome::Loaded) return {};
+    return loadProblem(result, *path);
 }
 
-std::optional<std::string> readSettings(document::CalendarDocument& doc, std::ostream& warnings)
+core::Outcome readSettings(document::CalendarDocument& doc, std::ostream& warnings)
 {
     const document::LoadResult result = document::readParameterFile(doc);
     switch (result.outcome) {
     case document::LoadOutcome::Loaded:
-    case document::LoadOutcome::NotFound: return std::nullopt;
+    case document::LoadOutcome::NotFound: return {};
     case document::LoadOutcome::LoadedIncomplete:
-        if (result.problem) warnings << document::describeProblem(*result.problem) << '\n';
-        return std::nullopt;
-    default:
-        if (result.problem) return document::describeProblem(*result.problem);
-        return "Die Einstellungsdatei \"kalender.par\" konnte nicht gelesen werden.";
+        if (result.problem) warnings << result.problem->message() << '\n';
+        return {};
+    default: return loadProblem(result, document::ParameterFileName);
     }
 }
 
@@ -70,12 +74,12 @@ void applyState(const Options& options, document::CalendarDocument& doc, std::os
 
 }  // namespace
 
-std::variant<document::CalendarDocument, std::string>
+core::Result<document::CalendarDocument>
 commandDocument(const Options& options, document::Edition edition, std::ostream& warnings)
 {
     document::CalendarDocument doc(edition);
-    if (auto error = readCalendar(options, doc, warnings)) return *error;
-    if (auto error = readSettings(doc, warnings)) return *error;
+    if (core::Outcome read = readCalendar(options, doc, warnings); !read) return read.problem();
+    if (core::Outcome read = readSettings(doc, warnings); !read) return read.problem();
     applyOptions(options, doc);
     applyState(options, doc, warnings);
     return doc;

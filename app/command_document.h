@@ -4,16 +4,16 @@
 // "kalender.par"; then the values given as options, last the holidays of --state for the
 // year of the run.
 #include "app/command_line.h"
+#include "core/problem.h"
 #include "document/calendar_document.h"
 
 #include <ostream>
-#include <variant>
 
 namespace app {
 
-// The document, or a German message saying why it could not be read. Warnings that do
-// not stop the run (a parameter file shorter than it should be) go to `warnings`.
-std::variant<document::CalendarDocument, std::string>
+// The document, or why it could not be read. Warnings that do not stop the run (a
+// parameter file shorter than it should be, a calendar read damaged) go to `warnings`.
+core::Result<document::CalendarDocument>
 commandDocument(const Options& options, document::Edition edition, std::ostream& warnings);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/command_problem.h"
 #include "layouts/layouts.h"
 
 #include <charconv>
@@ -33,17 +34,21 @@ bool exportsPng(const Options& options)
     return options.command == Command::Export && (ext == ".png" || ext == ".PNG");
 }
 
-// Sets the one command of the command line; a second command is an error.
-std::optional<std::string> setCommand(Options& options, Command command, const std::string& arg)
+core::Problem problemWith(CommandProblem kind, const std::string& value)
 {
-    if (options.command != Command::Window && options.command != command)
-        return "Die Option " + arg + " lässt sich nicht mit einem anderen Befehl verbinden.";
-    options.command = command;
-    return std::nullopt;
+    return commandProblem(kind, {.value = value});
 }
 
-std::optional<std::string> setValue(Options& options, const std::string& name,
-                                    const std::string& value)
+// Sets the one command of the command line; a second command is an error.
+core::Outcome setCommand(Options& options, Command command, const std::string& arg)
+{
+    if (options.command != Command::Window && options.command != command)
+        return problemWith(CommandProblem::TwoCommands, arg);
+    options.command = command;
+    return {};
+}
+
+core::Outcome setValue(Options& options, const std::string& name, const std::string& value)
 {
     if (name == "--year")
         options.year = value;
@@ -55,34 +60,32 @@ std::optional<std::string> setValue(Options& options, const std::string& name,
         options.pdfDir = value;
     else if (name == "--printer") {
         if (value != "system" && value != "pdf")
-            return "--printer erwartet \"system\" oder \"pdf\", nicht \"" + value + "\".";
+            return problemWith(CommandProblem::BadPrinter, value);
         options.printer = value;
     } else if (name == "--zoom") {
         if (value != "1" && value != "2" && value != "3")
-            return "--zoom erwartet 1, 2 oder 3 (100, 200 oder 300 %), nicht \"" + value + "\".";
+            return problemWith(CommandProblem::BadZoom, value);
         options.zoom = value[0] - '0';
     } else if (name == "--page") {
         options.page = pageNumberOf(value);
-        if (!options.page) return "--page erwartet eine Seitenzahl ab 1, nicht \"" + value + "\".";
+        if (!options.page) return problemWith(CommandProblem::BadPage, value);
     } else if (name == "--export") {
-        if (auto error = setCommand(options, Command::Export, name)) return error;
+        if (core::Outcome set = setCommand(options, Command::Export, name); !set) return set;
         options.exportPath = value;
         const std::string ext = options.exportPath.extension().string();
         if (ext != ".pdf" && ext != ".png" && ext != ".PDF" && ext != ".PNG")
-            return "--export schreibt nur .pdf- oder .png-Dateien: \"" + value + "\".";
+            return problemWith(CommandProblem::BadExportFile, value);
     } else if (name == "--state") {
         options.state = core::federalStateFromCode(value);
-        if (!options.state)
-            return "--state erwartet das Kürzel eines Bundeslands (" +
-                   core::federalStateCodeList() + "), nicht \"" + value + "\".";
+        if (!options.state) return problemWith(CommandProblem::BadState, value);
     } else if (name == "--import") {
-        if (auto error = setCommand(options, Command::Import, name)) return error;
+        if (core::Outcome set = setCommand(options, Command::Import, name); !set) return set;
         options.importPath = value;
     } else if (name == "--ics") {
-        if (auto error = setCommand(options, Command::Ics, name)) return error;
+        if (core::Outcome set = setCommand(options, Command::Ics, name); !set) return set;
         options.icsPath = value;
     }
-    return std::nullopt;
+    return {};
 }
 
 bool takesValue(std::string_view name)
@@ -127,27 +130,27 @@ bool namesCommand(std::span<const std::string> args)
     return false;
 }
 
-std::variant<Options, std::string> parseCommandLine(std::span<const std::string> args)
+core::Result<Options> parseCommandLine(std::span<const std::string> args)
 {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        std::optional<std::string> error;
+        core::Outcome taken;
         if (auto command = CommandOptions.find(arg); command != CommandOptions.end()) {
-            error = setCommand(options, command->second, arg);
+            taken = setCommand(options, command->second, arg);
         } else if (takesValue(arg)) {
-            if (i + 1 == args.size()) return "Der Option " + arg + " fehlt ihr Wert.";
-            error = setValue(options, arg, args[++i]);
+            if (i + 1 == args.size()) return problemWith(CommandProblem::MissingValue, arg);
+            taken = setValue(options, arg, args[++i]);
         } else if (arg.starts_with("-") && arg.size() > 1) {
-            return "Unbekannte Option \"" + arg + "\" (--help zeigt alle Optionen).";
+            return problemWith(CommandProblem::UnknownOption, arg);
         } else if (options.file) {
-            return "Es kann nur eine Kalenderdatei angegeben werden.";
+            return commandProblem(CommandProblem::TwoFiles);
         } else {
             options.file = arg;
         }
-        if (error) return *error;
+        if (!taken) return taken.problem();
     }
-    if (options.page && !exportsPng(options)) return "--page gibt es nur mit --export AUSGABE.png.";
+    if (options.page && !exportsPng(options)) return commandProblem(CommandProblem::PageWithoutPng);
     return options;
 }
 

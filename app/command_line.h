@@ -3,12 +3,12 @@
 // of the headless commands (year listing, print, export, test corner, help, birthday
 // import, iCalendar export, check before printing).
 #include "core/federal_states.h"
+#include "core/problem.h"
 
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 
 namespace app {
 
@@ -33,8 +33,8 @@ struct Options {
 // True when `args` hold a command or any other "--" option; otherwise the windows start.
 bool namesCommand(std::span<const std::string> args);
 
-// Options, or a German sentence saying what is wrong with the command line.
-std::variant<Options, std::string> parseCommandLine(std::span<const std::string> args);
+// Options, or what is wrong with the command line (CommandProblem).
+core::Result<Options> parseCommandLine(std::span<const std::string> args);
 
 // The German help text of --help.
 std::string helpText(std::string_view programName);

@@ -1,5 +1,6 @@
 #include "app/exchange_commands.h"
 
+#include "app/command_problem.h"
 #include "document/calendar_file.h"
 #include "document/file_backup.h"
 #include "document/text_file.h"
@@ -14,9 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
-
 std::filesystem::path calendarPath(const Options& options)
 {
     if (options.file) return *options.file;
@@ -26,18 +24,24 @@ std::filesystem::path calendarPath(const Options& options)
 
 // A calendar that does not exist yet starts empty: the import makes it. What the reader
 // noticed (damaged lines, a UTF-8 file) goes to `err`.
-std::optional<std::string> readCalendar(const std::filesystem::path& path, const Options& options,
-                                        document::CalendarDocument& doc,
-                                        document::CalendarFileState& state, std::ostream& err)
+core::Outcome readCalendar(const std::filesystem::path& path, const Options& options,
+                           document::CalendarDocument& doc, document::CalendarFileState& state,
+                           std::ostream& err)
 {
     std::error_code error;
-    if (!options.file && !std::filesystem::exists(path, error)) return std::nullopt;
+    if (!options.file && !std::filesystem::exists(path, error)) return {};
     const document::LoadResult result = document::readCalendarFile(path, doc, state);
-    for (const document::FileProblem& notice : result.notices)
-        err << document::describeProblem(notice) << '\n';
-    if (result.outcome == document::LoadOutcome::Loaded) return std::nullopt;
-    if (result.problem) return document::describeProblem(*result.problem);
-    return "Die Kalenderdatei \"" + path.string() + "\" konnte nicht gelesen werden.";
+    for (const core::Problem& notice : result.notices) err << notice.message() << '\n';
+    if (result.outcome == document::LoadOutcome::Loaded) return {};
+    if (result.problem) return *result.problem;
+    return commandProblem(CommandProblem::UnreadableFile, {.path = path.string()});
+}
+
+// Says what stopped the run and gives its exit status.
+int stoppedBy(const core::Problem& problem, std::ostream& err)
+{
+    err << problem.message() << '\n';
+    return exitStatusOf(problem);
 }
 
 // A calendar file read damaged is replaced as the windows' question would be answered by
@@ -51,9 +55,9 @@ int saveImported(const std::filesystem::path& path, const document::CalendarDocu
         if (keepsBackup)
             err << "Der bisherige Inhalt von " << path.string() << " bleibt als "
                 << document::backupPathOf(path).string() << " erhalten.\n";
-        return EXIT_SUCCESS;
+        return ExitSuccess;
     }
-    if (saved.problem) err << document::describeProblem(*saved.problem) << '\n';
+    if (saved.problem) err << saved.problem->message() << '\n';
     if (saved.outcome == document::SaveOutcome::Refused)
         err << "Bitte ändern Sie diese Zeichen in der Kalenderdatei oder übernehmen Sie die "
                "Einträge im Programmfenster, das beim Speichern nachfragt.\n";
@@ -68,24 +72,15 @@ int importBirthdaysCommand(const Options& options, document::Edition edition, st
     const std::filesystem::path path = calendarPath(options);
     document::CalendarDocument doc(edition);
     document::CalendarFileState state;
-    if (auto problem = readCalendar(path, options, doc, state, err)) {
-        err << *problem << '\n';
-        return ExitUsage;
-    }
-    auto read = exchange::readImportFile(options.importPath, exchange::importYearOf(doc));
-    if (auto* problem = std::get_if<std::string>(&read)) {
-        err << *problem << '\n';
-        return ExitUsage;
-    }
-    const exchange::DocumentImport imported =
-        exchange::importIntoDocument(doc, state, std::get<std::vector<exchange::DatedEntry>>(read));
+    if (core::Outcome read = readCalendar(path, options, doc, state, err); !read)
+        return stoppedBy(read.problem(), err);
+    const auto entries = exchange::readImportFile(options.importPath, exchange::importYearOf(doc));
+    if (!entries) return stoppedBy(entries.problem(), err);
+    const exchange::DocumentImport imported = exchange::importIntoDocument(doc, state, *entries);
     out << exchange::describeImport(imported.report) << '\n';
-    if (imported.refused) {
-        err << exchange::describeRefusedImport() << '\n';
-        return ExitFailure;
-    }
+    if (!imported.taken) return stoppedBy(imported.taken.problem(), err);
     if (!imported.report.addedLines.empty()) {
-        if (const int status = saveImported(path, doc, state, err); status != EXIT_SUCCESS) {
+        if (const int status = saveImported(path, doc, state, err); status != ExitSuccess) {
             err << "Es wurde keine Tagesinfo übernommen.\n";
             return status;
         }
@@ -93,26 +88,20 @@ int importBirthdaysCommand(const Options& options, document::Edition edition, st
     }
     // Entries that could not be written are named above; the run failed only when none of
     // the file's entries could be written.
-    return exchange::nothingWritable(imported.report) ? ExitFailure : EXIT_SUCCESS;
+    return exchange::nothingWritable(imported.report) ? ExitFailure : ExitSuccess;
 }
 
 int writeIcsCommand(const Options& options, const document::CalendarDocument& doc,
                     std::ostream& err)
 {
     const std::optional<int> year = doc.usableCalendarYear();
-    if (!year) {
-        err << "Das Kalenderjahr \"" << doc.calendarYearText()
-            << "\" ist kein Jahr zwischen 1 und 9999. Bitte geben Sie es mit --year an "
-               "oder tragen Sie es in die Kalenderdatei ein.\n";
-        return ExitUsage;
-    }
+    if (!year) return stoppedBy(unusableYear(doc), err);
     const std::string text = exchange::icalendarOfYear(doc, *year, std::time(nullptr));
-    if (auto problem =
-            document::replaceFileContents(options.icsPath, document::FileKind::ExportFile, text)) {
-        err << document::describeProblem(*problem) << '\n';
-        return ExitFailure;
-    }
-    return EXIT_SUCCESS;
+    if (core::Outcome written =
+            document::replaceFileContents(options.icsPath, document::FileKind::ExportFile, text);
+        !written)
+        return stoppedBy(written.problem(), err);
+    return ExitSuccess;
 }
 
 }  // namespace app

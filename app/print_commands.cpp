@@ -1,5 +1,6 @@
 #include "app/print_commands.h"
 
+#include "app/command_problem.h"
 #include "layouts/month_picture.h"
 #include "layouts/print_command.h"
 #include "output/discarding_surface.h"
@@ -17,14 +18,10 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <variant>
 
 namespace app {
 
 namespace {
-
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
 
 // Progress and prompts go to standard error, so standard output stays clean. Standard
 // error is unbuffered: a line handed over in one piece costs one system call, not one
@@ -35,9 +32,14 @@ public:
     {
         m_line.assign(text).push_back('\n');
         std::cerr << m_line;
-        m_last = text;
     }
-    const std::string& lastText() const { return m_last; }
+    void runFailed(const core::Problem& problem) override
+    {
+        statusText(problem.message());
+        m_failureShown = true;
+    }
+    // Whether a run's failure has been said already.
+    bool failureShown() const { return m_failureShown; }
     // An alert's lines, one a line, once per run (a missing picture of many copies is
     // one problem); the run goes on.
     void alert(document::AlertIcon /*icon*/, const std::string& text) override
@@ -49,14 +51,14 @@ public:
     }
 
 private:
-    std::string m_last;
+    bool m_failureShown = false;
     std::string m_line;
     std::set<std::string> m_alerts;
 };
 
 // The option has been checked when the command line was read; only KAL_PRINTER can
 // still name no printer.
-std::variant<output::qt::PrinterChoice, std::string> chosenPrinter(const Options& options)
+core::Result<output::qt::PrinterChoice> chosenPrinter(const Options& options)
 {
     if (options.printer) {
         if (const auto choice = output::qt::printerChoiceFromText(*options.printer)) return *choice;
@@ -64,25 +66,30 @@ std::variant<output::qt::PrinterChoice, std::string> chosenPrinter(const Options
     return output::qt::printerChoiceFromEnvironment();
 }
 
-// The status line already ends with the error of a failed run; it is not repeated.
-int reportRun(const output::Outcome& delivered, const output::Printer& printer,
+// Says why a run failed, unless the run has said it already, and gives the exit status.
+int reportFailure(const core::Problem& problem, const StandardErrorObserver& observer)
+{
+    if (!observer.failureShown()) std::cerr << problem.message() << '\n';
+    return exitStatusOf(problem);
+}
+
+int reportRun(const core::Outcome& delivered, const output::Printer& printer,
               const StandardErrorObserver& observer)
 {
     if (!delivered) {
-        if (observer.lastText() != delivered.problem()) std::cerr << delivered.problem() << '\n';
-        const std::string kept = output::qt::keptFilesNotice(&printer, 0);
+        const int status = reportFailure(delivered.problem(), observer);
+        const std::string kept = output::keptFilesNotice(&printer, 0);
         if (!kept.empty()) std::cerr << kept << '\n';
-        return ExitFailure;
+        return status;
     }
-    // The files of the built-in PDF printer are named after the run; the last line says
-    // which and where they are.
-    const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(&printer);
-    if (pdf && !pdf->runFiles().empty())
-        std::cerr << "Gedruckt in den Ordner " << pdf->folder().string() << ": "
-                  << output::qt::describeFiles(pdf->runFiles()) << '\n';
+    // The files of a printer that writes files are named after the run; the last line says
+    // which and where they are. The printer is the command's own, so all are this run's.
+    if (const auto files = printer.writtenFiles(); !files.empty())
+        std::cerr << "Gedruckt in den Ordner " << files.front().parent_path().string() << ": "
+                  << output::describeFiles(files) << '\n';
     else
         std::cerr << "Gedruckt auf: " << printer.description() << '\n';
-    return EXIT_SUCCESS;
+    return ExitSuccess;
 }
 
 // Runs `print` on the printer the options or KAL_PRINTER choose and reports the outcome.
@@ -90,13 +97,12 @@ template <typename Print>
 int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc, Print print)
 {
     const auto choice = chosenPrinter(options);
-    if (const auto* problem = std::get_if<std::string>(&choice)) {
-        std::cerr << *problem << '\n';
-        return ExitUsage;
+    if (!choice) {
+        std::cerr << choice.problem().message() << '\n';
+        return exitStatusOf(choice.problem());
     }
-    const auto printer =
-        output::qt::makeDefaultPrinter(std::get<output::qt::PrinterChoice>(choice),
-                                       options.pdfDir.value_or(output::qt::DefaultPdfFolder));
+    const auto printer = output::qt::makeDefaultPrinter(
+        *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
     StandardErrorObserver observer;
     output::DiscardingSurface window;
     output::PrintRun run(doc, window, printer.get(), &observer);
@@ -111,16 +117,15 @@ int drawPicture(output::PrintRun& run, std::optional<int> page)
 {
     const layouts::PreviewPage drawn = page ? layouts::drawPreviewPage(run, *page)
                                             : layouts::PreviewPage{layouts::drawPreview(run)};
-    if (!drawn.outcome) {
-        std::cerr << drawn.outcome.problem() << '\n';
-        return ExitFailure;
-    }
-    if (page && *page > drawn.pages) {
-        std::cerr << "Eine Seite " << *page << " gibt es nicht: der Druck hat " << drawn.pages
-                  << (drawn.pages == 1 ? " Seite.\n" : " Seiten.\n");
-        return ExitUsage;
-    }
-    return EXIT_SUCCESS;
+    std::optional<core::Problem> problem;
+    if (!drawn.outcome)
+        problem = drawn.outcome.problem();
+    else if (page && *page > drawn.pages)
+        problem = commandProblem(CommandProblem::NoSuchPage,
+                                 {.line = *page, .value = std::to_string(drawn.pages)});
+    if (!problem) return ExitSuccess;
+    std::cerr << problem->message() << '\n';
+    return exitStatusOf(*problem);
 }
 
 }  // namespace
@@ -152,16 +157,14 @@ int exportToPdf(const Options& options, document::CalendarDocument& doc)
     output::PrintRun run(doc, window, &printer, &observer);
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
-    if (const output::Outcome printed = layouts::runPrintCommand(run); !printed) {
-        if (observer.lastText() != printed.problem()) std::cerr << printed.problem() << '\n';
-        return ExitFailure;
-    }
-    if (const output::Outcome written = printer.finish(); !written) {
-        std::cerr << written.problem() << '\n';
-        return ExitFailure;
+    if (const core::Outcome printed = layouts::runPrintCommand(run); !printed)
+        return reportFailure(printed.problem(), observer);
+    if (const core::Outcome written = printer.finish(); !written) {
+        std::cerr << written.message() << '\n';
+        return exitStatusOf(written.problem());
     }
     std::cerr << printer.pageCount() << " Seiten in " << printer.file().string() << '\n';
-    return EXIT_SUCCESS;
+    return ExitSuccess;
 }
 
 int exportToPng(const Options& options, document::CalendarDocument& doc)
@@ -177,12 +180,12 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
     layouts::MonthPicture pictures = pictureStoreFor(options);
     run.rendererMemory = &pictures;
     run.preview.zoom = options.zoom;
-    if (const int drawn = drawPicture(run, options.page); drawn != EXIT_SUCCESS) return drawn;
-    if (const output::Outcome saved = image.savePng(options.exportPath); !saved) {
-        std::cerr << saved.problem() << '\n';
-        return ExitFailure;
+    if (const int drawn = drawPicture(run, options.page); drawn != ExitSuccess) return drawn;
+    if (const core::Outcome saved = image.savePng(options.exportPath); !saved) {
+        std::cerr << saved.message() << '\n';
+        return exitStatusOf(saved.problem());
     }
-    return EXIT_SUCCESS;
+    return ExitSuccess;
 }
 
 int printTestCornerCommand(const Options& options, document::CalendarDocument& doc)

@@ -1,11 +1,13 @@
 #include "app/program.h"
 
 #include "app/command_document.h"
+#include "app/command_problem.h"
 #include "app/command_line.h"
 #include "app/exchange_commands.h"
 #include "app/check_command.h"
 #include "app/print_commands.h"
 #include "app/year_listing.h"
+#include "output/qt/pdf_document.h"
 #include "ui/application.h"
 #include "ui/display_check.h"
 #include "ui/qt_messages.h"
@@ -21,23 +23,22 @@ namespace app {
 
 namespace {
 
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
+// Says what stopped the run and gives its exit status.
+int stoppedBy(const core::Problem& problem)
+{
+    std::cerr << problem.message() << '\n';
+    return exitStatusOf(problem);
+}
 
 int listYear(const document::CalendarDocument& doc)
 {
     const std::optional<int> year = doc.usableCalendarYear();
-    if (!year) {
-        std::cerr << "Das Kalenderjahr \"" << doc.calendarYearText()
-                  << "\" ist kein Jahr zwischen 1 und 9999. Bitte geben Sie es mit --year an "
-                     "oder tragen Sie es in die Kalenderdatei ein.\n";
-        return ExitUsage;
-    }
+    if (!year) return stoppedBy(unusableYear(doc));
     writeYearListing(doc, *year, std::cout);
     for (const std::string& line : unmatchedDayInfoLines(doc.dayInfoText(), *year))
         std::cerr << "Tagesinfo passt auf keinen Tag des Jahres " << *year << ": \"" << line
                   << "\"\n";
-    return std::cout.good() ? EXIT_SUCCESS : ExitFailure;
+    return std::cout.good() ? ExitSuccess : ExitFailure;
 }
 
 int runCommand(const Options& options, document::CalendarDocument& doc)
@@ -77,10 +78,11 @@ int startWindows(int argc, char** argv, const std::vector<std::string>& args,
 {
     const auto platform =
         ui::chosenPlatform(args, qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
-    if (auto message = ui::missingDisplayMessage(
-            platform, qEnvironmentVariable("DISPLAY").toStdString(),
-            qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(), programName)) {
-        std::cerr << *message << '\n';
+    if (const core::Outcome display =
+            ui::checkDisplay(platform, qEnvironmentVariable("DISPLAY").toStdString(),
+                             qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(), programName);
+        !display) {
+        std::cerr << display.message() << '\n';
         return ui::ExitNoDisplay;
     }
     return ui::startApplication(argc, argv, edition);
@@ -91,27 +93,22 @@ int startWindows(int argc, char** argv, const std::vector<std::string>& args,
 int runProgram(int argc, char** argv, document::Edition edition)
 {
     ui::providePrivateRuntimeFolder();
+    output::qt::keepPdfPageBuffersInTheHeap();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string programName = std::filesystem::path(argv[0]).filename().string();
     // Without a command the windows start, and Qt takes its own options (-platform, ...).
     if (!namesCommand(args)) return startWindows(argc, argv, args, edition, programName);
-    auto parsed = parseCommandLine(args);
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << *error << '\n';
-        return ExitUsage;
-    }
-    const Options& options = std::get<Options>(parsed);
+    const core::Result<Options> parsed = parseCommandLine(args);
+    if (!parsed) return stoppedBy(parsed.problem());
+    const Options& options = *parsed;
     switch (options.command) {
-    case Command::Help: std::cout << helpText(programName); return EXIT_SUCCESS;
+    case Command::Help: std::cout << helpText(programName); return ExitSuccess;
     case Command::Import: return importBirthdaysCommand(options, edition, std::cout, std::cerr);
     default: break;
     }
-    auto loaded = commandDocument(options, edition, std::cerr);
-    if (auto* error = std::get_if<std::string>(&loaded)) {
-        std::cerr << *error << '\n';
-        return ExitUsage;
-    }
-    auto& doc = std::get<document::CalendarDocument>(loaded);
+    core::Result<document::CalendarDocument> loaded = commandDocument(options, edition, std::cerr);
+    if (!loaded) return stoppedBy(loaded.problem());
+    document::CalendarDocument& doc = *loaded;
     if (options.command == Command::List) return listYear(doc);
     if (options.command == Command::Ics) return writeIcsCommand(options, doc, std::cerr);
     return runHeadless(argc, argv, options, doc);

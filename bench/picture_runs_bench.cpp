@@ -190,7 +190,7 @@ public:
         return output::OpenedDevice::of(
             std::make_unique<output::qt::QPainterSurface>(m_page, output::qt::PdfPageCaps));
     }
-    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
+    core::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
     std::string description() const override { return "Seite im Speicher"; }
 
 private:

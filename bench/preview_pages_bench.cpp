@@ -58,7 +58,7 @@ public:
     {
         return output::OpenedDevice::of(std::make_unique<Document>(m_image, m_caps));
     }
-    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
+    core::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
     std::string description() const override { return "Vorschaubild"; }
 
 private:

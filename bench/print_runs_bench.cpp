@@ -57,7 +57,7 @@ public:
         return output::OpenedDevice::of(std::make_unique<testing_support::RecordingSurface>(
             output::DeviceCaps{210, 297, 4961, 7016}));
     }
-    output::Outcome finishDocument(output::DrawingSurface& device) override
+    core::Outcome finishDocument(output::DrawingSurface& device) override
     {
         pages += static_cast<testing_support::RecordingSurface&>(device).count(
             testing_support::Op::NewFrame);
@@ -250,7 +250,7 @@ public:
     {
         return output::OpenedDevice::of(std::make_unique<CallLog>(calls));
     }
-    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
+    core::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
     std::string description() const override { return "Speicher"; }
 
     std::vector<Call> calls;
@@ -310,13 +310,11 @@ void replayOnSurface(benchmark::State& state)
     std::filesystem::create_directories(folder);
     double bytes = 0;
     for (auto _ : state) {
-        std::string error;
-        auto doc =
-            output::qt::PdfDocument::create(folder, output::qt::FolderCreation::MustExist, error);
-        replay(calls, doc->surface());
-        benchmark::DoNotOptimize(doc->complete());
+        auto doc = output::qt::PdfDocument::create(folder, output::qt::FolderCreation::MustExist);
+        replay(calls, (*doc)->surface());
+        benchmark::DoNotOptimize((*doc)->complete());
         state.PauseTiming();
-        if (const auto file = doc->moveToFreeName("replay", error)) {
+        if (const auto file = (*doc)->moveToFreeName("replay")) {
             bytes = double(std::filesystem::file_size(*file));
             std::filesystem::remove(*file);
         }

@@ -33,9 +33,11 @@ int fileLineOfSlot(int slot)
     return line;
 }
 
-FileProblem problemAt(FileProblemKind kind, const fs::path& path, int line)
+core::Problem problemAt(FileProblemKind kind, const fs::path& path, int line,
+                        std::string value = {})
 {
-    return problemAtLine(kind, FileKind::CalendarFile, path.string(), line);
+    return fileProblem(kind, FileKind::CalendarFile,
+                       {.path = path.string(), .line = line, .value = std::move(value)});
 }
 
 // A text of the file as raw bytes with the line it starts on; decoded once the whole
@@ -65,36 +67,36 @@ class LineReader {
 public:
     explicit LineReader(LineSource& source) : m_source(source) {}
 
-    std::optional<FileProblem> next(RawText& text, int fieldLine)
+    core::Outcome next(RawText& text, int fieldLine)
     {
         text.line = m_source.nextLineNumber();
-        auto read = m_source.next(text.bytes);
-        if (auto* problem = std::get_if<FileProblem>(&read)) return *problem;
-        if (std::get<LineSource::Status>(read) == LineSource::Status::End)
+        const core::Result<LineSource::Status> read = m_source.next(text.bytes);
+        if (!read) return read.problem();
+        if (*read == LineSource::Status::End)
             return problemAt(FileProblemKind::EndsEarly, m_source.path(), text.line);
         const auto isControl = [](char byte) {
             return !isTextByte(static_cast<unsigned char>(byte));
         };
         if (std::erase_if(text.bytes, isControl) > 0) damaged.push_back({text.line, fieldLine});
-        return std::nullopt;
+        return {};
     }
 
     // Joins lines up to the line "-1" (kept raw; "|" and "~" are turned when decoding).
-    std::optional<FileProblem> block(RawText& text, int fieldLine)
+    core::Outcome block(RawText& text, int fieldLine)
     {
         text.line = m_source.nextLineNumber();
         text.bytes.clear();
         for (bool first = true;; first = false) {
             RawText piece;
-            if (auto problem = next(piece, fieldLine)) {
-                if (problem->kind == FileProblemKind::EndsEarly && !first)
+            if (core::Outcome read = next(piece, fieldLine); !read) {
+                if (read.problem().is(FileProblemKind::EndsEarly) && !first)
                     return problemAt(FileProblemKind::MissingBlockEnd, m_source.path(), text.line);
-                return problem;
+                return read;
             }
             if (piece.bytes == BlockEndLine) break;
             text.bytes += piece.bytes;
         }
-        return std::nullopt;
+        return {};
     }
 
     int linesRead() const { return m_source.nextLineNumber() - 1; }
@@ -112,56 +114,53 @@ struct RawCalendar {
     std::vector<DamagedLine> damaged;
 };
 
-std::optional<FileProblem> readRawTexts(LineReader& reader, RawCalendar& raw)
+core::Outcome readRawTexts(LineReader& reader, RawCalendar& raw)
 {
     int fieldLine = 1;
     for (RawText* field :
          {&raw.versionTag, &raw.horizontal, &raw.vertical, &raw.colour, &raw.holidays})
-        if (auto p = reader.next(*field, fieldLine++)) return p;
+        if (core::Outcome read = reader.next(*field, fieldLine++); !read) return read;
     // Files after 1.3 carry the fonts and the reserved lines; the fonts are passed over
     // with them, so loading never changes the fonts the program prints with.
     if (core::numberFromText(raw.versionTag.bytes) > 1.3)
         for (int i = 0; i < ReservedBlockLines; ++i)
-            if (auto p = reader.next(raw.reserved, fieldLine++)) return p;
+            if (core::Outcome read = reader.next(raw.reserved, fieldLine++); !read) return read;
     raw.slots.resize(SlotCount);
     for (int slot = 1; slot <= SlotCount; ++slot) {
         RawText& text = raw.slots[static_cast<std::size_t>(slot - 1)];
         const int line = fileLineOfSlot(slot);
-        if (auto p = isBlockSlot(slot) ? reader.block(text, line) : reader.next(text, line))
-            return p;
+        core::Outcome read = isBlockSlot(slot) ? reader.block(text, line) : reader.next(text, line);
+        if (!read) return read;
     }
-    return std::nullopt;
+    return {};
 }
 
 // Reads the texts of a calendar file. A file with control characters in more than a few
 // lines, or one that falls short (or runs too long) after such lines, is taken for
 // something other than a calendar file: NotText names its first damaged line.
-std::optional<FileProblem> readRawCalendar(LineSource& source, RawCalendar& raw)
+core::Outcome readRawCalendar(LineSource& source, RawCalendar& raw)
 {
     LineReader reader(source);
-    std::optional<FileProblem> problem = readRawTexts(reader, raw);
+    core::Outcome read = readRawTexts(reader, raw);
     raw.damaged = std::move(reader.damaged);
-    const bool readAll = !problem;
-    if (raw.damaged.empty() ||
-        (readAll && !tooDamagedToRead(raw.damaged.size(), reader.linesRead())))
-        return problem;
-    if (problem && problem->kind == FileProblemKind::CannotRead) return problem;
+    if (raw.damaged.empty() || (read && !tooDamagedToRead(raw.damaged.size(), reader.linesRead())))
+        return read;
+    if (!read && read.problem().is(FileProblemKind::CannotRead)) return read;
     return problemAt(FileProblemKind::NotText, source.path(), raw.damaged.front().line);
 }
 
 // What the user is told about the lines whose control characters were dropped; the list
 // stops after a few lines, the first ones tell where to look.
-FileProblem damagedLinesNotice(const std::vector<DamagedLine>& damaged, const fs::path& path)
+core::Problem damagedLinesNotice(const std::vector<DamagedLine>& damaged, const fs::path& path)
 {
     constexpr std::size_t MaxNamedLines = 6;
-    FileProblem notice = problemAt(FileProblemKind::DamagedLines, path, damaged.front().line);
+    std::string lines;
     for (std::size_t i = 0; i < damaged.size() && i < MaxNamedLines; ++i) {
-        if (i > 0) notice.detail += ", ";
-        notice.detail +=
-            lineAndField(FileKind::CalendarFile, damaged[i].line, damaged[i].fieldLine);
+        if (i > 0) lines += ", ";
+        lines += lineAndField(FileKind::CalendarFile, damaged[i].line, damaged[i].fieldLine);
     }
-    if (damaged.size() > MaxNamedLines) notice.detail += ", …";
-    return notice;
+    if (damaged.size() > MaxNamedLines) lines += ", …";
+    return problemAt(FileProblemKind::DamagedLines, path, damaged.front().line, std::move(lines));
 }
 
 // A file that is valid UTF-8 and holds multi-byte sequences was written in UTF-8: a
@@ -184,22 +183,20 @@ bool isUtf8(const RawCalendar& raw)
 
 // Alignments are scroll positions 1..AlignmentRangeMax; a value beyond them (or no
 // number) is taken to the nearest end, as the scroll bar would show it.
-double alignmentIn(const RawText& text, const fs::path& path, std::vector<FileProblem>& notices)
+double alignmentIn(const RawText& text, const fs::path& path, std::vector<core::Problem>& notices)
 {
     const double value = core::numberFromText(text.bytes);
     const double held =
         std::isnan(value) ? 1 : std::clamp(value, 1.0, CalendarDocument::AlignmentRangeMax);
-    if (held != value) {
-        FileProblem notice = problemAt(FileProblemKind::ValueOutOfRange, path, text.line);
-        notice.detail = core::textFromNumber(held);
-        notices.push_back(notice);
-    }
+    if (held != value)
+        notices.push_back(problemAt(FileProblemKind::ValueOutOfRange, path, text.line,
+                                    core::textFromNumber(held)));
     return held;
 }
 
 // An own paper size beyond what a printer can take is held at the nearest size it can.
 void holdPaperSize(CalendarDocument& doc, int slot, const RawText& text, const fs::path& path,
-                   std::vector<FileProblem>& notices)
+                   std::vector<core::Problem>& notices)
 {
     const std::string& written = doc.slot(slot);
     if (written.empty()) return;
@@ -209,9 +206,8 @@ void holdPaperSize(CalendarDocument& doc, int slot, const RawText& text, const f
         std::clamp(value, CalendarDocument::MinCustomPageMm, CalendarDocument::MaxCustomPageMm);
     if (held == value) return;
     doc.setSlot(slot, core::textFromNumber(held));
-    FileProblem notice = problemAt(FileProblemKind::ValueOutOfRange, path, text.line);
-    notice.detail = doc.slot(slot) + " mm";
-    notices.push_back(notice);
+    notices.push_back(
+        problemAt(FileProblemKind::ValueOutOfRange, path, text.line, doc.slot(slot) + " mm"));
 }
 
 std::string decoded(const std::string& bytes, bool utf8)
@@ -220,7 +216,7 @@ std::string decoded(const std::string& bytes, bool utf8)
 }
 
 void applyRawCalendar(const RawCalendar& raw, const fs::path& path, CalendarDocument& doc,
-                      CalendarFileState& state, std::vector<FileProblem>& notices)
+                      CalendarFileState& state, std::vector<core::Problem>& notices)
 {
     const bool utf8 = isUtf8(raw);
     doc.clearSlots();
@@ -286,14 +282,6 @@ std::string calendarFileBytes(const CalendarDocument& doc, const CalendarFileSta
     return bytes;
 }
 
-bool endsWithKal(std::string_view name)
-{
-    if (name.size() < 4) return false;
-    std::string_view end = name.substr(name.size() - 4);
-    return end[0] == '.' && (end[1] == 'k' || end[1] == 'K') && (end[2] == 'a' || end[2] == 'A') &&
-           (end[3] == 'l' || end[3] == 'L');
-}
-
 fs::path absolutePath(const fs::path& path)
 {
     std::error_code ec;
@@ -316,9 +304,9 @@ void noteDamage(CalendarFileState& state, const fs::path& path, bool damaged)
 
 // A file that exists but could not be read is kept before it is replaced; a folder or a
 // device of that name holds nothing of the user's that a save could destroy.
-bool keepsSomething(const FileProblem& problem)
+bool keepsSomething(const core::Problem& problem)
 {
-    return problem.kind != FileProblemKind::NotFound && problem.kind != FileProblemKind::NotAFile;
+    return !problem.is(FileProblemKind::NotFound) && !problem.is(FileProblemKind::NotAFile);
 }
 
 std::string lowerAscii(std::string text)
@@ -350,19 +338,20 @@ std::vector<UnsavableCharacter> findUnsavableCharacters(const CalendarDocument& 
 
 LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, CalendarFileState& state)
 {
-    auto opened = LineSource::open(path, FileKind::CalendarFile);
-    if (auto* problem = std::get_if<FileProblem>(&opened)) {
-        auto outcome = problem->kind == FileProblemKind::NotFound ? LoadOutcome::NotFound
-                                                                  : LoadOutcome::Failed;
-        if (keepsSomething(*problem)) noteDamage(state, path, true);
-        return {outcome, *problem};
+    core::Result<LineSource> opened = LineSource::open(path, FileKind::CalendarFile);
+    if (!opened) {
+        const core::Problem& problem = opened.problem();
+        auto outcome =
+            problem.is(FileProblemKind::NotFound) ? LoadOutcome::NotFound : LoadOutcome::Failed;
+        if (keepsSomething(problem)) noteDamage(state, path, true);
+        return {outcome, problem};
     }
     // Read whole before anything changes: the document the user typed stays as it is
     // unless the whole file could be read.
     RawCalendar raw;
-    if (auto problem = readRawCalendar(std::get<LineSource>(opened), raw)) {
+    if (core::Outcome read = readRawCalendar(*opened, raw); !read) {
         noteDamage(state, path, true);
-        return {LoadOutcome::Failed, problem};
+        return {LoadOutcome::Failed, read.problem()};
     }
     LoadResult result;
     applyRawCalendar(raw, path, doc, state, result.notices);
@@ -370,12 +359,11 @@ LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, Calenda
     return result;
 }
 
-std::optional<FileProblem> calendarFileLimitProblem(const CalendarDocument& doc,
-                                                    const CalendarFileState& state,
-                                                    std::string_view path)
+core::Outcome checkCalendarFileLimit(const CalendarDocument& doc, const CalendarFileState& state,
+                                     std::string_view path)
 {
     const std::optional<int> line = lineOverTextLimit(calendarFileBytes(doc, state));
-    if (!line) return std::nullopt;
+    if (!line) return {};
     return problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::CalendarFile, path, *line);
 }
 
@@ -394,12 +382,11 @@ SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
                               path.string(), *line),
                 {}};
     if (replacesDamagedFile(state, path)) {
-        auto kept = keepBackupOf(path, FileKind::CalendarFile);
-        if (auto* problem = std::get_if<FileProblem>(&kept))
-            return {SaveOutcome::Failed, *problem, {}};
+        const core::Result<fs::path> kept = keepBackupOf(path, FileKind::CalendarFile);
+        if (!kept) return {SaveOutcome::Failed, kept.problem(), {}};
     }
-    if (auto problem = replaceFileContents(path, FileKind::CalendarFile, bytes))
-        return {SaveOutcome::Failed, problem, {}};
+    if (core::Outcome written = replaceFileContents(path, FileKind::CalendarFile, bytes); !written)
+        return {SaveOutcome::Failed, written.problem(), {}};
     return {};
 }
 
@@ -411,12 +398,9 @@ bool replacesDamagedFile(const CalendarFileState& state, const fs::path& path)
                        [&](const fs::path& file) { return sameFile(file, path); });
 }
 
-std::string damagedFileQuestion(const fs::path& path)
+void noteWrittenWhole(CalendarFileState& state, const fs::path& path)
 {
-    return "Die Datei „" + fileNamePart(path.string()) +
-           "“ wurde beim Laden nicht vollständig gelesen.|Bevor sie ersetzt wird, bleibt ihr "
-           "bisheriger Inhalt als „" +
-           backupPathOf(path).filename().string() + "“ erhalten.|Jetzt speichern?";
+    noteDamage(state, path, false);
 }
 
 std::optional<std::string> findDefaultCalendarFile(const fs::path& directory)
@@ -451,30 +435,6 @@ std::optional<std::string> findDefaultCalendarFile(const fs::path& directory)
     return found.front().name;
 }
 
-LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state, UserDialogs& dialogs)
-{
-    if (state.loadDefaultFile) return loadDefaultCalendarFile(doc, state);
-    return loadCalendarFileAsking(doc, state, dialogs);
-}
-
-LoadResult loadCalendarFileAsking(CalendarDocument& doc, CalendarFileState& state,
-                                  UserDialogs& dialogs)
-{
-    int alertChoice = 0;
-    for (;;) {
-        state.documentFileName = dialogs.selectFile(std::string(CalendarFilePattern), "");
-        if (state.documentFileName.empty())
-            return {LoadOutcome::Cancelled, std::nullopt, alertChoice};
-        if (endsWithKal(state.documentFileName)) break;
-        alertChoice = dialogs.alertBox(AlertIcon::Exclamation, std::string(ExtensionAlertText), 1,
-                                       std::string(ExtensionAlertButtons));
-        if (alertChoice == 2) return {LoadOutcome::QuitRequested, std::nullopt, alertChoice};
-    }
-    LoadResult result = readCalendarFile(state.documentFileName, doc, state);
-    result.alertChoice = alertChoice;
-    return result;
-}
-
 LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& state,
                                    const fs::path& directory)
 {
@@ -482,25 +442,6 @@ LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& sta
         findDefaultCalendarFile(directory).value_or(std::string(DefaultCalendarFileName));
     state.documentFileName = directory.empty() ? name : (directory / name).string();
     return readCalendarFile(state.documentFileName, doc, state);
-}
-
-SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& state,
-                            UserDialogs& dialogs, UnsavablePolicy policy)
-{
-    if (policy == UnsavablePolicy::Refuse && !findUnsavableCharacters(doc, state).empty())
-        return writeCalendarFile({}, doc, state, policy);
-    state.saveProposal = fileNamePart(state.documentFileName);
-    if (state.saveProposal.empty()) state.saveProposal = CalendarFilePattern;
-    state.documentFileName =
-        dialogs.selectFile(std::string(CalendarFilePattern), state.saveProposal, FilePurpose::Save);
-    if (state.documentFileName.empty()) return {SaveOutcome::Cancelled, std::nullopt, {}};
-    if (replacesDamagedFile(state, state.documentFileName) &&
-        dialogs.alertBox(AlertIcon::Question, damagedFileQuestion(state.documentFileName), 1,
-                         std::string(DamagedFileButtons)) != 1)
-        return {SaveOutcome::Cancelled, std::nullopt, {}};
-    SaveResult result = writeCalendarFile(state.documentFileName, doc, state, policy);
-    if (result.outcome == SaveOutcome::Saved) noteDamage(state, state.documentFileName, false);
-    return result;
 }
 
 }  // namespace document

@@ -1,9 +1,8 @@
 #pragma once
-// The .kal calendar file: reading and writing one calendar document, and the load and
-// save commands with their file selector and alert (through UserDialogs).
+// The .kal calendar file: reading and writing one calendar document, the default file,
+// and what a save over a file that was read damaged must keep.
 #include "document/calendar_document.h"
 #include "document/file_problem.h"
-#include "document/user_dialogs.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,14 +12,9 @@
 
 namespace document {
 
-inline constexpr std::string_view CalendarFilePattern = "*.kal";
 inline constexpr std::string_view DefaultCalendarFileName = "Default.kal";
 inline constexpr std::string_view CalendarFileVersion = "1.4";
 inline constexpr std::string_view BlockEndLine = "-1";
-inline constexpr std::string_view ExtensionAlertText =
-    "Sie müssen eine Datei eröffnen, die mit|der Endung .kal versehen ist.";
-inline constexpr std::string_view ExtensionAlertButtons = " wird gemacht | Programm beenden";
-inline constexpr std::string_view DamagedFileButtons = " Speichern | Abbruch";
 
 // The file state that lives from one load or save to the next.
 struct CalendarFileState {
@@ -29,9 +23,8 @@ struct CalendarFileState {
     std::string fileVersionTag;    // line 1 of the last file read
     std::string reservedLine;      // last reserved line read; written to lines 8..17
     std::string saveProposal;      // what the save selector proposed last
-    bool loadDefaultFile = false;  // loadCalendarFile takes the default form while set
     // Files read damaged or not at all (absolute): the first save over one of them keeps
-    // the old contents as a backup (file_backup.h) and, in saveCalendarFile, asks first.
+    // the old contents as a backup (file_backup.h); the program asks first.
     std::vector<std::filesystem::path> damagedFiles;
 };
 
@@ -57,19 +50,18 @@ std::vector<UnsavableCharacter> findUnsavableCharacters(const CalendarDocument& 
 LoadResult readCalendarFile(const std::filesystem::path& path, CalendarDocument& doc,
                             CalendarFileState& state);
 
-// TooMuchTextToWrite (for `path`, at the line with the most text) when the file of
-// `doc` would hold more text than readCalendarFile takes (MaxTextBytes); nothing when it
-// fits. writeCalendarFile refuses such a document; callers that change the document
-// (an import) ask first and leave it as it was.
-std::optional<FileProblem> calendarFileLimitProblem(const CalendarDocument& doc,
-                                                    const CalendarFileState& state,
-                                                    std::string_view path = {});
+// Fails with TooMuchTextToWrite (for `path`, at the line with the most text) when the
+// file of `doc` would hold more text than readCalendarFile takes (MaxTextBytes).
+// writeCalendarFile refuses such a document; callers that change the document (an
+// import) ask first and leave it as it was.
+core::Outcome checkCalendarFileLimit(const CalendarDocument& doc, const CalendarFileState& state,
+                                     std::string_view path = {});
 
 // Writes the 49 lines of a version 1.4 file, CR LF, Windows-1252, to a temporary file
 // beside `path` and renames it over `path` when complete; on failure an existing file is
 // left as it was. With UnsavablePolicy::Refuse nothing is written when
 // findUnsavableCharacters reports anything; a document beyond the reader's limit
-// (calendarFileLimitProblem) is never written (Failed, TooMuchTextToWrite). When `path`
+// (checkCalendarFileLimit) is never written (Failed, TooMuchTextToWrite). When `path`
 // names one of state.damagedFiles, its contents are kept first as the backup
 // backupPathOf(path) (older backups rotated); without the backup nothing is written
 // (CannotKeepBackup).
@@ -83,18 +75,7 @@ SaveResult writeCalendarFile(const std::filesystem::path& path, const CalendarDo
 // something else (which the reader then refuses with a message). Nothing when there is none.
 std::optional<std::string> findDefaultCalendarFile(const std::filesystem::path& directory = {});
 
-// "Laden": the default form when state.loadDefaultFile is set, the asking form otherwise.
-LoadResult loadCalendarFile(CalendarDocument& doc, CalendarFileState& state, UserDialogs& dialogs);
-
-// The asking form: the selector for "*.kal" until the name is empty or ends in ".kal"
-// (any case), the extension alert in between. Cancelled when the name is empty,
-// QuitRequested when the user chose "Programm beenden" (the caller ends the program).
-// state.documentFileName holds the chosen name afterwards, whatever the outcome.
-LoadResult loadCalendarFileAsking(CalendarDocument& doc, CalendarFileState& state,
-                                  UserDialogs& dialogs);
-
-// The default form: reads the default calendar file of `directory` (current when empty)
-// without asking. state.documentFileName becomes the name found (in `directory`), or
+// Reads the default calendar file of `directory` (current when empty) without asking. state.documentFileName becomes the name found (in `directory`), or
 // "Default.kal" when there is none (outcome NotFound, which at start-up is normal).
 LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& state,
                                    const std::filesystem::path& directory = {});
@@ -102,17 +83,8 @@ LoadResult loadDefaultCalendarFile(CalendarDocument& doc, CalendarFileState& sta
 // Whether writing to `path` replaces a file of state.damagedFiles that is still there.
 bool replacesDamagedFile(const CalendarFileState& state, const std::filesystem::path& path);
 
-// The question before the first save over a damaged file `path` (alert lines separated by
-// "|"): the file was not read completely, its contents stay as the backup, save now?
-std::string damagedFileQuestion(const std::filesystem::path& path);
-
-// "Speichern": proposes fileNamePart of the last name (or "*.kal"), asks for the name and
-// writes the file under exactly that name. Over a file of state.damagedFiles it first asks
-// damagedFileQuestion (" Speichern " is the default; " Abbruch " gives Cancelled) and
-// keeps the backup; once saved, the file is no longer counted as damaged. With UnsavablePolicy::Refuse and unsavable
-// characters it returns Refused before showing the selector; the caller asks the user
-// (describeUnsavable) and calls again with WriteAnyway.
-SaveResult saveCalendarFile(const CalendarDocument& doc, CalendarFileState& state,
-                            UserDialogs& dialogs, UnsavablePolicy policy = UnsavablePolicy::Refuse);
+// After a complete write to `path`: the file there is whole, no longer one of
+// state.damagedFiles.
+void noteWrittenWhole(CalendarFileState& state, const std::filesystem::path& path);
 
 }  // namespace document

@@ -60,13 +60,13 @@ fs::path olderBackupPathOf(const fs::path& file, int n)
     return backup;
 }
 
-std::variant<fs::path, FileProblem> keepBackupOf(const fs::path& file, FileKind kind)
+core::Result<fs::path> keepBackupOf(const fs::path& file, FileKind kind)
 {
     const fs::path backup = backupPathOf(file);
     auto problem = [&](int error) {
-        FileProblem p = problemOf(FileProblemKind::CannotKeepBackup, kind, file.string(), error);
-        p.detail = backup.filename().string();
-        return p;
+        return fileProblem(
+            FileProblemKind::CannotKeepBackup, kind,
+            {.path = file.string(), .value = backup.filename().string(), .systemError = error});
     };
     if (const int error = rotateBackups(file)) return problem(error);
     std::error_code ec;

@@ -4,7 +4,6 @@
 #include "document/file_problem.h"
 
 #include <filesystem>
-#include <variant>
 
 namespace document {
 
@@ -19,7 +18,6 @@ std::filesystem::path olderBackupPathOf(const std::filesystem::path& file, int n
 // "NAME.bak.1" becomes "NAME.bak.2", and so on up to the first free number. The copy is
 // on the disk when this returns. The backup's path comes back, or the problem
 // (CannotKeepBackup with the errno; `file` itself is never changed).
-std::variant<std::filesystem::path, FileProblem> keepBackupOf(const std::filesystem::path& file,
-                                                              FileKind kind);
+core::Result<std::filesystem::path> keepBackupOf(const std::filesystem::path& file, FileKind kind);
 
 }  // namespace document

@@ -9,38 +9,7 @@
 
 namespace document {
 
-FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path, int systemError)
-{
-    FileProblem p;
-    p.kind = kind;
-    p.file = file;
-    p.path = std::string(path);
-    p.systemError = systemError;
-    return p;
-}
-
-FileProblem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line)
-{
-    FileProblem p = problemOf(kind, file, path);
-    p.line = line;
-    return p;
-}
-
-SaveResult refusedSave(FileKind file, std::string_view path,
-                       std::vector<UnsavableCharacter> unsavable)
-{
-    FileProblem problem = problemOf(FileProblemKind::UnsavableCharacters, file, path);
-    for (const UnsavableCharacter& c : unsavable)
-        if (problem.detail.find(c.character) == std::string::npos) problem.detail += c.character;
-    return {SaveOutcome::Refused, std::move(problem), std::move(unsavable)};
-}
-
 namespace {
-
-std::string quoted(std::string_view text)
-{
-    return "„" + std::string(text) + "“";
-}
 
 std::string systemReason(int error)
 {
@@ -77,7 +46,7 @@ std::string characterName(std::string_view character)
         std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(c.codePoint));
         return std::string("das Steuerzeichen ") + code.data();
     }
-    return quoted(character);
+    return core::quoted(character);
 }
 
 // The characters of a UTF-8 text, each named, separated by commas.
@@ -123,68 +92,68 @@ std::string megabytes(std::size_t bytes)
     return std::to_string(bytes / (1024 * 1024)) + " MB";
 }
 
-}  // namespace
-
-std::string describeProblem(const FileProblem& p)
+std::string describe(FileProblemKind kind, FileKind file, const core::ProblemFacts& p)
 {
-    const std::string name = quoted(p.path);
+    const std::string name = core::quoted(p.path);
     const std::string line = std::to_string(p.line);
-    switch (p.kind) {
+    switch (kind) {
     case FileProblemKind::NotFound:
-        return "Die Datei " + name + " wurde nicht gefunden." + readConsequence(p.file);
+        return "Die Datei " + name + " wurde nicht gefunden." + readConsequence(file);
     case FileProblemKind::NotAFile:
         return name + " ist keine Datei, sondern ein Ordner oder ein Gerät." +
-               readConsequence(p.file);
+               readConsequence(file);
     case FileProblemKind::CannotRead:
         return "Die Datei " + name + " kann nicht gelesen werden. " + systemReason(p.systemError) +
-               "." + readConsequence(p.file);
+               "." + readConsequence(file);
     case FileProblemKind::TooLarge:
-        return "Die Datei " + name + " ist zu groß für eine " + fileWord(p.file) + "." +
-               readConsequence(p.file);
+        return "Die Datei " + name + " ist zu groß für eine " + fileWord(file) + "." +
+               readConsequence(file);
     case FileProblemKind::NotText:
-        return "Die Datei " + name + " ist keine " + fileWord(p.file) + ": Zeile " + line +
-               " enthält Steuerzeichen oder Binärdaten." + readConsequence(p.file);
+        return "Die Datei " + name + " ist keine " + fileWord(file) + ": Zeile " + line +
+               " enthält Steuerzeichen oder Binärdaten." + readConsequence(file);
     case FileProblemKind::EndsEarly:
-        if (p.file == FileKind::ParameterFile)
+        if (file == FileKind::ParameterFile)
             return "Die Parameterdatei " + name + " ist unvollständig: Sie endet vor Zeile " +
                    line +
                    ". Die fehlenden Einstellungen gelten als leer (Feiertag ausgewählt, eigener"
                    " Feiertag ausgeschaltet).";
         return "Die Datei " + name + " ist unvollständig: Sie endet vor Zeile " + line + "." +
-               readConsequence(p.file);
+               readConsequence(file);
     case FileProblemKind::MissingBlockEnd:
         return "Die Datei " + name + " ist unvollständig: Der Text ab Zeile " + line +
-               " wird nicht mit einer Zeile „-1“ abgeschlossen." + readConsequence(p.file);
+               " wird nicht mit einer Zeile „-1“ abgeschlossen." + readConsequence(file);
     case FileProblemKind::CannotWrite:
         return "Die Datei " + name + " kann nicht geschrieben werden. " +
-               systemReason(p.systemError) + "." + writeConsequence(p.file);
+               systemReason(p.systemError) + "." + writeConsequence(file);
     case FileProblemKind::UnsavableCharacters:
-        return "Einige Zeichen lassen sich nicht unverändert speichern: " +
-               characterList(p.detail) + "." + writeConsequence(p.file);
+        return "Einige Zeichen lassen sich nicht unverändert speichern: " + characterList(p.value) +
+               "." + writeConsequence(file);
     case FileProblemKind::TooMuchText:
         return "Die Datei " + name + " enthält bis Zeile " + line + " mehr Text, als eine " +
-               fileWord(p.file) + " fassen kann (höchstens " + megabytes(MaxTextBytes) + ")." +
-               readConsequence(p.file);
+               fileWord(file) + " fassen kann (höchstens " + megabytes(MaxTextBytes) + ")." +
+               readConsequence(file);
     case FileProblemKind::TooMuchTextToWrite:
-        return "Die Datei " + name + " enthielte mehr Text, als eine " + fileWord(p.file) +
+        return "Die Datei " + name + " enthielte mehr Text, als eine " + fileWord(file) +
                " fassen kann (höchstens " + megabytes(MaxTextBytes) +
                "), und ließe sich nicht wieder laden; am meisten Text steht in Zeile " + line +
-               " (" + fieldNameOf(p.file, p.line) + ")." + writeConsequence(p.file);
+               " (" + fieldNameOf(file, p.line) + ")." + writeConsequence(file);
     case FileProblemKind::WriteProtected:
         return "Die Datei " + name + " ist schreibgeschützt und wird nicht ersetzt." +
-               writeConsequence(p.file);
+               writeConsequence(file);
     case FileProblemKind::NotAFileToReplace:
         return name +
                " ist keine Datei, sondern ein Ordner oder ein Gerät, und wird nicht ersetzt." +
-               writeConsequence(p.file);
+               writeConsequence(file);
     case FileProblemKind::CannotKeepBackup:
-        return "Von der Datei " + name + " lässt sich keine Sicherungskopie " + quoted(p.detail) +
-               " anlegen. " + systemReason(p.systemError) + "." + writeConsequence(p.file);
+        return "Von der Datei " + name + " lässt sich keine Sicherungskopie " +
+               core::quoted(p.value) + " anlegen. " + systemReason(p.systemError) + "." +
+               writeConsequence(file);
     case FileProblemKind::DamagedLines:
-        return "Die Datei " + name + " ist beschädigt: Steuerzeichen in " + p.detail +
+        return "Die Datei " + name + " ist beschädigt: Steuerzeichen in " + p.value +
                " wurden entfernt, alles Übrige wurde gelesen. Beim nächsten Speichern bleibt die"
                " bisherige Datei als " +
-               quoted(p.path.substr(p.path.find_last_of('/') + 1) + std::string(BackupSuffix)) +
+               core::quoted(p.path.substr(p.path.find_last_of('/') + 1) +
+                            std::string(BackupSuffix)) +
                " erhalten.";
     case FileProblemKind::ReadAsUtf8:
         return "Die Datei " + name +
@@ -193,11 +162,41 @@ std::string describeProblem(const FileProblem& p)
                " Dateiformat verlangt.";
     case FileProblemKind::ValueOutOfRange:
         return "Die Datei " + name + " enthält in Zeile " + line + " (" +
-               fieldNameOf(p.file, p.line) +
-               ") einen Wert außerhalb des erlaubten Bereichs; er wurde auf " + p.detail +
+               fieldNameOf(file, p.line) +
+               ") einen Wert außerhalb des erlaubten Bereichs; er wurde auf " + p.value +
                " gesetzt.";
     }
     return "Bei der Datei " + name + " ist ein Fehler aufgetreten.";
+}
+
+}  // namespace
+
+core::Problem fileProblem(FileProblemKind kind, FileKind file, core::ProblemFacts facts)
+{
+    std::string message = describe(kind, file, facts);
+    return {kind, std::move(message), std::move(facts)};
+}
+
+core::Problem problemOf(FileProblemKind kind, FileKind file, std::string_view path, int systemError)
+{
+    return fileProblem(kind, file, {.path = std::string(path), .systemError = systemError});
+}
+
+core::Problem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line)
+{
+    return fileProblem(kind, file, {.path = std::string(path), .line = line});
+}
+
+SaveResult refusedSave(FileKind file, std::string_view path,
+                       std::vector<UnsavableCharacter> unsavable)
+{
+    std::string characters;
+    for (const UnsavableCharacter& c : unsavable)
+        if (characters.find(c.character) == std::string::npos) characters += c.character;
+    return {SaveOutcome::Refused,
+            fileProblem(FileProblemKind::UnsavableCharacters, file,
+                        {.path = std::string(path), .value = std::move(characters)}),
+            std::move(unsavable)};
 }
 
 std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters)

@@ -1,6 +1,8 @@
 #pragma once
-// What can go wrong with the program's files, as values, and the one place that turns
-// them into German sentences for the user (the windows and the command line alike).
+// What can go wrong with the program's files, as kinds of core::Problem, and the one place
+// that words them in German for the user (the windows and the command line alike).
+#include "core/problem.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,36 +25,34 @@ enum class FileProblemKind {
     EndsEarly,            // the file ends before `line`, which it must have
     MissingBlockEnd,      // the block starting at `line` has no end line "-1"
     CannotWrite,          // creating, writing or renaming failed (systemError)
-    UnsavableCharacters,  // the writer refused: `detail` lists the characters
+    UnsavableCharacters,  // the writer refused: `value` lists the characters
     TooMuchText,          // the lines up to `line` hold more than MaxTextBytes
     TooMuchTextToWrite,   // the writer refused: the file would hold more than MaxTextBytes,
                           // so the reader would refuse it; `line` holds the most text
     WriteProtected,       // the file to replace may not be written; it is left as it is
     NotAFileToReplace,    // the name to write belongs to a folder, device or pipe
-    CannotKeepBackup,     // the backup to keep before replacing (`detail`, its file name)
+    CannotKeepBackup,     // the backup to keep before replacing (`value`, its file name)
                           // could not be made (systemError); nothing was written
     // Notices of a load that succeeded:
     ReadAsUtf8,       // the file was written in UTF-8 and read so; saved as Windows-1252
-    ValueOutOfRange,  // the value of `line` was taken into its range: `detail` is the new value
-    DamagedLines,     // control characters were dropped from the lines that `detail` names
+    ValueOutOfRange,  // the value of `line` was taken into its range: `value` is the new value
+    DamagedLines,     // control characters were dropped from the lines that `value` names
                       // (lineAndField of each, comma-separated); `line` is the first of them
 };
 
-struct FileProblem {
-    FileProblemKind kind = FileProblemKind::CannotRead;
-    FileKind file = FileKind::CalendarFile;
-    std::string path;     // as given to the reader or writer
-    int line = 0;         // 1-based line number the problem concerns, 0 when none
-    int systemError = 0;  // errno of the failed system call, 0 when none
-    std::string detail;   // the characters concerned for UnsavableCharacters, else empty
-};
-
+// A problem of `kind` with a file of `file` kind, worded. The facts a kind uses: `path`
+// always (as given to the reader or writer), `line` (1-based) where the kind speaks of a
+// line, `systemError` (errno) for CannotRead, CannotWrite and CannotKeepBackup, `value`
+// where the kind's comment names it. The message is one or two sentences: what happened to
+// which file (and line) and what that means for the document; it holds no "|", so it can
+// be passed to an alert after the caller has split it as it likes.
+core::Problem fileProblem(FileProblemKind kind, FileKind file, core::ProblemFacts facts);
 // A problem with the file at `path`; `systemError` is the errno of the failed call, 0
 // when none.
-FileProblem problemOf(FileProblemKind kind, FileKind file, std::string_view path,
-                      int systemError = 0);
+core::Problem problemOf(FileProblemKind kind, FileKind file, std::string_view path,
+                        int systemError = 0);
 // A problem that concerns line `line` (1-based) of the file at `path`.
-FileProblem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line);
+core::Problem problemAtLine(FileProblemKind kind, FileKind file, std::string_view path, int line);
 
 // What the name of a file's newest backup adds to the file's name ("default.kal.bak").
 inline constexpr std::string_view BackupSuffix = ".bak";
@@ -99,14 +99,14 @@ enum class LoadOutcome {
 
 struct LoadResult {
     LoadResult() = default;
-    LoadResult(LoadOutcome o, std::optional<FileProblem> p = std::nullopt, int choice = 0)
+    LoadResult(LoadOutcome o, std::optional<core::Problem> p = std::nullopt, int choice = 0)
         : outcome(o), problem(std::move(p)), alertChoice(choice)
     {}
 
     LoadOutcome outcome = LoadOutcome::Loaded;
-    std::optional<FileProblem> problem;
-    int alertChoice = 0;               // button of the last alert the loader showed, 0 when none
-    std::vector<FileProblem> notices;  // what the user should know about a successful load
+    std::optional<core::Problem> problem;
+    int alertChoice = 0;                 // button of the last alert the loader showed, 0 when none
+    std::vector<core::Problem> notices;  // what the user should know about a successful load
 };
 
 enum class SaveOutcome {
@@ -118,19 +118,14 @@ enum class SaveOutcome {
 
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Saved;
-    std::optional<FileProblem> problem;         // set for Refused and Failed
+    std::optional<core::Problem> problem;       // set for Refused and Failed
     std::vector<UnsavableCharacter> unsavable;  // set for Refused
 };
 
 // The result of a save refused because of `unsavable` (not empty): the problem's
-// `detail` names each character once, in the order of the list.
+// `value` names each character once, in the order of the list.
 SaveResult refusedSave(FileKind file, std::string_view path,
                        std::vector<UnsavableCharacter> unsavable);
-
-// One or two German sentences for the user: what happened to which file (and line) and
-// what that means for the document. Contains no "|", so it can be passed to an alert
-// after the caller has split it as it likes.
-std::string describeProblem(const FileProblem& problem);
 
 // German text that names the field and character of each entry and what saving will do
 // with it, ending with the question "Trotzdem speichern?". Empty for an empty list.

@@ -83,7 +83,7 @@ bool writeAll(int fd, std::string_view bytes)
 
 }  // namespace
 
-std::variant<ReplaceTarget, FileProblem> replaceTargetFor(const fs::path& path, FileKind file)
+core::Result<ReplaceTarget> replaceTargetFor(const fs::path& path, FileKind file)
 {
     ReplaceTarget target;
     struct stat info {};
@@ -117,36 +117,33 @@ int createTemporaryFor(const ReplaceTarget& target, fs::path& temporary)
     return -1;
 }
 
-std::optional<FileProblem> moveIntoPlace(int fd, const fs::path& temporary,
-                                         const ReplaceTarget& target, std::string_view shownPath,
-                                         FileKind file)
+core::Outcome moveIntoPlace(int fd, const fs::path& temporary, const ReplaceTarget& target,
+                            std::string_view shownPath, FileKind file)
 {
     int error = 0;
     if (::fchmod(fd, target.mode) != 0 || ::fsync(fd) != 0) error = errno;
     if (error == 0 && ::rename(temporary.c_str(), target.file.c_str()) != 0) error = errno;
     if (error != 0) return problemOf(FileProblemKind::CannotWrite, file, shownPath, error);
     syncFolder(target.file.parent_path());
-    return std::nullopt;
+    return {};
 }
 
-std::optional<FileProblem> replaceFileWith(const fs::path& path, FileKind file,
-                                           std::string_view bytes)
+core::Outcome replaceFileWith(const fs::path& path, FileKind file, std::string_view bytes)
 {
-    auto resolved = replaceTargetFor(path, file);
-    if (auto* problem = std::get_if<FileProblem>(&resolved)) return *problem;
-    const ReplaceTarget& target = std::get<ReplaceTarget>(resolved);
+    const core::Result<ReplaceTarget> target = replaceTargetFor(path, file);
+    if (!target) return target.problem();
     fs::path temporary;
-    const int fd = createTemporaryFor(target, temporary);
+    const int fd = createTemporaryFor(*target, temporary);
     if (fd < 0) return problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
-    std::optional<FileProblem> problem;
+    core::Outcome written;
     if (!writeAll(fd, bytes))
-        problem = problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
+        written = problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
     else
-        problem = moveIntoPlace(fd, temporary, target, path.string(), file);
-    if (::close(fd) != 0 && !problem)
-        problem = problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
-    if (problem) ::unlink(temporary.c_str());
-    return problem;
+        written = moveIntoPlace(fd, temporary, *target, path.string(), file);
+    if (::close(fd) != 0 && written)
+        written = problemOf(FileProblemKind::CannotWrite, file, path.string(), errno);
+    if (!written) ::unlink(temporary.c_str());
+    return written;
 }
 
 }  // namespace document

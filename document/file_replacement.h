@@ -6,10 +6,8 @@
 #include "document/file_problem.h"
 
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <sys/types.h>
-#include <variant>
 
 namespace document {
 
@@ -23,8 +21,7 @@ struct ReplaceTarget {
 // or socket; WriteProtected for a file without write permission (also for root, who could
 // write it anyway: a 0444 file says it is not to be changed); CannotWrite for a link
 // loop or a path that cannot be looked at (systemError).
-std::variant<ReplaceTarget, FileProblem> replaceTargetFor(const std::filesystem::path& path,
-                                                          FileKind file);
+core::Result<ReplaceTarget> replaceTargetFor(const std::filesystem::path& path, FileKind file);
 
 // Creates an empty temporary file in the target's folder with a short name (a target
 // name of the longest length still works) and no more permissions than the target will
@@ -35,12 +32,11 @@ int createTemporaryFor(const ReplaceTarget& target, std::filesystem::path& tempo
 // flushes it to the disk, renames it over the target and flushes the folder, so the new
 // contents survive a power cut. `fd` stays open (the caller closes it). On failure the
 // target is unchanged; the temporary file is the caller's to remove.
-std::optional<FileProblem> moveIntoPlace(int fd, const std::filesystem::path& temporary,
-                                         const ReplaceTarget& target, std::string_view shownPath,
-                                         FileKind file);
+core::Outcome moveIntoPlace(int fd, const std::filesystem::path& temporary,
+                            const ReplaceTarget& target, std::string_view shownPath, FileKind file);
 
 // The whole rule for a file written in one piece: `bytes` become the file at `path`.
-std::optional<FileProblem> replaceFileWith(const std::filesystem::path& path, FileKind file,
-                                           std::string_view bytes);
+core::Outcome replaceFileWith(const std::filesystem::path& path, FileKind file,
+                              std::string_view bytes);
 
 }  // namespace document

@@ -7,21 +7,21 @@ namespace fs = std::filesystem;
 
 LoadResult readParameterFile(CalendarDocument& doc, const fs::path& path)
 {
-    auto opened = LineSource::open(path, FileKind::ParameterFile);
-    if (auto* problem = std::get_if<FileProblem>(&opened)) {
-        auto outcome = problem->kind == FileProblemKind::NotFound ? LoadOutcome::NotFound
-                                                                  : LoadOutcome::Failed;
-        return {outcome, *problem};
+    core::Result<LineSource> opened = LineSource::open(path, FileKind::ParameterFile);
+    if (!opened) {
+        auto outcome = opened.problem().is(FileProblemKind::NotFound) ? LoadOutcome::NotFound
+                                                                      : LoadOutcome::Failed;
+        return {outcome, opened.problem()};
     }
-    LineSource& source = std::get<LineSource>(opened);
+    LineSource& source = *opened;
     // Only the 200 lines the program uses are read; whatever follows is never looked at.
     std::vector<std::string> texts(ParameterLineCount);
     std::size_t present = 0;
     std::string raw;
     while (present < texts.size()) {
-        auto read = source.next(raw);
-        if (auto* problem = std::get_if<FileProblem>(&read)) return {LoadOutcome::Failed, *problem};
-        if (std::get<LineSource::Status>(read) == LineSource::Status::End) break;
+        const core::Result<LineSource::Status> read = source.next(raw);
+        if (!read) return {LoadOutcome::Failed, read.problem()};
+        if (*read == LineSource::Status::End) break;
         std::optional<std::string> text = decodeLine(raw);
         if (!text)
             return {LoadOutcome::Failed,
@@ -62,8 +62,8 @@ SaveResult writeParameterFile(const CalendarDocument& doc, const fs::path& path,
                 problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::ParameterFile,
                               path.string(), *line),
                 {}};
-    if (auto problem = replaceFileContents(path, FileKind::ParameterFile, bytes))
-        return {SaveOutcome::Failed, problem, {}};
+    if (core::Outcome written = replaceFileContents(path, FileKind::ParameterFile, bytes); !written)
+        return {SaveOutcome::Failed, written.problem(), {}};
     return {};
 }
 

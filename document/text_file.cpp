@@ -17,7 +17,7 @@ constexpr std::size_t ReadChunkBytes = 64 * 1024;
 
 }  // namespace
 
-std::variant<LineSource, FileProblem> LineSource::open(const fs::path& path, FileKind file)
+core::Result<LineSource> LineSource::open(const fs::path& path, FileKind file)
 {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
@@ -52,7 +52,7 @@ bool LineSource::fill()
     return got > 0;
 }
 
-std::variant<LineSource::Status, FileProblem> LineSource::next(std::string& line)
+core::Result<LineSource::Status> LineSource::next(std::string& line)
 {
     line.clear();
     bool sawAnything = false;
@@ -181,8 +181,7 @@ std::string encodeLine(std::string_view text, LineKind kind)
     return bytes;
 }
 
-std::optional<FileProblem> replaceFileContents(const fs::path& path, FileKind file,
-                                               std::string_view bytes)
+core::Outcome replaceFileContents(const fs::path& path, FileKind file, std::string_view bytes)
 {
     return replaceFileWith(path, file, bytes);
 }

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace document {
@@ -20,15 +19,14 @@ class LineSource {
 public:
     // Problems: NotFound, NotAFile (folders, devices and pipes are refused unopened, a pipe
     // would block the program), CannotRead, TooLarge (more than MaxTextFileBytes).
-    static std::variant<LineSource, FileProblem> open(const std::filesystem::path& path,
-                                                      FileKind file);
+    static core::Result<LineSource> open(const std::filesystem::path& path, FileKind file);
 
     enum class Status { Line, End };
     // The next line as raw bytes, without its LF and a CR right before it. A last line
     // without LF counts when it is not empty (a CR at its end is dropped as well).
     // Problems: CannotRead; TooMuchText once the lines handed out hold more than
     // MaxTextBytes together (`line` of the problem is the line that crossed it).
-    std::variant<Status, FileProblem> next(std::string& line);
+    core::Result<Status> next(std::string& line);
 
     // 1-based number of the line `next` hands out next.
     int nextLineNumber() const { return m_linesRead + 1; }
@@ -79,7 +77,7 @@ std::string encodeLine(std::string_view text, LineKind kind);
 
 // Writes `bytes` over the file at `path` by the rule of file_replacement.h. On failure
 // `path` is unchanged and the problem comes back.
-std::optional<FileProblem> replaceFileContents(const std::filesystem::path& path, FileKind file,
-                                               std::string_view bytes);
+core::Outcome replaceFileContents(const std::filesystem::path& path, FileKind file,
+                                  std::string_view bytes);
 
 }  // namespace document

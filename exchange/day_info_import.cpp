@@ -2,6 +2,7 @@
 
 #include "core/holiday_calendar.h"
 #include "document/windows1252.h"
+#include "exchange/import_problem.h"
 #include "exchange/storable_text.h"
 
 #include <algorithm>
@@ -378,20 +379,14 @@ DocumentImport importIntoDocument(document::CalendarDocument& doc,
 {
     const std::string before = doc.dayInfoText();
     std::string text = before;
-    DocumentImport result{importDayInfo(text, entries), std::nullopt};
+    DocumentImport result{importDayInfo(text, entries), {}};
     if (result.report.addedLines.empty()) return result;
     doc.setSlot(document::DayInfoTextSlot, text);
-    result.refused = document::calendarFileLimitProblem(doc, state);
-    if (result.refused) doc.setSlot(document::DayInfoTextSlot, before);
+    if (!document::checkCalendarFileLimit(doc, state)) {
+        doc.setSlot(document::DayInfoTextSlot, before);
+        result.taken = importProblem(ImportProblem::TooMuchText);
+    }
     return result;
-}
-
-std::string describeRefusedImport()
-{
-    return "Die Einträge wurden nicht übernommen: Mit ihnen enthielte die Kalenderdatei mehr "
-           "Text, als sie fassen kann (höchstens " +
-           std::to_string(document::MaxTextBytes / (1024 * 1024)) +
-           " MB). Die Kalenderdaten bleiben unverändert.";
 }
 
 }  // namespace exchange

@@ -5,6 +5,7 @@
 // written in a form the lookup finds after the existing one, and the import compares the
 // lookups of every day before and after.
 #include "core/day_info_index.h"
+#include "core/problem.h"
 #include "document/calendar_document.h"
 #include "document/calendar_file.h"
 #include "exchange/dated_entry.h"
@@ -80,18 +81,15 @@ bool nothingWritable(const ImportReport& report);
 
 struct DocumentImport {
     ImportReport report;
-    // Set when the calendar file of the result could not be read back (too much text):
-    // then the document is unchanged.
-    std::optional<document::FileProblem> refused;
+    // Failed (ImportProblem::TooMuchText) when the calendar file of the result could not
+    // be read back: then the document is unchanged.
+    core::Outcome taken;
 };
 
 // Imports `entries` into the document's day-info text, but only when the calendar file of
-// the result stays within what the reader takes (document::calendarFileLimitProblem).
+// the result stays within what the reader takes (document::checkCalendarFileLimit).
 DocumentImport importIntoDocument(document::CalendarDocument& doc,
                                   const document::CalendarFileState& state,
                                   const std::vector<DatedEntry>& entries);
-
-// The German sentences for an import that DocumentImport::refused stopped.
-std::string describeRefusedImport();
 
 }  // namespace exchange

@@ -2,6 +2,7 @@
 
 #include "document/file_problem.h"
 #include "exchange/ical_reader.h"
+#include "exchange/import_problem.h"
 #include "exchange/text_decoding.h"
 #include "exchange/vcard_reader.h"
 
@@ -30,27 +31,23 @@ std::size_t positionNoCase(std::string_view text, std::string_view word)
                                : static_cast<std::size_t>(found - text.begin());
 }
 
-std::string quoted(const std::filesystem::path& path)
-{
-    return "„" + path.string() + "“";
-}
-
 }  // namespace
 
-std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::filesystem::path& path,
-                                                                  int calendarYear)
+core::Result<std::vector<DatedEntry>> readImportFile(const std::filesystem::path& path,
+                                                     int calendarYear)
 {
+    const core::ProblemFacts file{.path = path.string()};
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        return "Die Datei " + quoted(path) + " gibt es nicht.";
+        return importProblem(ImportProblem::FileMissing, file);
     if (!std::filesystem::is_regular_file(path, error))
-        return "Die Datei " + quoted(path) + " ist keine gewöhnliche Datei.";
+        return importProblem(ImportProblem::NotAFile, file);
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > static_cast<std::uintmax_t>(document::MaxTextFileBytes))
-        return "Die Datei " + quoted(path) + " ist zu groß für ein Adressbuch oder einen Kalender.";
+        return importProblem(ImportProblem::TooLarge, file);
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return "Die Datei " + quoted(path) + " kann nicht gelesen werden.";
+    if (!in && !in.eof()) return importProblem(ImportProblem::CannotRead, file);
     // UTF-16 files are converted first, so that the format can be recognised in them.
     const std::string text = utf8FromFileBytes(bytes);
     // Whichever begins first decides: a calendar may quote a card in a description.
@@ -58,9 +55,7 @@ std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::fil
     const std::size_t calendar = positionNoCase(text, "BEGIN:VCALENDAR");
     if (card < calendar) return readVCardEntries(bytes);
     if (calendar < card) return readICalendarEntries(text, calendarYear);
-    return "Die Datei " + quoted(path) +
-           " ist weder ein Adressbuch im vCard-Format (.vcf) noch ein Kalender im iCalendar-Format "
-           "(.ics).";
+    return importProblem(ImportProblem::UnknownFormat, file);
 }
 
 int importYearOf(const document::CalendarDocument& doc)

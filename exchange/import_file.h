@@ -1,22 +1,22 @@
 #pragma once
 // Reading an address book (.vcf) or a calendar file (.ics) for the birthday import,
 // whichever of the two the file holds.
+#include "core/problem.h"
 #include "document/calendar_document.h"
 #include "exchange/dated_entry.h"
 
 #include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace exchange {
 
-// The entries of the file, or a German sentence saying why it cannot be used (not
-// found, not readable, too large, neither vCard nor iCalendar). The format is taken
-// from the content, so a misnamed file is still read. A calendar's series are checked
-// against `calendarYear` (1..9999, see readICalendarEntries).
-std::variant<std::vector<DatedEntry>, std::string> readImportFile(const std::filesystem::path& path,
-                                                                  int calendarYear);
+// The entries of the file, or why it cannot be used (ImportProblem: not found, not a
+// file, not readable, too large, neither vCard nor iCalendar). The format is taken from
+// the content, so a misnamed file is still read. A calendar's series are checked against
+// `calendarYear` (1..9999, see readICalendarEntries).
+core::Result<std::vector<DatedEntry>> readImportFile(const std::filesystem::path& path,
+                                                     int calendarYear);
 
 // The year an import checks series against: the document's calendar year when it is one
 // (1..9999), else the current year.

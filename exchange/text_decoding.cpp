@@ -26,16 +26,21 @@ std::optional<std::string> utf8FromCharset(std::string_view bytes, std::string_v
     return out;
 }
 
-std::string utf8FromFileBytes(std::string_view bytes)
+std::string withoutByteOrderMark(std::string_view bytes)
 {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         // iconv's "UTF-16" reads the byte order mark itself.
         if (auto text = utf8FromCharset(bytes, "UTF-16")) return *text;
     }
-    if (document::isValidUtf8(bytes)) return std::string(bytes);
-    return document::utf8FromWindows1252(bytes);
+    return std::string(bytes);
+}
+
+std::string utf8FromFileBytes(std::string_view bytes)
+{
+    std::string text = withoutByteOrderMark(bytes);
+    if (document::isValidUtf8(text)) return text;
+    return document::utf8FromWindows1252(text);
 }
 
 std::vector<std::string_view> linesOf(std::string_view text)

@@ -8,8 +8,13 @@
 
 namespace exchange {
 
-// UTF-8 text of a whole file: a UTF-8 byte order mark is dropped, UTF-16 with a byte
-// order mark is converted, and a file that is not valid UTF-8 is read as Windows-1252.
+// The bytes of a whole file without its byte order mark: a UTF-8 mark is dropped and
+// UTF-16 with a mark is converted to UTF-8; other bytes are left as they are, for the
+// reader to decode.
+std::string withoutByteOrderMark(std::string_view bytes);
+
+// UTF-8 text of a whole file: the byte order mark handled as withoutByteOrderMark does,
+// and a file that is not valid UTF-8 is read as Windows-1252.
 std::string utf8FromFileBytes(std::string_view bytes);
 
 // `bytes` in the character set `charset` (a name such as "UTF-8", "ISO-8859-1",

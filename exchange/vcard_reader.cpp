@@ -341,16 +341,13 @@ std::optional<PartialDate> parseVCardDate(std::string_view text)
 
 std::vector<DatedEntry> readVCardEntries(std::string_view bytes)
 {
-    std::string converted;
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        if (auto text = utf8FromCharset(bytes, "UTF-16")) converted = *text;
-        bytes = converted;
-    }
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    // The character set of each value is decided per property (CHARSET=), so the bytes
+    // are decoded no further here.
+    const std::string unmarked = withoutByteOrderMark(bytes);
     std::vector<DatedEntry> entries;
     Card card;
     bool inCard = false;
-    for (const std::string& line : unfoldedLines(bytes)) {
+    for (const std::string& line : unfoldedLines(unmarked)) {
         const auto property = parseProperty(line);
         if (!property) continue;
         const std::string value = upper(property->rawValue);

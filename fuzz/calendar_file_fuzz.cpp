@@ -29,7 +29,7 @@ bool reloadAndSave(const std::filesystem::path& from, const std::filesystem::pat
                      SaveOutcome::Saved,
                  "a reloaded document can be saved");
     return std::any_of(loaded.notices.begin(), loaded.notices.end(),
-                       [](const FileProblem& p) { return p.kind == FileProblemKind::ReadAsUtf8; });
+                       [](const core::Problem& p) { return p.is(FileProblemKind::ReadAsUtf8); });
 }
 
 void readAndSave(const std::uint8_t* data, std::size_t size)
@@ -103,20 +103,20 @@ void saveAndRead(const std::uint8_t* data, std::size_t size)
     const auto saved = fuzz::workFolder() / "made.kal";
     const SaveResult result = writeCalendarFile(saved, doc, state, UnsavablePolicy::Refuse);
     if (result.outcome == SaveOutcome::Failed) {
-        fuzz::expect(result.problem && result.problem->kind == FileProblemKind::TooMuchTextToWrite,
+        fuzz::expect(result.problem && result.problem->is(FileProblemKind::TooMuchTextToWrite),
                      "a save fails only for too much text");
-        fuzz::expect(calendarFileLimitProblem(doc, state).has_value(),
+        fuzz::expect(!checkCalendarFileLimit(doc, state),
                      "the limit check before a save agrees with the save");
         return;
     }
     if (result.outcome != SaveOutcome::Saved) return;  // refused: characters the file lacks
-    fuzz::expect(!calendarFileLimitProblem(doc, state), "a saved document is within the limit");
+    fuzz::expect(checkCalendarFileLimit(doc, state).ok(), "a saved document is within the limit");
     CalendarDocument back;
     CalendarFileState backState;
     const LoadResult loaded = readCalendarFile(saved, back, backState);
     fuzz::expect(loaded.outcome == LoadOutcome::Loaded, "what is saved can be loaded");
     const bool asUtf8 = std::any_of(loaded.notices.begin(), loaded.notices.end(),
-                                    [](auto& p) { return p.kind == FileProblemKind::ReadAsUtf8; });
+                                    [](auto& p) { return p.is(FileProblemKind::ReadAsUtf8); });
     if (asUtf8) return;
     for (int slot = 1; slot <= SlotCount; ++slot)
         fuzz::expect(back.slot(slot) == doc.slot(slot), "every slot reads back as saved");

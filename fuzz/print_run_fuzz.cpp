@@ -16,7 +16,7 @@ public:
     {
         return output::OpenedDevice::of(std::make_unique<output::DiscardingSurface>());
     }
-    output::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
+    core::Outcome finishDocument(output::DrawingSurface&) override { return {}; }
     std::string description() const override { return "Papierkorb"; }
 };
 

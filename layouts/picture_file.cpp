@@ -77,9 +77,9 @@ PictureFacts measured(std::int64_t width, std::int64_t height,
 {
     if (width <= 0 || height <= 0) return damaged();
     PictureFacts facts;
-    // width * height > MaxPicturePixels, without the product (it overflows for sizes
+    // width * height > output::MaxPicturePixels, without the product (it overflows for sizes
     // near 2^32 from a PNG header).
-    if (width > MaxPicturePixels / height) {
+    if (width > output::MaxPicturePixels / height) {
         facts.problem = PictureProblem::TooLarge;
         return facts;
     }

@@ -29,9 +29,6 @@ struct PaletteEntry {
 
 // A logical palette holds at most this many entries.
 inline constexpr std::size_t MaxPaletteEntries = 256;
-// The most pixels a picture may have (256 MiB at four bytes a pixel): the surface's
-// decoders are held to the same bound.
-inline constexpr std::int64_t MaxPicturePixels = 64LL * 1024 * 1024;
 // Files above this size are refused before anything is read.
 inline constexpr std::int64_t MaxPictureFileBytes = 512LL * 1024 * 1024;
 
@@ -85,7 +82,7 @@ enum class PictureProblem {
     None,
     Compressed,  // a BMP whose compression field is not 0 (or a file too short to have one)
     Damaged,     // a header that contradicts itself or the file's length
-    TooLarge,    // more than MaxPicturePixels
+    TooLarge,    // more than output::MaxPicturePixels
 };
 
 struct PictureFacts {

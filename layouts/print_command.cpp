@@ -16,11 +16,11 @@ bool isTwoSided(const document::CalendarDocument& doc)
 }
 
 // Each side a run of its own, the user turning the sheets over in between.
-output::Outcome printSidesOneAfterTheOther(output::PrintRun& run, const PrintCommandHooks& hooks)
+core::Outcome printSidesOneAfterTheOther(output::PrintRun& run, const PrintCommandHooks& hooks)
 {
     const output::LayoutRenderer renderer = rendererFor(run.document.layoutKindOf());
     run.halfYear = 1;
-    output::Outcome delivered = output::runPrintJob(run, renderer);
+    core::Outcome delivered = output::runPrintJob(run, renderer);
     run.halfYear = 2;
     if (!delivered) return delivered;
     if (hooks.turnSheet) hooks.turnSheet();
@@ -29,11 +29,11 @@ output::Outcome printSidesOneAfterTheOther(output::PrintRun& run, const PrintCom
 }
 
 // Both sides in one job: the printer turns the sheets itself.
-output::Outcome printBothSidesInOneJob(output::PrintRun& run, const PrintCommandHooks& hooks)
+core::Outcome printBothSidesInOneJob(output::PrintRun& run, const PrintCommandHooks& hooks)
 {
     if (hooks.beforeLastRun) hooks.beforeLastRun();
     run.sides = output::Sides::TwoSidedLongEdge;
-    const output::Outcome delivered = output::runPrintJob(
+    const core::Outcome delivered = output::runPrintJob(
         run, {drawWallCalendarSheets, output::DocumentCut::EveryTwentyFourPages});
     run.sides = output::Sides::OneSided;
     return delivered;
@@ -41,11 +41,11 @@ output::Outcome printBothSidesInOneJob(output::PrintRun& run, const PrintCommand
 
 }  // namespace
 
-output::Outcome runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks)
+core::Outcome runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks)
 {
     run.weekCounter = 0;
     run.printing = true;
-    output::Outcome delivered;
+    core::Outcome delivered;
     if (!isTwoSided(run.document)) {
         if (hooks.beforeLastRun) hooks.beforeLastRun();
         delivered = output::runPrintJob(run, rendererFor(run.document.layoutKindOf()));
@@ -58,7 +58,7 @@ output::Outcome runPrintCommand(output::PrintRun& run, const PrintCommandHooks& 
     return delivered;
 }
 
-output::Outcome drawPreview(output::PrintRun& run)
+core::Outcome drawPreview(output::PrintRun& run)
 {
     if (isTwoSided(run.document)) run.halfYear = 1;
     run.weekCounter = 0;

@@ -21,16 +21,16 @@ struct PrintCommandHooks {
 // the other, without turnSheet; otherwise each side is a run of its own with turnSheet
 // between them. Fails as soon as a run could not reach the printer; a failed first
 // sheet asks for no second.
-output::Outcome runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks = {});
+core::Outcome runPrintCommand(output::PrintRun& run, const PrintCommandHooks& hooks = {});
 
 // One drawing of the preview into the run's window surface: the first half-year for
 // layout 1, January for the multi-page layouts.
-output::Outcome drawPreview(output::PrintRun& run);
+core::Outcome drawPreview(output::PrintRun& run);
 
 // A page of a page preview: how the drawing went and how many pages one printed copy
 // has in all (0 when the run failed before its renderer).
 struct PreviewPage {
-    output::Outcome outcome;
+    core::Outcome outcome;
     int pages = 0;
 };
 

@@ -55,6 +55,14 @@ struct DeviceCaps {
     double logPixelsY = 0;
 };
 
+// A device of `width` x `height` pixels at `dpiX` x `dpiY` dots per inch: its size in
+// millimetres and in pixels. Its logical resolution is left open (0), for the surface to
+// take the paint device's own.
+constexpr DeviceCaps capsOfPixels(double width, double height, double dpiX, double dpiY)
+{
+    return {width * 25.4 / dpiX, height * 25.4 / dpiY, width, height};
+}
+
 // Fill numbers: 0..36 8x8 patterns (0 solid), 37..42 stock brushes 0..5,
 // 43..48 hatch styles 0..5, 49 and above solid; all in the current colour.
 inline constexpr int SolidFill = 0;
@@ -63,6 +71,11 @@ inline constexpr int FirstHatchFill = 43;
 
 // How a picture's bytes are to be read: by its file name's extension.
 enum class PictureFormat { Bmp, Png, Jpeg };
+
+// The most pixels a picture may have (256 MiB at four bytes a pixel): the picture files'
+// headers are checked against it, and every decoder refuses a larger picture before it
+// reads a pixel.
+inline constexpr std::int64_t MaxPicturePixels = 64LL * 1024 * 1024;
 
 // How the stored rows are turned to show the picture upright: the eight values of a
 // photo's orientation tag (EXIF), by what must be done to the stored picture.

@@ -1,5 +1,7 @@
 #include "output/print_job.h"
 
+#include "output/print_problem.h"
+
 #include "core/number_text.h"
 #include "document/calendar_document.h"
 #include "output/discarding_surface.h"
@@ -15,19 +17,6 @@ namespace {
 // Pages per spooler document of DocumentCut::EveryTwentyFivePages and ...TwentyFourPages.
 constexpr int PagesPerDocument = 25;
 constexpr int PagesPerTwoSidedDocument = 24;
-
-const char* const NoPrinterMessage = "Es ist kein Drucker eingerichtet.";
-const char* const UnreachableMessage = "Der Drucker ist nicht erreichbar.";
-const char* const YearMessage = "Bitte geben Sie ein Kalenderjahr zwischen 1 und 9999 ein.";
-const char* const NothingPrintedMessage = "Es wurde keine Seite gedruckt.";
-const char* const NoPageMessage =
-    "Für dieses Layout gibt es keine Seite; es wurde nichts gedruckt.";
-
-std::string noCopiesMessage(const std::string& text)
-{
-    return "Die Anzahl der Exemplare „" + text + "“ ist keine Zahl von 1 bis " +
-           std::to_string(MaxCopies) + "; es wurde nichts gedruckt.";
-}
 
 std::string cutCopiesNotice()
 {
@@ -160,6 +149,12 @@ void PrintRun::setStatus(const std::string& text)
     if (m_observer && !previewsPages()) m_observer->statusText(text);
 }
 
+void PrintRun::reportFailure()
+{
+    if (m_observer && !previewsPages() && !m_outcome.ok())
+        m_observer->runFailed(m_outcome.problem());
+}
+
 void PrintRun::setBusy(bool on)
 {
     if (m_observer) m_observer->busy(on);
@@ -178,15 +173,17 @@ bool PrintRun::openJob()
     if (m_observer) m_observer->jobOpened();
     // After a failure the printer is not asked again within the run: later documents
     // alone would make an incomplete print look complete.
-    if (m_error.empty()) {
+    if (m_outcome.ok()) {
         if (!m_printer) {
-            fail(NoPrinterMessage);
+            fail(printProblem(PrintProblem::NoPrinter));
         } else {
             m_printer->setSides(sides);
             if (OpenedDevice opened = m_printer->openPrinter(); opened.device)
                 m_device = std::move(opened.device);
-            else
+            else if (!opened.outcome)
                 fail(opened.outcome.problem());
+            else
+                fail(printProblem(PrintProblem::PrinterUnreachable));
         }
     }
     if (!m_device) {
@@ -203,7 +200,7 @@ void PrintRun::closeJob()
     if (!m_jobOpen) return;
     if (m_device) {
         m_device->endDocument();
-        if (Outcome delivered = m_printer->finishDocument(*m_device); delivered)
+        if (core::Outcome delivered = m_printer->finishDocument(*m_device); delivered)
             ++m_documentsDelivered;
         else
             fail(delivered.problem());
@@ -235,20 +232,15 @@ std::array<int, 4> PrintRun::biorhythm(int day, int month) const
 
 void PrintRun::resetOutcome()
 {
-    m_error.clear();
+    m_outcome = core::Outcome::success();
     m_documentsDelivered = 0;
 }
 
-Outcome PrintRun::outcome() const
-{
-    return m_error.empty() ? Outcome::success() : Outcome::failure(m_error);
-}
-
-void PrintRun::fail(std::string message)
+void PrintRun::fail(core::Problem problem)
 {
     // The first failure is the one the user can act on.
-    if (!m_error.empty()) return;
-    m_error = message.empty() ? UnreachableMessage : std::move(message);
+    if (!m_outcome.ok()) return;
+    m_outcome = std::move(problem);
 }
 
 namespace {
@@ -274,16 +266,16 @@ bool refuseEmptyRun(PrintRun& run, LayoutRenderer renderer)
 {
     // A preview shows one copy, whatever number of copies the print dialog holds.
     if (!run.printing || run.shownPage) {
-        if (!renderer) run.fail(NoPageMessage);
+        if (!renderer) run.fail(printProblem(PrintProblem::NoPage));
         return !renderer;
     }
     if (copiesFrom(run.document.pageCountText) == 0)
-        run.fail(noCopiesMessage(run.document.pageCountText));
+        run.fail(printProblem(PrintProblem::NoCopies, {.value = run.document.pageCountText}));
     else if (!renderer)
-        run.fail(NoPageMessage);
+        run.fail(printProblem(PrintProblem::NoPage));
     else
         return false;
-    run.setStatus(run.outcome().problem());
+    run.reportFailure();
     return true;
 }
 
@@ -292,10 +284,10 @@ void finishPrinting(PrintRun& run)
     run.closeJob();
     const int pages = run.pageCount() - 1;
     // Whatever the reason, a run that delivered no page has failed.
-    if (run.outcome().ok() && pages <= 0) run.fail(NothingPrintedMessage);
+    if (run.outcome().ok() && pages <= 0) run.fail(printProblem(PrintProblem::NothingPrinted));
     // Pages that went nowhere are not reported as printed.
     if (!run.outcome().ok())
-        run.setStatus(run.outcome().problem());
+        run.reportFailure();
     else if (copiesCut(run.document.pageCountText))
         run.setStatus(std::to_string(pages) + " Seiten gedruckt. " + cutCopiesNotice());
     else
@@ -304,14 +296,14 @@ void finishPrinting(PrintRun& run)
 
 }  // namespace
 
-Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
+core::Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer)
 {
     run.resetOutcome();
     run.m_pagesOfLastRun = 0;
     const std::optional<int> year = run.document.usableCalendarYear();
     if (!year) {
-        run.fail(YearMessage);
-        if (run.printing) run.setStatus(run.outcome().problem());
+        run.fail(printProblem(PrintProblem::UnusableYear));
+        if (run.printing) run.reportFailure();
         return run.outcome();
     }
     if (refuseEmptyRun(run, renderer)) return run.outcome();

@@ -5,7 +5,7 @@
 #include "core/holiday_calendar.h"
 #include "document/user_dialogs.h"
 #include "output/drawing_surface.h"
-#include "output/outcome.h"
+#include "core/problem.h"
 #include "output/page_geometry.h"
 #include "output/printer.h"
 
@@ -53,6 +53,9 @@ class PrintObserver {
 public:
     virtual ~PrintObserver() = default;
     virtual void statusText(const std::string& /*text*/) {}
+    // A printing run failed: the status line ends with why. An observer that shows the
+    // problem elsewhere overrides it.
+    virtual void runFailed(const core::Problem& problem) { statusText(problem.message()); }
     // A spooler document has been opened / closed (the status window lives that long).
     virtual void jobOpened() {}
     virtual void jobClosed() {}
@@ -142,6 +145,9 @@ public:
     // New-frame escape followed by newPage: how a renderer ends a printed page.
     void endPage();
     void setStatus(const std::string& text);
+    // Tells the observer why the run failed (PrintObserver::runFailed); nothing while the
+    // run is fine or in a page preview.
+    void reportFailure();
     void setBusy(bool on);
     // An alert through the observer; nothing without one.
     void alert(document::AlertIcon icon, const std::string& text);
@@ -159,20 +165,20 @@ public:
     std::array<int, 4> biorhythm(int day, int month) const;
 
     // The run so far: failed as soon as something went wrong (no printer, a document
-    // not delivered), with the first failure's sentence.
-    Outcome outcome() const;
+    // not delivered), with the first failure.
+    core::Outcome outcome() const { return m_outcome; }
     // Spooler documents delivered in this run.
     int documentsDelivered() const { return m_documentsDelivered; }
     // Forgets the error and the delivered documents of an earlier run; runPrintJob and
     // printTestCorner begin with it. After a failure the rest of a run goes to a
     // discarding surface without asking the printer again.
     void resetOutcome();
-    // Records a failure as a German sentence; the first one of a run is kept, being the
+    // Records a failure; the first one of a run is kept, being the
     // one the user can act on.
-    void fail(std::string message);
+    void fail(core::Problem problem);
 
 private:
-    friend Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer);
+    friend core::Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer);
     DrawingSurface& target();
     DiscardingSurface& discard();
     bool previewsPages() const { return printing && shownPage.has_value(); }
@@ -204,7 +210,7 @@ private:
     // Target after a printer failure and for the pages a page preview does not show.
     std::unique_ptr<DiscardingSurface> m_discard;
     std::unique_ptr<CurrentTarget> m_current;  // what surface() hands out
-    std::string m_error;
+    core::Outcome m_outcome;
     int m_documentsDelivered = 0;
     bool m_jobOpen = false;  // between openJob and closeJob, whether or not a device came
     DocumentCut m_cut = DocumentCut::EveryTwentyFivePages;  // of the renderer that runs
@@ -218,6 +224,6 @@ inline constexpr int MaxCopies = 999;
 // renders nothing, as unknown numbers do), its pages cut into spooler documents as the
 // renderer says. Fails when the run could not reach the printer, the calendar year is
 // not usable, or a printer run delivers no page (no copies, no renderer).
-Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer);
+core::Outcome runPrintJob(PrintRun& run, LayoutRenderer renderer);
 
 }  // namespace output

@@ -1,9 +1,12 @@
 #pragma once
 // "The default printer": whatever opens a device for one spooler document.
 #include "output/drawing_surface.h"
-#include "output/outcome.h"
+#include "core/problem.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -17,16 +20,13 @@ enum class Sides { OneSided, TwoSidedLongEdge };
 // A device for one spooler document, or why the printer gives none.
 struct OpenedDevice {
     std::unique_ptr<DrawingSurface> device;  // null exactly when `outcome` failed
-    Outcome outcome;
+    core::Outcome outcome;
 
     static OpenedDevice of(std::unique_ptr<DrawingSurface> device)
     {
         return {std::move(device), {}};
     }
-    static OpenedDevice refused(std::string problem)
-    {
-        return {nullptr, Outcome::failure(std::move(problem))};
-    }
+    static OpenedDevice refused(core::Problem problem) { return {nullptr, std::move(problem)}; }
 };
 
 class Printer {
@@ -51,10 +51,23 @@ public:
 
     // Called after endDocument of a device from openPrinter: fails when the document
     // could not be delivered (file not written, print service refused it).
-    virtual Outcome finishDocument(DrawingSurface& device) = 0;
+    virtual core::Outcome finishDocument(DrawingSurface& device) = 0;
 
     // Where the output went, for the user ("Drucker PDF", "Ordner /home/a/Druckausgabe").
     virtual std::string description() const = 0;
+
+    // The files a printer that writes files has written so far, in order; none for a
+    // printer on paper.
+    virtual std::span<const std::filesystem::path> writtenFiles() const { return {}; }
 };
+
+// The files for a message: "a.pdf" or "a.pdf, b.pdf", and for more than three
+// "13 Dateien von a.pdf bis m.pdf" (names only, without the folder).
+std::string describeFiles(std::span<const std::filesystem::path> files);
+
+// For a run that failed part way: the German sentence that names the files `printer`
+// wrote from the `firstNew`-th on, which stay where they are; empty when it wrote none
+// (or `printer` is null).
+std::string keptFilesNotice(const Printer* printer, std::size_t firstNew);
 
 }  // namespace output

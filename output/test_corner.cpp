@@ -2,7 +2,7 @@
 
 namespace output {
 
-Outcome printTestCorner(PrintRun& run)
+core::Outcome printTestCorner(PrintRun& run)
 {
     run.resetOutcome();
     // The custom paper format is deliberately left out: the corner checks the alignment.

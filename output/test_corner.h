@@ -6,6 +6,6 @@ namespace output {
 
 // Prints the corner with the current alignment as one spooler document of one page;
 // run.pageCount() is not changed. Fails when the printer could not be reached.
-Outcome printTestCorner(PrintRun& run);
+core::Outcome printTestCorner(PrintRun& run);
 
 }  // namespace output

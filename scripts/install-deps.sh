@@ -13,7 +13,7 @@ packages=(
   poppler-utils
   libical-dev libicu-dev python3-icalendar
   xvfb xauth
-  clang-14 libclang-rt-14-dev clang-format
+  clang-14 libclang-rt-14-dev clang-format-14 shellcheck
   cups cups-client cups-bsd printer-driver-cups-pdf
   dpkg-dev file lintian appstream desktop-file-utils groff-base
   locales

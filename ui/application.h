@@ -1,6 +1,7 @@
 #pragma once
 // The program's life with windows: start-up (defaults, "default.kal" or the file
 // selector, "kalender.par", the main window), the event loop, and the end.
+#include "core/problem.h"
 #include "document/calendar_document.h"
 #include "ui/session.h"
 
@@ -34,7 +35,7 @@ private:
 void initialiseDefaults(Session& session);
 
 // Exit status of a windowed start that found no display.
-inline constexpr int ExitNoDisplay = 2;
+inline constexpr int ExitNoDisplay = core::ExitUsage;
 
 // Makes German Qt's default locale, whatever the system's is: every number, size and date
 // that Qt formats for the program (the file selector's list too) is German.

@@ -2,22 +2,14 @@
 
 #include "output/qt/printer_choice.h"
 
-#include <string>
-#include <utility>
-#include <variant>
-
 namespace ui {
 
 Session::PrinterSetup makeDefaultPrinterSetup()
 {
-    Session::PrinterSetup setup;
-    auto choice = output::qt::printerChoiceFromEnvironment();
-    if (auto* problem = std::get_if<std::string>(&choice)) {
-        setup.problem = std::move(*problem);
-        return setup;
-    }
-    setup.printer = output::qt::makeDefaultPrinter(std::get<output::qt::PrinterChoice>(choice));
-    return setup;
+    const core::Result<output::qt::PrinterChoice> choice =
+        output::qt::printerChoiceFromEnvironment();
+    if (!choice) return choice.problem();
+    return output::qt::makeDefaultPrinter(*choice);
 }
 
 }  // namespace ui

@@ -22,10 +22,8 @@ std::string noDisplayMessage(std::string_view programName)
            name + " --help“.";
 }
 
-std::optional<std::string> missingDisplayMessage(std::string_view platform,
-                                                 std::string_view x11Display,
-                                                 std::string_view waylandDisplay,
-                                                 std::string_view programName)
+core::Outcome checkDisplay(std::string_view platform, std::string_view x11Display,
+                           std::string_view waylandDisplay, std::string_view programName)
 {
     // Options of a platform follow its name after a colon ("xcb:nograb").
     const std::string_view name = platform.substr(0, platform.find(':'));
@@ -38,8 +36,8 @@ std::optional<std::string> missingDisplayMessage(std::string_view platform,
         shown = !waylandDisplay.empty();
     else if (name == "offscreen" || name == "minimal")
         shown = false;
-    if (shown) return std::nullopt;
-    return noDisplayMessage(programName);
+    if (shown) return {};
+    return core::Problem(DisplayProblem::NoDisplay, noDisplayMessage(programName));
 }
 
 }  // namespace ui

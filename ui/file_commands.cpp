@@ -2,6 +2,7 @@
 
 #include "document/calendar_file.h"
 #include "document/parameter_file.h"
+#include "ui/calendar_file_dialogs.h"
 #include "ui/session.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ std::string alertLines(std::string text)
     return text;
 }
 
-void reportProblem(Session& session, const document::FileProblem& problem, const std::string& note)
+void reportProblem(Session& session, const core::Problem& problem, const std::string& note)
 {
-    std::string text = alertLines(document::describeProblem(problem));
+    std::string text = alertLines(problem.message());
     if (!note.empty()) text += "|" + note;
     session.alertChoice = session.toolkit.alertBox(AlertIcon::Stop, text, 1, " Ok ");
 }
@@ -54,8 +55,8 @@ void reportLoad(Session& session, const document::LoadResult& result)
     }
     if (result.notices.empty()) return;
     std::string text;
-    for (const document::FileProblem& notice : result.notices)
-        text += (text.empty() ? "" : "|") + alertLines(document::describeProblem(notice));
+    for (const core::Problem& notice : result.notices)
+        text += (text.empty() ? "" : "|") + alertLines(notice.message());
     session.alertChoice = session.toolkit.alertBox(AlertIcon::Exclamation, text, 1, " Ok ");
 }
 
@@ -64,7 +65,7 @@ void reportLoad(Session& session, const document::LoadResult& result)
 document::LoadOutcome loadCalendarFileAsking(Session& session)
 {
     const document::LoadResult result =
-        document::loadCalendarFileAsking(session.document, session.fileState, session.toolkit);
+        selectAndReadCalendarFile(session.document, session.fileState, session.toolkit);
     if (result.alertChoice != 0) session.alertChoice = result.alertChoice;
     reportLoad(session, result);
     return result.outcome;
@@ -72,10 +73,8 @@ document::LoadOutcome loadCalendarFileAsking(Session& session)
 
 document::LoadOutcome loadDefaultCalendarFile(Session& session)
 {
-    session.fileState.loadDefaultFile = true;
     const document::LoadResult result =
         document::loadDefaultCalendarFile(session.document, session.fileState);
-    session.fileState.loadDefaultFile = false;
     if (result.outcome != document::LoadOutcome::NotFound) reportLoad(session, result);
     return result.outcome;
 }
@@ -98,10 +97,10 @@ void readParameterFile(Session& session)
 SaveStatus saveCalendarFile(Session& session, const std::string& failureNote)
 {
     document::SaveResult result =
-        document::saveCalendarFile(session.document, session.fileState, session.toolkit);
+        selectAndWriteCalendarFile(session.document, session.fileState, session.toolkit);
     if (result.outcome == document::SaveOutcome::Refused && !result.unsavable.empty()) {
         if (!agreeToUnsavable(session, result.unsavable)) return SaveStatus::Cancelled;
-        result = document::saveCalendarFile(session.document, session.fileState, session.toolkit,
+        result = selectAndWriteCalendarFile(session.document, session.fileState, session.toolkit,
                                             document::UnsavablePolicy::WriteAnyway);
     }
     return statusOf(session, result, failureNote);

@@ -27,16 +27,17 @@ void importBirthdays(Session& session)
     readDocumentFromWindow(session);
     const std::string path = session.toolkit.selectFile(exchange::ImportFilePattern, "");
     if (path.empty()) return;
-    auto read = exchange::readImportFile(path, exchange::importYearOf(session.document));
-    if (auto* problem = std::get_if<std::string>(&read)) {
-        session.alertChoice = session.toolkit.alertBox(AlertIcon::Stop, *problem, 1, " Ok ");
+    const auto entries = exchange::readImportFile(path, exchange::importYearOf(session.document));
+    if (!entries) {
+        session.alertChoice =
+            session.toolkit.alertBox(AlertIcon::Stop, entries.problem().message(), 1, " Ok ");
         return;
     }
-    const exchange::DocumentImport imported = exchange::importIntoDocument(
-        session.document, session.fileState, std::get<std::vector<exchange::DatedEntry>>(read));
-    if (imported.refused) {
+    const exchange::DocumentImport imported =
+        exchange::importIntoDocument(session.document, session.fileState, *entries);
+    if (!imported.taken) {
         session.alertChoice = session.toolkit.alertBox(
-            AlertIcon::Stop, alertLines(exchange::describeRefusedImport()), 1, " Ok ");
+            AlertIcon::Stop, alertLines(imported.taken.message()), 1, " Ok ");
         return;
     }
     writeDocumentToWindow(session);

@@ -29,12 +29,7 @@ output::DeviceCaps screenCaps(const QImage& image, const QWidget* window)
     const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
     const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
     const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
-    output::DeviceCaps caps;
-    caps.horzRes = image.width();
-    caps.vertRes = image.height();
-    caps.horzSizeMm = image.width() * 25.4 / dpiX;
-    caps.vertSizeMm = image.height() * 25.4 / dpiY;
-    return caps;
+    return output::capsOfPixels(image.width(), image.height(), dpiX, dpiY);
 }
 
 output::ScrollAction scrollActionOf(EventKind kind)
@@ -79,14 +74,14 @@ std::string previewTitle(const Session& session)
 }
 
 // The opening drawing, or the printed page turned to; either way the pages of the
-// printed run are counted. Why nothing could be drawn, empty when drawn.
-std::string drawShownPage(Session& session, output::PrintRun& run)
+// printed run are counted. Fails when nothing could be drawn.
+core::Outcome drawShownPage(Session& session, output::PrintRun& run)
 {
     if (session.previewPage == 0) {
         // Counted first: counting passes over every month picture, and the opening
         // drawing leaves January's in the store, as it always did.
         session.previewPageCount = layouts::drawPreviewPage(run, 0).pages;
-        return layouts::drawPreview(run).problem();
+        return layouts::drawPreview(run);
     }
     layouts::PreviewPage drawn = layouts::drawPreviewPage(run, session.previewPage);
     // The document as typed meanwhile may have fewer pages: its last one is shown.
@@ -95,7 +90,7 @@ std::string drawShownPage(Session& session, output::PrintRun& run)
         drawn = layouts::drawPreviewPage(run, session.previewPage);
     }
     session.previewPageCount = drawn.pages;
-    return drawn.outcome.problem();
+    return drawn.outcome;
 }
 
 // The preview's scale at its zoom on the window as drawn last.
@@ -220,18 +215,17 @@ void previewDocument(Session& session)
     session.previewZoom = std::clamp(zoom, 1, 3);
     openPreviewWindow(session);
     session.printStatus.newRun();
-    const std::string problem = drawPreviewWindow(session);
-    if (!problem.empty())
+    if (const core::Outcome drawn = drawPreviewWindow(session); !drawn)
         session.alertChoice = session.toolkit.alertBox(
-            AlertIcon::Exclamation, "Die Vorschau bleibt leer.|" + problem, 1, " Ok ");
+            AlertIcon::Exclamation, "Die Vorschau bleibt leer.|" + drawn.message(), 1, " Ok ");
 }
 
-std::string drawPreviewWindow(Session& session)
+core::Outcome drawPreviewWindow(Session& session)
 {
     WindowToolkit& toolkit = session.toolkit;
     QImage* image = toolkit.backingImage(PreviewWindow);
     if (!image) return {};
-    std::string problem;
+    core::Outcome drawn;
     {
         output::qt::QPainterSurface surface(
             *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)), session.previewFonts);
@@ -239,12 +233,12 @@ std::string drawPreviewWindow(Session& session)
         run.rendererMemory = &monthPictureFor(session);
         run.preview = {
             .zoom = session.previewZoom, .scrollH = session.scrollH, .scrollV = session.scrollV};
-        problem = drawShownPage(session, run);
+        drawn = drawShownPage(session, run);
         surface.finish();
     }
     toolkit.presentBackingImage(PreviewWindow);
     toolkit.setWindowTitle(PreviewWindow, previewTitle(session));
-    return problem;
+    return drawn;
 }
 
 void handlePreviewEvent(Session& session, const EventRecord& record)

@@ -2,6 +2,7 @@
 // The preview (plain window 2): the chosen layout drawn at 100, 200 or 300 per cent into
 // an image behind the window's client area, with its own scroll bars; it turns to any
 // page of the printed run and names the page in its title.
+#include "core/problem.h"
 #include "ui/event_record.h"
 
 #include <string>
@@ -19,8 +20,8 @@ void previewDocument(Session& session);
 // One drawing of the document into the window's image at the current zoom and scroll
 // positions: the opening page, or the page of the printed run turned to (the last one
 // when the document has fewer pages now). The title says "Seite N von M" in print order.
-// Why nothing could be drawn (an unusable calendar year), empty when drawn.
-std::string drawPreviewWindow(Session& session);
+// Fails when nothing could be drawn (an unusable calendar year).
+core::Outcome drawPreviewWindow(Session& session);
 // Close request, scrolling (then a new drawing) and redraw requests (the document as
 // typed in the main window, then a new drawing that repeats no alert of the one before).
 // Page Down and Page Up turn to the next and the page before, Home and End to the first

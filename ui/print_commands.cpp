@@ -2,7 +2,6 @@
 
 #include "layouts/print_command.h"
 #include "output/discarding_surface.h"
-#include "output/qt/pdf_folder_printer.h"
 #include "output/test_corner.h"
 #include "ui/main_window.h"
 #include "ui/preview.h"
@@ -13,35 +12,29 @@ namespace ui {
 
 namespace {
 
-// The files a PDF printer has written so far; nothing for other printers.
+// The files a printer has written so far; nothing for a printer on paper.
 std::size_t filesWritten(output::Printer* printer)
 {
-    const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(printer);
-    return pdf ? pdf->writtenFiles().size() : 0;
+    return printer ? printer->writtenFiles().size() : 0;
 }
 
 // Tells the user how the run ended: why it failed, or where the files of a PDF printer
 // are. A printer on paper needs no word: the status line says how many pages went.
-void reportOutcome(Session& session, const output::Outcome& delivered, const char* failureLead,
+void reportOutcome(Session& session, const core::Outcome& delivered, const char* failureLead,
                    std::size_t filesBefore)
 {
     output::Printer* printer = session.printer();
     if (!delivered) {
-        const std::string reason = !printer && !session.printerProblem().empty()
-                                       ? session.printerProblem()
-                                       : delivered.problem();
-        const std::string kept = output::qt::keptFilesNotice(printer, filesBefore);
+        const core::Outcome setup = session.printerSetup();
+        const std::string& reason = !printer && !setup ? setup.message() : delivered.message();
+        const std::string kept = output::keptFilesNotice(printer, filesBefore);
         session.alertChoice = session.toolkit.alertBox(
             AlertIcon::Stop,
             std::string(failureLead) + "|" + reason + (kept.empty() ? "" : "|" + kept), 1, " Ok ");
         return;
     }
-    const auto* pdf = dynamic_cast<const output::qt::PdfFolderPrinter*>(printer);
-    if (!pdf || pdf->writtenFiles().size() <= filesBefore) return;
-    const std::vector<std::filesystem::path> files(pdf->writtenFiles().begin() +
-                                                       static_cast<std::ptrdiff_t>(filesBefore),
-                                                   pdf->writtenFiles().end());
-    const std::string names = output::qt::describeFiles(files);
+    if (filesWritten(printer) <= filesBefore) return;
+    const std::string names = output::describeFiles(printer->writtenFiles().subspan(filesBefore));
     session.alertChoice = session.toolkit.alertBox(
         AlertIcon::Information,
         "Die Seiten wurden als PDF-Dateien gespeichert:|" + names + "|" + printer->description(), 1,

@@ -7,8 +7,13 @@ Session::Session(document::Edition edition) : document(edition) {}
 output::Printer* Session::printer()
 {
     // Asked again while there is none: a printer may have been set up meanwhile.
-    if (!m_printer.printer && makePrinter) m_printer = makePrinter();
-    return m_printer.printer.get();
+    if ((!m_printer || !*m_printer) && makePrinter) m_printer.emplace(makePrinter());
+    return m_printer && *m_printer ? m_printer->value().get() : nullptr;
+}
+
+core::Outcome Session::printerSetup() const
+{
+    return m_printer ? m_printer->outcome() : core::Outcome();
 }
 
 layouts::MonthPicture& monthPictureFor(Session& session)

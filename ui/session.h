@@ -2,6 +2,7 @@
 // Everything the user interface keeps for the life of the program: the document and its
 // file state, the windows, the preview state and the printer, in one object that the
 // start-up, the handler and the dialogs share (and that a test can build for itself).
+#include "core/problem.h"
 #include "document/calendar_document.h"
 #include "document/calendar_file.h"
 #include "layouts/month_picture.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -46,18 +48,17 @@ struct Session {
     // Font sizes fitted for the preview, so that scrolling does not fit them again.
     output::qt::FontFitCache previewFonts;
 
-    // "The default printer", made at the first print command and kept afterwards. A
-    // setup without a printer carries the German reason (an unknown printer setting).
-    struct PrinterSetup {
-        std::unique_ptr<output::Printer> printer;
-        std::string problem;
-    };
+    // "The default printer", made at the first print command and kept afterwards, or why
+    // there is none (an unknown printer setting).
+    using PrinterSetup = core::Result<std::unique_ptr<output::Printer>>;
     std::function<PrinterSetup()> makePrinter;
+    // The printer, or nullptr when none could be made (asked again next time).
     output::Printer* printer();
-    const std::string& printerProblem() const { return m_printer.problem; }
+    // Why the last try to make the printer failed; success while there is one.
+    core::Outcome printerSetup() const;
 
 private:
-    PrinterSetup m_printer;
+    std::optional<PrinterSetup> m_printer;
 };
 
 // The picture store made ready for a run: relative picture names are also looked for

@@ -1,22 +1,18 @@
 #include "ui/window_toolkit.h"
 
+#include "ui/control_factory.h"
+#include "ui/qt_text.h"
+#include "ui/toolkit_dialogs.h"
 #include "ui/toolkit_widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -25,122 +21,9 @@ namespace ui {
 
 namespace {
 
-// A one-line edit takes at most this many characters; typing beyond it is refused.
-constexpr int MaxEditLength = 31999;
-constexpr qsizetype MaxAlertLength = 1000;
-
-QString toQt(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-std::string fromQt(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
 std::pair<int, int> keyOf(WindowId window)
 {
     return {window.windowClass == WindowClass::Dialog ? 0 : 1, window.number};
-}
-
-// The Qt window flags for a window's frame options (caption, system menu, border).
-Qt::WindowFlags windowFlagsFor(unsigned frameFlags)
-{
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    // A window without a frame only informs (the status window): it leaves the focus
-    // where the user works.
-    if (!(frameFlags & frame::Caption))
-        return flags | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
-    flags |= Qt::WindowTitleHint;
-    if (frameFlags & frame::SystemMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (frameFlags & frame::MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
-    if (frameFlags & frame::MaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
-    return flags;
-}
-
-// Check boxes and radio buttons answer a click anywhere in their rectangle, not only on
-// the box and the caption: the narrow captions of the dialogs would be hard to hit.
-template <typename Button>
-class WholeAreaButton final : public Button {
-public:
-    WholeAreaButton(const QString& text, QWidget* parent) : Button(text, parent) {}
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
-};
-
-QWidget* makeButton(WindowToolkit& toolkit, ToolkitWindow* window, const QString& text, int id,
-                    std::uint32_t styleBits)
-{
-    QAbstractButton* button = nullptr;
-    switch (styleBits & style::ButtonKindMask) {
-    case style::AutoCheckBox: button = new WholeAreaButton<QCheckBox>(text, window); break;
-    case style::AutoRadioButton: button = new WholeAreaButton<QRadioButton>(text, window); break;
-    default: button = new QPushButton(text, window); break;
-    }
-    const WindowId windowId = window->id();
-    QObject::connect(button, &QAbstractButton::clicked, button, [&toolkit, windowId, id] {
-        EventRecord record = recordFor(EventKind::ControlActivated, CommandMessage, windowId);
-        record.controlId = id;
-        toolkit.post(record);
-    });
-    return button;
-}
-
-QWidget* makeComboBox(WindowToolkit& toolkit, ToolkitWindow* window, const QString& entries, int id)
-{
-    auto* box = new QComboBox(window);
-    box->addItems(entries.split('|'));
-    // The list that drops down is as wide as its longest entry, whatever the box's width.
-    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 2 * box->view()->frameWidth());
-    const WindowId windowId = window->id();
-    QObject::connect(box, &QComboBox::activated, box, [&toolkit, windowId, id] {
-        EventRecord record = recordFor(EventKind::ControlActivated, CommandMessage, windowId);
-        record.controlId = id;
-        toolkit.post(record);
-    });
-    return box;
-}
-
-QWidget* makeEdit(ToolkitWindow* window, const QString& text, std::uint32_t styleBits)
-{
-    if (styleBits & style::EditMultiLine) {
-        auto* edit = new LineBreakEdit(window);
-        edit->setPlainText(text);
-        if (!(styleBits & style::Border)) edit->setFrameShape(QFrame::NoFrame);
-        edit->setVerticalScrollBarPolicy(
-            (styleBits & style::VerticalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-        return edit;
-    }
-    auto* edit = new QLineEdit(text, window);
-    edit->setFrame((styleBits & style::Border) != 0);
-    edit->setMaxLength(MaxEditLength);
-    if (styleBits & style::EditRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return edit;
-}
-
-QWidget* makeStatic(ToolkitWindow* window, const QString& text)
-{
-    auto* label = new QLabel(text, window);
-    label->setTextFormat(Qt::PlainText);
-    // A plain static breaks its text at word boundaries and starts at the top left.
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QMessageBox::Icon iconFor(AlertIcon icon)
-{
-    switch (icon) {
-    case AlertIcon::Exclamation: return QMessageBox::Warning;
-    case AlertIcon::Question: return QMessageBox::Question;
-    case AlertIcon::Stop: return QMessageBox::Critical;
-    case AlertIcon::Information: return QMessageBox::Information;
-    case AlertIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
 }
 
 // The size a window has until its frame is known. A fixed size is fixed from the start:
@@ -153,39 +36,6 @@ void sizeBeforeFrame(ToolkitWindow& window)
         window.setFixedSize(window.outerSize);
     else
         window.resize(window.outerSize);
-}
-
-bool isMask(const QString& name)
-{
-    return name.contains('*') || name.contains('?');
-}
-
-// The file selector: a mask typed or proposed as the name filters the list by it, as the
-// old selector did, instead of coming back as a file name with a star in it.
-class FileSelector final : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override
-    {
-        const QString name = QFileInfo(selectedFiles().value(0)).fileName();
-        if (isMask(name)) {
-            setNameFilter(name);
-            return;
-        }
-        QFileDialog::accept();
-    }
-};
-
-// Splits the pattern into its folder and its mask ("/a/b/*.kal" -> "/a/b", "*.kal").
-std::pair<QString, QString> splitPattern(const std::string& pattern)
-{
-    const QString text = toQt(pattern);
-    const qsizetype slash = std::max(text.lastIndexOf('/'), text.lastIndexOf('\\'));
-    if (slash < 0) return {QDir::currentPath(), text};
-    QString folder = text.left(slash);
-    if (folder.isEmpty()) folder = QStringLiteral("/");
-    return {folder, text.mid(slash + 1)};
 }
 
 }  // namespace
@@ -282,24 +132,7 @@ void WindowToolkit::addControl(const std::string& text, int id, ControlClass con
                                std::uint32_t styleBits, int x, int y, int width, int height)
 {
     if (!m_defining) return;
-    const QString caption = toQt(text);
-    QWidget* widget = nullptr;
-    switch (controlClass) {
-    case ControlClass::Static: widget = makeStatic(m_defining, caption); break;
-    case ControlClass::Button:
-        widget = makeButton(*this, m_defining, caption, id, styleBits);
-        break;
-    case ControlClass::Edit: widget = makeEdit(m_defining, caption, styleBits); break;
-    case ControlClass::ScrollBar: {
-        auto* bar = new QScrollBar(
-            (styleBits & style::ScrollBarVertical) ? Qt::Vertical : Qt::Horizontal, m_defining);
-        bar->setPageStep(10);
-        connectScrollBar(*this, bar, m_defining->id(), id);
-        widget = bar;
-        break;
-    }
-    case ControlClass::ComboBox: widget = makeComboBox(*this, m_defining, caption, id); break;
-    }
+    QWidget* widget = makeControl(*this, *m_defining, text, id, controlClass, styleBits);
     widget->setObjectName(QStringLiteral("control%1").arg(id));
     widget->setGeometry(x, y, width, height);
     // Only Tab stops take the focus from the keyboard; buttons still take it on a click.
@@ -400,7 +233,7 @@ void WindowToolkit::closeWindow(WindowId window)
     for (const WindowId& id : owned) closeWindow(id);
     if (m_defining == it->second.get()) m_defining = nullptr;
     // Records of a window that is gone would name a window the handler cannot reach.
-    std::erase_if(m_queue, [window](const EventRecord& r) { return r.window == window; });
+    m_events.forget(window);
     m_windows.erase(it);
 }
 
@@ -543,19 +376,7 @@ int WindowToolkit::alertBox(AlertIcon icon, const std::string& text, int default
     if (m_hook) {
         if (const std::optional<int> answer = m_hook->answerAlert(request)) return *answer;
     }
-    QMessageBox box(iconFor(icon), toQt(m_alertTitle),
-                    toQt(text).left(MaxAlertLength).replace('|', '\n'));
-    box.setTextFormat(Qt::PlainText);
-    std::vector<QAbstractButton*> added;
-    for (const QString& caption : toQt(buttons).split('|'))
-        added.push_back(box.addButton(caption, QMessageBox::ActionRole));
-    if (defaultButton >= 1 && defaultButton <= int(added.size()))
-        box.setDefaultButton(static_cast<QPushButton*>(added[std::size_t(defaultButton - 1)]));
-    // Without an escape button the box can only be left through one of its buttons.
-    box.exec();
-    const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
-    if (chosen == added.end()) return defaultButton;
-    return int(chosen - added.begin()) + 1;
+    return showAlertBox(m_alertTitle, icon, text, defaultButton, buttons);
 }
 
 std::string WindowToolkit::selectFile(const std::string& pattern, const std::string& proposal,
@@ -565,68 +386,32 @@ std::string WindowToolkit::selectFile(const std::string& pattern, const std::str
     if (m_hook) {
         if (std::optional<std::string> answer = m_hook->answerFileSelect(request)) return *answer;
     }
-    const auto [folder, mask] = splitPattern(pattern);
-    FileSelector dialog(nullptr, QStringLiteral("Fileselect"), folder, mask);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new GermanFileDetails(&dialog));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const bool saving = purpose == document::FilePurpose::Save;
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setLabelText(QFileDialog::Accept,
-                        saving ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
-    const QString proposed = toQt(proposal);
-    if (!proposed.isEmpty()) dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? std::string{} : fromQt(QDir::toNativeSeparators(chosen.first()));
+    return showFileSelector(pattern, proposal, purpose);
 }
 
 EventRecord WindowToolkit::nextEvent()
 {
-    if (m_queue.empty() && !m_interrupted) {
-        // Sleeps in the Qt event loop until a widget posts a record.
-        QEventLoop loop;
-        m_waitLoop = &loop;
-        loop.exec();
-        m_waitLoop = nullptr;
-    }
-    m_interrupted = false;
-    return pollEvent();
+    return m_events.next();
 }
 
 EventRecord WindowToolkit::pollEvent()
 {
-    if (m_queue.empty()) return {};
-    EventRecord record = m_queue.front();
-    m_queue.pop_front();
-    return record;
+    return m_events.poll();
 }
 
 void WindowToolkit::interruptWait()
 {
-    m_interrupted = true;
-    if (m_waitLoop) m_waitLoop->quit();
+    m_events.interruptWait();
 }
 
 void WindowToolkit::post(EventRecord record)
 {
-    m_queue.push_back(record);
-    if (m_waitLoop) m_waitLoop->quit();
+    m_events.post(record);
 }
 
 void WindowToolkit::postRedraw(WindowId window)
 {
-    const bool waiting =
-        std::any_of(m_queue.begin(), m_queue.end(), [window](const EventRecord& r) {
-            return r.window == window && r.kind == EventKind::Redraw;
-        });
-    if (waiting) return;
-    EventRecord record;
-    record.kind = EventKind::Redraw;
-    record.message = PaintMessage;
-    record.window = window;
-    post(record);
+    m_events.postRedraw(window);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // widgets; user actions become event records in a queue that the main loop takes from.
 #include "document/user_dialogs.h"
 #include "ui/dialog_hook.h"
+#include "ui/event_queue.h"
 #include "ui/event_record.h"
 
 #include <QColor>
@@ -10,13 +11,11 @@
 #include <QImage>
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-class QEventLoop;
 class QWidget;
 
 namespace ui {
@@ -156,7 +155,7 @@ public:
     EventRecord nextEvent();
     // The next event record without waiting; kind None when there is none.
     EventRecord pollEvent();
-    bool hasPendingEvent() const { return !m_queue.empty(); }
+    bool hasPendingEvent() const { return m_events.hasPending(); }
     // Ends a wait in nextEvent, which then returns a record of kind None.
     void interruptWait();
 
@@ -171,9 +170,7 @@ private:
 
     std::map<std::pair<int, int>, std::unique_ptr<ToolkitWindow>> m_windows;
     ToolkitWindow* m_defining = nullptr;
-    std::deque<EventRecord> m_queue;
-    QEventLoop* m_waitLoop = nullptr;
-    bool m_interrupted = false;
+    EventQueue m_events;
     DialogHook* m_hook = nullptr;
     std::string m_alertTitle;
 };

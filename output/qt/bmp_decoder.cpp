@@ -137,7 +137,7 @@ DecodedPicture decodeBmp(QIODevice& device, QSize target)
     const std::optional<BmpLayout> layout = layoutOf(head, device.size());
     if (!layout) return decoded;
     const BmpLayout& l = *layout;
-    if (l.width > MaxDecodedPixels / l.height || l.height > MaxSourceRows) {
+    if (l.width > MaxPicturePixels / l.height || l.height > MaxSourceRows) {
         decoded.outcome = PictureOutcome::TooLarge;
         return decoded;
     }

@@ -66,7 +66,7 @@ class CheckingPrinter final : public Printer {
 public:
     explicit CheckingPrinter(CheckingSurface& surface) : m_surface(surface) {}
     OpenedDevice openPrinter() override;
-    Outcome finishDocument(DrawingSurface&) override { return Outcome::success(); }
+    core::Outcome finishDocument(DrawingSurface&) override { return core::Outcome::success(); }
     std::string description() const override { return "Prüfung ohne Drucker"; }
 
 private:

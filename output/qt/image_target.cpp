@@ -1,6 +1,7 @@
 #include "output/qt/image_target.h"
 
 #include "document/file_replacement.h"
+#include "output/print_problem.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -12,7 +13,7 @@ namespace output::qt {
 
 namespace {
 
-constexpr double ScreenDotsPerMm = 96 / 25.4;
+constexpr double ScreenDotsPerInch = 96;
 constexpr int ScreenDotsPerMetre = 3780;  // 96 dots per inch
 
 }  // namespace
@@ -23,9 +24,8 @@ ImageTarget::ImageTarget(int width, int height)
     m_image.fill(Qt::white);
     m_image.setDotsPerMeterX(ScreenDotsPerMetre);
     m_image.setDotsPerMeterY(ScreenDotsPerMetre);
-    const DeviceCaps caps{m_image.width() / ScreenDotsPerMm, m_image.height() / ScreenDotsPerMm,
-                          static_cast<double>(m_image.width()),
-                          static_cast<double>(m_image.height())};
+    const DeviceCaps caps =
+        capsOfPixels(m_image.width(), m_image.height(), ScreenDotsPerInch, ScreenDotsPerInch);
     m_surface = std::make_unique<QPainterSurface>(m_image, caps);
 }
 
@@ -35,17 +35,16 @@ const QImage& ImageTarget::image()
     return m_image;
 }
 
-Outcome ImageTarget::savePng(const std::filesystem::path& file)
+core::Outcome ImageTarget::savePng(const std::filesystem::path& file)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image().save(&buffer, "PNG"))
-        return Outcome::failure("Das Bild für " + file.string() + " konnte nicht erzeugt werden.");
-    const auto problem = document::replaceFileWith(
+        return printProblem(PrintProblem::ImageNotMade, {.path = file.string()});
+    return document::replaceFileWith(
         file, document::FileKind::ExportFile,
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return problem ? Outcome::failure(document::describeProblem(*problem)) : Outcome::success();
 }
 
 }  // namespace output::qt

@@ -1,7 +1,7 @@
 #pragma once
 // A white image with a drawing surface on it, measured like a 96-dpi screen, for
 // saving a run as a PNG picture.
-#include "output/outcome.h"
+#include "core/problem.h"
 #include "output/qt/qpainter_surface.h"
 
 #include <QImage>
@@ -26,7 +26,7 @@ public:
     const QImage& image();
     // Saves as PNG by the program's rule for replacing files (document/file_replacement.h).
     // Fails when the file cannot be written.
-    Outcome savePng(const std::filesystem::path& file);
+    core::Outcome savePng(const std::filesystem::path& file);
 
 private:
     QImage m_image;

@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t InputBufferBytes = 65536;
 // The library's own memory (a progressive picture keeps all its coefficients): the same
 // bound as for a decoded picture.
-constexpr long MaxLibraryMemory = static_cast<long>(MaxDecodedPixels * 4);
+constexpr long MaxLibraryMemory = static_cast<long>(MaxPicturePixels * 4);
 // A progressive picture with more scans than this is taken for a hostile one: every
 // scan walks the whole picture again, and real files have about ten.
 constexpr int MaxScans = 500;
@@ -157,7 +157,7 @@ bool runDecoding(Decoding& d)
     const JDIMENSION width = d.info.image_width;
     const JDIMENSION height = d.info.image_height;
     if (width == 0 || height == 0) return false;
-    if (qint64{width} * qint64{height} > MaxDecodedPixels) {
+    if (qint64{width} * qint64{height} > MaxPicturePixels) {
         d.tooLarge = true;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "output/qt/pdf_document.h"
 
 #include "document/file_replacement.h"
+#include "output/print_problem.h"
 #include "output/qt/printer_resolution.h"
 
 #include <QMarginsF>
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <malloc.h>
-#include <mutex>
 #include <unistd.h>
 
 namespace output::qt {
@@ -26,21 +26,6 @@ constexpr int MaxNameAttempts = 10000;
 QString qtPath(const fs::path& path)
 {
     return QString::fromStdString(path.string());
-}
-
-// Qt's PDF writer takes buffers of ten megabytes for every page it compresses and
-// gives them back at once. With glibc's default tuning each of them makes the heap
-// grow and shrink again, costing system calls and page faults that outweigh the
-// compression; a heap that keeps such buffers for the next page avoids that. Set once
-// per process, before the first page is written; the memory stays bounded by the
-// largest page.
-void keepPageBuffersInTheHeap()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    });
 }
 
 enum class Claim { Claimed, Taken, Failed };
@@ -66,11 +51,6 @@ fs::path candidateName(const fs::path& folder, std::string_view stem, int attemp
 
 }  // namespace
 
-std::string quoted(const fs::path& path)
-{
-    return "\u201E" + path.string() + "\u201C";
-}
-
 std::string fileStemFor(std::string_view documentName)
 {
     std::string stem;
@@ -87,36 +67,40 @@ std::string fileStemFor(std::string_view documentName)
     return stem.empty() ? "Dokument" : stem;
 }
 
-std::unique_ptr<PdfDocument> PdfDocument::create(const fs::path& folder, FolderCreation creation,
-                                                 std::string& error, FontFitCache* fits)
+// Qt's PDF writer takes buffers of ten megabytes for every page it compresses and
+// gives them back at once. With glibc's default tuning each of them makes the heap
+// grow and shrink again, costing system calls and page faults that outweigh the
+// compression; a heap that keeps such buffers for the next page avoids that. The
+// memory stays bounded by the largest page.
+void keepPdfPageBuffersInTheHeap()
 {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+}
+
+core::Result<std::unique_ptr<PdfDocument>>
+PdfDocument::create(const fs::path& folder, FolderCreation creation, FontFitCache* fits)
+{
+    const core::ProblemFacts inFolder{.path = folder.string()};
     std::error_code ec;
     if (creation == FolderCreation::CreateMissing) {
         fs::create_directories(folder, ec);
-        if (ec || !fs::is_directory(folder, ec)) {
-            error = "Der Ordner " + quoted(folder) +
-                    " f\u00FCr die PDF-Ausgabe kann nicht angelegt werden.";
-            return nullptr;
-        }
+        if (ec || !fs::is_directory(folder, ec))
+            return printProblem(PrintProblem::FolderNotCreated, inFolder);
     } else if (!fs::is_directory(folder, ec)) {
-        error = "Der Ordner " + quoted(folder) + " existiert nicht.";
-        return nullptr;
+        return printProblem(PrintProblem::FolderMissing, inFolder);
     }
-    keepPageBuffersInTheHeap();
     std::unique_ptr<PdfDocument> doc(new PdfDocument);
     doc->m_folder = folder;
     doc->m_file.setFileTemplate(qtPath(folder / ".pdf-XXXXXX.part"));
-    if (!doc->m_file.open()) {
-        error = "In den Ordner " + quoted(folder) + " kann nicht geschrieben werden.";
-        return nullptr;
-    }
+    if (!doc->m_file.open()) return printProblem(PrintProblem::FolderNotWritable, inFolder);
     doc->m_writer = std::make_unique<QPdfWriter>(&doc->m_file);
     doc->m_writer->setResolution(PrinterDotsPerInch);
     doc->m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     doc->m_surface = fits ? std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps, *fits)
                           : std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps);
-    return doc;
+    return {std::move(doc)};
 }
 
 PdfDocument::~PdfDocument()
@@ -132,56 +116,49 @@ void PdfDocument::setTitle(std::string_view title)
         m_writer->setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
 }
 
-Outcome PdfDocument::complete()
+core::Outcome PdfDocument::complete()
 {
     const bool painted = m_surface->finish();
     const bool flushed = m_file.flush() && m_file.error() == QFileDevice::NoError;
-    if (painted && flushed) return Outcome::success();
-    return Outcome::failure("Die PDF-Datei im Ordner " + quoted(m_folder) +
-                            " konnte nicht vollst\u00E4ndig geschrieben werden.");
+    if (painted && flushed) return {};
+    return printProblem(PrintProblem::PdfIncomplete, {.path = m_folder.string()});
 }
 
-Outcome PdfDocument::replace(const fs::path& target)
+core::Outcome PdfDocument::replace(const fs::path& target)
 {
     // The program's one rule for replacing a file: through links, never over a folder,
     // device or write-protected file; the temporary file stays private until complete.
-    auto resolved = document::replaceTargetFor(target, document::FileKind::ExportFile);
-    if (auto* problem = std::get_if<document::FileProblem>(&resolved))
-        return Outcome::failure(document::describeProblem(*problem));
+    const auto resolved = document::replaceTargetFor(target, document::FileKind::ExportFile);
+    if (!resolved) return resolved.problem();
     const fs::path temporary = m_file.fileName().toStdString();
-    if (auto problem = document::moveIntoPlace(m_file.handle(), temporary,
-                                               std::get<document::ReplaceTarget>(resolved),
-                                               target.string(), document::FileKind::ExportFile))
-        return Outcome::failure(document::describeProblem(*problem));
+    if (core::Outcome moved = document::moveIntoPlace(
+            m_file.handle(), temporary, *resolved, target.string(), document::FileKind::ExportFile);
+        !moved)
+        return moved;
     m_file.setAutoRemove(false);
     m_file.close();
-    return Outcome::success();
+    return {};
 }
 
-std::optional<fs::path> PdfDocument::moveToFreeName(std::string_view stem, std::string& error)
+core::Result<fs::path> PdfDocument::moveToFreeName(std::string_view stem)
 {
-    const fs::path& folder = m_folder;
+    const core::ProblemFacts inFolder{.path = m_folder.string(), .value = std::string(stem)};
     for (int attempt = 1; attempt <= MaxNameAttempts; ++attempt) {
-        const fs::path target = candidateName(folder, stem, attempt);
+        const fs::path target = candidateName(m_folder, stem, attempt);
         switch (claimName(target)) {
         case Claim::Taken: continue;
-        case Claim::Failed:
-            error = "Im Ordner " + quoted(folder) + " kann keine Datei angelegt werden.";
-            return std::nullopt;
-        case Claim::Claimed:
+        case Claim::Failed: return printProblem(PrintProblem::NoFileInFolder, inFolder);
+        case Claim::Claimed: {
             // The claimed empty file is ours; the rename replaces it in one step.
-            if (const Outcome moved = replace(target); moved)
-                return target;
-            else
-                error = moved.problem();
+            const core::Outcome moved = replace(target);
+            if (moved) return target;
             std::error_code ec;
             fs::remove(target, ec);
-            return std::nullopt;
+            return moved.problem();
+        }
         }
     }
-    error = "Im Ordner " + quoted(folder) + " gibt es keinen freien Dateinamen f\u00FCr " +
-            std::string(stem) + " mehr.";
-    return std::nullopt;
+    return printProblem(PrintProblem::NoFreeName, inFolder);
 }
 
 }  // namespace output::qt

@@ -2,6 +2,7 @@
 
 #include "output/forwarding_surface.h"
 #include "output/qt/font_fitting.h"
+#include "output/print_problem.h"
 #include "output/qt/pdf_document.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace {
 
 // Three digits keep the files of a run in order when sorted by name.
 constexpr int MaxFilesPerStamp = 999;
-constexpr std::size_t MaxListedFiles = 3;
 
 // "2027-01-05_14-03-09" in local time: sorts as the times do.
 std::string stampOf(PdfFolderPrinter::Clock::time_point time)
@@ -96,41 +96,27 @@ PdfFolderPrinter::~PdfFolderPrinter() = default;
 
 OpenedDevice PdfFolderPrinter::openPrinter()
 {
-    std::string problem;
-    auto doc =
-        PdfDocument::create(m_folder, FolderCreation::CreateMissing, problem, m_fontFits.get());
-    if (!doc) return OpenedDevice::refused(problem);
-    return OpenedDevice::of(std::make_unique<FolderDocument>(std::move(doc)));
+    auto doc = PdfDocument::create(m_folder, FolderCreation::CreateMissing, m_fontFits.get());
+    if (!doc) return OpenedDevice::refused(doc.problem());
+    return OpenedDevice::of(std::make_unique<FolderDocument>(std::move(*doc)));
 }
 
-Outcome PdfFolderPrinter::finishDocument(DrawingSurface& device)
+core::Outcome PdfFolderPrinter::finishDocument(DrawingSurface& device)
 {
     auto* document = dynamic_cast<FolderDocument*>(&device);
-    if (document == nullptr)
-        return Outcome::failure("Das Dokument geh\u00F6rt nicht zum PDF-Drucker.");
-    if (Outcome completed = document->doc().complete(); !completed) return completed;
-    if (document->doc().pageCount() == 0) return Outcome::success();
-    std::string problem;
-    auto written = document->doc().moveToFreeName(runStem(document->name()), problem);
-    if (!written) return Outcome::failure(problem);
+    if (document == nullptr) return printProblem(PrintProblem::ForeignDocument);
+    if (core::Outcome completed = document->doc().complete(); !completed) return completed;
+    if (document->doc().pageCount() == 0) return {};
+    const core::Result<fs::path> written =
+        document->doc().moveToFreeName(runStem(document->name()));
+    if (!written) return written.problem();
     m_written.push_back(*written);
-    return Outcome::success();
+    return {};
 }
 
 std::string PdfFolderPrinter::description() const
 {
     return "Ordner " + m_folder.string();
-}
-
-std::string keptFilesNotice(const Printer* printer, std::size_t firstNew)
-{
-    const auto* pdf = dynamic_cast<const PdfFolderPrinter*>(printer);
-    if (!pdf || pdf->writtenFiles().size() <= firstNew) return {};
-    const std::vector<fs::path> kept(pdf->writtenFiles().begin() +
-                                         static_cast<std::ptrdiff_t>(firstNew),
-                                     pdf->writtenFiles().end());
-    return "Bis dahin geschrieben und behalten: " + describeFiles(kept) + " in " +
-           quoted(pdf->folder()) + ".";
 }
 
 void PdfFolderPrinter::startRun()
@@ -162,17 +148,6 @@ std::string PdfFolderPrinter::runStem(const std::string& documentName)
     char number[16];
     std::snprintf(number, sizeof number, "%03d", m_runSequence);
     return m_runStamp + "_" + number + "_" + fileStemFor(documentName);
-}
-
-std::string describeFiles(const std::vector<fs::path>& files)
-{
-    if (files.size() > MaxListedFiles)
-        return std::to_string(files.size()) + " Dateien von " + files.front().filename().string() +
-               " bis " + files.back().filename().string();
-    std::string names;
-    for (const fs::path& file : files)
-        names += (names.empty() ? "" : ", ") + file.filename().string();
-    return names;
 }
 
 }  // namespace output::qt

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,13 @@ public:
     // earlier files are never overwritten. A document without any page writes no file
     // and counts as delivered. Fails when the file could not be written; nothing
     // half-written is left behind.
-    Outcome finishDocument(DrawingSurface& device) override;
+    core::Outcome finishDocument(DrawingSurface& device) override;
     // "Ordner /home/a/Druckausgabe"
     std::string description() const override;
 
     const std::filesystem::path& folder() const { return m_folder; }
     // Every file this printer has written, in order.
-    const std::vector<std::filesystem::path>& writtenFiles() const { return m_written; }
+    std::span<const std::filesystem::path> writtenFiles() const override { return m_written; }
     // The files of the current run, in order.
     std::vector<std::filesystem::path> runFiles() const;
 
@@ -67,13 +68,5 @@ private:
     // Font sizes fitted for the documents of this printer: each has a surface of its own.
     std::unique_ptr<FontFitCache> m_fontFits;
 };
-
-// For a run that failed part way: the German sentence that names the files `printer`
-// wrote from the `firstNew`-th on, which stay where they are; empty when it wrote none
-// or is no PDF folder printer.
-std::string keptFilesNotice(const Printer* printer, std::size_t firstNew);
-// The files for a message: "a.pdf" or "a.pdf, b.pdf", and for more than three
-// "13 Dateien von a.pdf bis m.pdf" (names only, without the folder).
-std::string describeFiles(const std::vector<std::filesystem::path>& files);
 
 }  // namespace output::qt

@@ -11,10 +11,6 @@
 
 namespace output::qt {
 
-// The most pixels a picture may have before shrinking (256 MiB at four bytes a pixel);
-// every reader refuses larger ones before it reads a pixel.
-inline constexpr qint64 MaxDecodedPixels = 64LL * 1024 * 1024;
-
 struct DecodedPicture {
     PictureOutcome outcome = PictureOutcome::Unreadable;
     QImage image;  // null unless outcome is Drawn; Format_RGB32, or premultiplied ARGB32
@@ -25,7 +21,7 @@ struct DecodedPicture {
 // own format and turns it by its orientation. `target` is the upright size it will be
 // drawn at; a picture larger than that in a direction is shrunk to it there, smoothly,
 // and a smaller one keeps its own pixels. A file that cannot be read, or is not what its
-// format says, is Unreadable; one with more than MaxDecodedPixels is TooLarge.
+// format says, is Unreadable; one with more than MaxPicturePixels is TooLarge.
 DecodedPicture decodePicture(const PictureData& picture, QSize target);
 
 // The picture turned from how its rows are stored to how it is seen.

@@ -87,7 +87,7 @@ bool runDecoding(Decoding& d)
     png_read_info(d.png, d.info);
     const png_uint_32 width = png_get_image_width(d.png, d.info);
     const png_uint_32 height = png_get_image_height(d.png, d.info);
-    if (qint64{width} * qint64{height} > MaxDecodedPixels) {
+    if (qint64{width} * qint64{height} > MaxPicturePixels) {
         d.tooLarge = true;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "output/qt/printer_choice.h"
 
+#include "output/print_problem.h"
 #include "output/qt/pdf_folder_printer.h"
 #include "output/qt/system_printer.h"
 
@@ -22,13 +23,6 @@ std::string normalised(std::string_view text)
     return lower;
 }
 
-std::string unknownPrinterChoiceMessage(std::string_view text)
-{
-    return "Die Druckerwahl \u201E" + std::string(text) +
-           "\u201C ist unbekannt; erlaubt sind \u201Esystem\u201C, \u201Epdf\u201C und "
-           "\u201Eauto\u201C.";
-}
-
 }  // namespace
 
 std::optional<PrinterChoice> printerChoiceFromText(std::string_view text)
@@ -40,12 +34,12 @@ std::optional<PrinterChoice> printerChoiceFromText(std::string_view text)
     return std::nullopt;
 }
 
-std::variant<PrinterChoice, std::string> printerChoiceFromEnvironment()
+core::Result<PrinterChoice> printerChoiceFromEnvironment()
 {
     const char* value = std::getenv(PrinterChoiceVariable);
     const std::string_view text = value == nullptr ? "" : value;
     if (const std::optional<PrinterChoice> choice = printerChoiceFromText(text)) return *choice;
-    return unknownPrinterChoiceMessage(text);
+    return printProblem(PrintProblem::UnknownPrinterChoice, {.value = std::string(text)});
 }
 
 std::unique_ptr<Printer> makeDefaultPrinter(PrinterChoice choice, std::filesystem::path pdfFolder)

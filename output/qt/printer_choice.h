@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace output::qt {
 
@@ -25,9 +24,9 @@ inline constexpr const char* PrinterChoiceVariable = "KAL_PRINTER";
 // "system", "pdf" and "auto" in any case, surrounding blanks ignored; an empty text is
 // Automatic. nullopt for anything else.
 std::optional<PrinterChoice> printerChoiceFromText(std::string_view text);
-// The choice in KAL_PRINTER; Automatic when it is not set. For a value that
-// printerChoiceFromText does not know, the German sentence that quotes it.
-std::variant<PrinterChoice, std::string> printerChoiceFromEnvironment();
+// The choice in KAL_PRINTER; Automatic when it is not set. A value that
+// printerChoiceFromText does not know is PrintProblem::UnknownPrinterChoice.
+core::Result<PrinterChoice> printerChoiceFromEnvironment();
 
 // The printer for a choice; the PDF printer writes into `pdfFolder`. Automatic looks at
 // the print service now, once. An explicit System choice gives the system printer even

@@ -32,12 +32,10 @@ DeviceCaps capsOf(const QPaintDevice& device)
 {
     const double dpiX = device.logicalDpiX() > 0 ? device.logicalDpiX() : 96;
     const double dpiY = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
-    return {device.width() * 25.4 / dpiX,
-            device.height() * 25.4 / dpiY,
-            static_cast<double>(device.width()),
-            static_cast<double>(device.height()),
-            dpiX,
-            dpiY};
+    DeviceCaps caps = capsOfPixels(device.width(), device.height(), dpiX, dpiY);
+    caps.logPixelsX = dpiX;
+    caps.logPixelsY = dpiY;
+    return caps;
 }
 
 // Capabilities given without a logical resolution take the device's.

@@ -4,6 +4,7 @@
 #include "output/qt/pdf_document.h"
 
 #include "document/file_replacement.h"
+#include "output/print_problem.h"
 
 namespace output::qt {
 
@@ -39,39 +40,37 @@ SinglePdfPrinter::~SinglePdfPrinter() = default;
 OpenedDevice SinglePdfPrinter::openPrinter()
 {
     if (m_finished)
-        return OpenedDevice::refused("Die Datei " + quoted(m_file) + " ist bereits abgeschlossen.");
+        return OpenedDevice::refused(
+            printProblem(PrintProblem::PdfAlreadyFinished, {.path = m_file.string()}));
     if (!m_doc) {
         // Asked before the run draws anything: a file that is not to be replaced is said
         // at once. The temporary file goes beside the file a link names.
-        auto target = document::replaceTargetFor(m_file, document::FileKind::ExportFile);
-        if (auto* problem = std::get_if<document::FileProblem>(&target))
-            return OpenedDevice::refused(document::describeProblem(*problem));
-        m_target = std::get<document::ReplaceTarget>(target).file;
-        std::string problem;
-        m_doc = PdfDocument::create(m_target.parent_path(), FolderCreation::MustExist, problem);
-        if (!m_doc) return OpenedDevice::refused(problem);
+        const auto target = document::replaceTargetFor(m_file, document::FileKind::ExportFile);
+        if (!target) return OpenedDevice::refused(target.problem());
+        m_target = target->file;
+        auto doc = PdfDocument::create(m_target.parent_path(), FolderCreation::MustExist);
+        if (!doc) return OpenedDevice::refused(doc.problem());
+        m_doc = std::move(*doc);
         m_doc->setTitle(m_file.stem().string());
     }
     return OpenedDevice::of(std::make_unique<RunDocument>(m_doc->surface()));
 }
 
-Outcome SinglePdfPrinter::finishDocument(DrawingSurface& device)
+core::Outcome SinglePdfPrinter::finishDocument(DrawingSurface& device)
 {
     device.endDocument();
     if (m_doc && m_doc->surface().failed())
-        return Outcome::failure("Die PDF-Datei " + quoted(m_file) +
-                                " kann nicht geschrieben werden.");
-    return Outcome::success();
+        return printProblem(PrintProblem::PdfNotWritten, {.path = m_file.string()});
+    return {};
 }
 
-Outcome SinglePdfPrinter::finish()
+core::Outcome SinglePdfPrinter::finish()
 {
     if (m_finished) return m_written;
     m_finished = true;
     m_pages = pageCount();
     if (m_pages == 0)
-        m_written = Outcome::failure("Es wurde keine Seite gedruckt; die Datei " + quoted(m_file) +
-                                     " wurde nicht geschrieben.");
+        m_written = printProblem(PrintProblem::EmptyPdfNotWritten, {.path = m_file.string()});
     else if (m_written = m_doc->complete(); m_written)
         m_written = m_doc->replace(m_target);
     m_doc.reset();

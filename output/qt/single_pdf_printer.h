@@ -24,14 +24,14 @@ public:
     // Each document starts on a new page with a fresh device state. Refused when the
     // file cannot be started or after finish().
     OpenedDevice openPrinter() override;
-    Outcome finishDocument(DrawingSurface& device) override;
+    core::Outcome finishDocument(DrawingSurface& device) override;
     // "Datei /home/a/kalender.pdf"
     std::string description() const override;
 
     // Writes the file, replacing an earlier one in one step. Fails when no page was
     // printed (no file is written then) or the file cannot be written; a second call
     // gives the first one's outcome.
-    Outcome finish();
+    core::Outcome finish();
     // Pages gathered so far.
     int pageCount() const;
     const std::filesystem::path& file() const { return m_file; }
@@ -41,8 +41,8 @@ private:
     std::filesystem::path m_target;  // m_file with its links followed
     std::unique_ptr<PdfDocument> m_doc;
     bool m_finished = false;
-    Outcome m_written;  // of finish()
-    int m_pages = 0;    // the count once the file is finished
+    core::Outcome m_written;  // of finish()
+    int m_pages = 0;          // the count once the file is finished
 };
 
 }  // namespace output::qt

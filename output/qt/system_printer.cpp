@@ -1,6 +1,7 @@
 #include "output/qt/system_printer.h"
 
 #include "output/forwarding_surface.h"
+#include "output/print_problem.h"
 #include "output/qt/printer_resolution.h"
 #include "output/qt/qpainter_surface.h"
 
@@ -12,11 +13,6 @@
 namespace output::qt {
 
 namespace {
-
-std::string quotedName(const std::string& name)
-{
-    return "\u201E" + name + "\u201C";
-}
 
 // One spooler document as one print job. Qt sends the job when painting ends.
 class PrinterDocument final : public output::ForwardingSurface {
@@ -43,20 +39,14 @@ public:
         const bool sending = m_surface->pageCount() > 0;
         // Qt does not report whether the service took the job, so at least make sure
         // the printer is still there before the job goes out.
+        const core::ProblemFacts document{.path = m_name, .value = m_printerName};
         if (sending && QPrinterInfo::printerInfo(m_printer->printerName()).isNull())
-            m_error = "Der Drucker " + quotedName(m_printerName) +
-                      " ist nicht mehr erreichbar; das Dokument " + quotedName(m_name) +
-                      " wurde nicht gedruckt.";
-        if (!m_surface->finish() && m_error.empty())
-            m_error = "Der Drucker " + quotedName(m_printerName) +
-                      " ist nicht erreichbar; das Dokument " + quotedName(m_name) +
-                      " wurde nicht gedruckt.";
+            m_delivery = printProblem(PrintProblem::DocumentNotPrinted, document);
+        if (!m_surface->finish() && m_delivery)
+            m_delivery = printProblem(PrintProblem::PrinterRefused, document);
     }
 
-    Outcome delivery() const
-    {
-        return m_error.empty() ? Outcome::success() : Outcome::failure(m_error);
-    }
+    core::Outcome delivery() const { return m_delivery; }
 
 protected:
     DrawingSurface& target() const override { return *m_surface; }
@@ -66,7 +56,7 @@ private:
     std::unique_ptr<QPainterSurface> m_surface;  // declared after the printer: ends first
     std::string m_printerName;
     std::string m_name;
-    std::string m_error;
+    core::Outcome m_delivery;
     bool m_ended = false;
 };
 
@@ -97,9 +87,7 @@ bool SystemPrinter::printsBothSides() const
 OpenedDevice SystemPrinter::openPrinter()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return OpenedDevice::refused(
-            "Es ist kein Standarddrucker eingerichtet, oder der Druckdienst ist nicht erreichbar.");
+    if (info.isNull()) return OpenedDevice::refused(printProblem(PrintProblem::NoDefaultPrinter));
     m_printerName = info.printerName().toStdString();
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     setUpA4(*printer);
@@ -115,8 +103,8 @@ OpenedDevice SystemPrinter::openPrinter()
     const QRect pixels = layout.paintRectPixels(printer->resolution());
     const QRectF millimetres = layout.paintRect(QPageLayout::Millimeter);
     if (!printer->isValid() || pixels.isEmpty() || millimetres.isEmpty())
-        return OpenedDevice::refused("Der Drucker " + quotedName(m_printerName) +
-                                     " ist nicht erreichbar.");
+        return OpenedDevice::refused(
+            printProblem(PrintProblem::PrinterUnreachable, {.value = m_printerName}));
     const DeviceCaps caps{millimetres.width(), millimetres.height(),
                           static_cast<double>(pixels.width()),
                           static_cast<double>(pixels.height())};
@@ -124,12 +112,11 @@ OpenedDevice SystemPrinter::openPrinter()
         std::make_unique<PrinterDocument>(std::move(printer), caps, m_printerName));
 }
 
-Outcome SystemPrinter::finishDocument(DrawingSurface& device)
+core::Outcome SystemPrinter::finishDocument(DrawingSurface& device)
 {
     auto* document = dynamic_cast<PrinterDocument*>(&device);
     if (document == nullptr)
-        return Outcome::failure("Das Dokument geh\u00F6rt nicht zum Drucker " +
-                                quotedName(m_printerName) + ".");
+        return printProblem(PrintProblem::ForeignDocument, {.value = m_printerName});
     document->endDocument();
     return document->delivery();
 }

@@ -20,7 +20,7 @@ public:
     OpenedDevice openPrinter() override;
     // Fails when the job could not be started or the printer was gone by the end of the
     // document.
-    Outcome finishDocument(DrawingSurface& device) override;
+    core::Outcome finishDocument(DrawingSurface& device) override;
     // "Drucker PDF": the default printer last opened (or the current default).
     std::string description() const override;
 

@@ -58,8 +58,8 @@ TEST_F(CustomFormatFile, OnlyThePlannerEditionPrintsTheCustomFormatOfTheFile)
         options.file = file();
         std::ostringstream warnings;
         auto loaded = app::commandDocument(options, c.edition, warnings);
-        ASSERT_TRUE(std::holds_alternative<document::CalendarDocument>(loaded));
-        const auto& doc = std::get<document::CalendarDocument>(loaded);
+        ASSERT_TRUE(loaded) << loaded.problem().message();
+        const document::CalendarDocument& doc = *loaded;
         EXPECT_EQ(doc.pageFormatChoice(), c.storedFormat);
         output::PageGeometry geometry = output::printerGeometry(a4, doc);
         output::applyCustomFormat(geometry, doc);

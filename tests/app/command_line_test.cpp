@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/command_problem.h"
 
 #include "layouts/layouts.h"
 
@@ -13,19 +14,19 @@ namespace {
 
 using app::Command;
 
-std::variant<app::Options, std::string> parse(std::vector<std::string> args)
+core::Result<app::Options> parse(std::vector<std::string> args)
 {
     return app::parseCommandLine(args);
 }
 
 TEST(CommandLine, OptionsOfEachCommand)
 {
-    auto list = std::get<app::Options>(parse({"--list", "--year", "2027", "mein.kal"}));
+    auto list = *(parse({"--list", "--year", "2027", "mein.kal"}));
     EXPECT_EQ(list.command, Command::List);
     EXPECT_EQ(list.year, "2027");
     EXPECT_EQ(list.file, std::filesystem::path("mein.kal"));
 
-    auto print = std::get<app::Options>(parse(
+    auto print = *(parse(
         {"--print", "--layout", "3", "--copies", "2", "--pdf-dir", "aus", "--printer", "pdf"}));
     EXPECT_EQ(print.command, Command::Print);
     EXPECT_EQ(print.layout, "3");
@@ -33,25 +34,25 @@ TEST(CommandLine, OptionsOfEachCommand)
     EXPECT_EQ(print.pdfDir, std::filesystem::path("aus"));
     EXPECT_EQ(print.printer, "pdf");
 
-    auto png = std::get<app::Options>(parse({"--export", "bild.png", "--zoom", "3"}));
+    auto png = *(parse({"--export", "bild.png", "--zoom", "3"}));
     EXPECT_EQ(png.command, Command::Export);
     EXPECT_EQ(png.exportPath, std::filesystem::path("bild.png"));
     EXPECT_EQ(png.zoom, 3);
     EXPECT_FALSE(png.page);
-    auto page = std::get<app::Options>(parse({"--page", "409", "--export", "seite.PNG"}));
+    auto page = *(parse({"--page", "409", "--export", "seite.PNG"}));
     EXPECT_EQ(page.page, 409);
 
-    auto import = std::get<app::Options>(parse({"--import", "adressen.vcf", "mein.kal"}));
+    auto import = *(parse({"--import", "adressen.vcf", "mein.kal"}));
     EXPECT_EQ(import.command, Command::Import);
     EXPECT_EQ(import.importPath, std::filesystem::path("adressen.vcf"));
     EXPECT_EQ(import.file, std::filesystem::path("mein.kal"));
 
-    auto ics = std::get<app::Options>(parse({"--year", "2027", "--ics", "jahr.ics"}));
+    auto ics = *(parse({"--year", "2027", "--ics", "jahr.ics"}));
     EXPECT_EQ(ics.command, Command::Ics);
     EXPECT_EQ(ics.icsPath, std::filesystem::path("jahr.ics"));
     EXPECT_EQ(ics.year, "2027");
 
-    auto check = std::get<app::Options>(parse({"--check", "--layout", "9", "--state", "by"}));
+    auto check = *(parse({"--check", "--layout", "9", "--state", "by"}));
     EXPECT_EQ(check.command, Command::Check);
     EXPECT_EQ(check.layout, "9");
     EXPECT_EQ(check.state, core::FederalState::Bayern);
@@ -60,35 +61,41 @@ TEST(CommandLine, OptionsOfEachCommand)
 
 TEST(CommandLine, MistakesAreNamedInGerman)
 {
-    const std::vector<std::vector<std::string>> wrong = {
-        {"--list", "--print"},                 // two commands
-        {"--list", "--year"},                  // value missing
-        {"--export", "kalender.doc"},          // neither PDF nor PNG
-        {"--export", "a.png", "--zoom", "4"},  // no such zoom
-        {"--print", "--printer", "fax"},       // no such printer
-        {"--list", "--jahr", "2027"},          // unknown option
-        {"--list", "a.kal", "b.kal"},          // two files
-        {"--import", "a.vcf", "--check"},      // two commands
-        {"--check", "--ics"},                  // two commands, value missing
-        {"--list", "--state", "NRW"},          // not a state's code
-        {"--export", "a.png", "--page", "0"},  // pages count from 1
-        {"--export", "a.png", "--page", "2a"},
-        {"--export", "a.png", "--page", "99999999999"},
-        {"--export", "a.pdf", "--page", "2"},  // a page is only drawn as a picture
-        {"--print", "--page", "2"},
+    using P = app::CommandProblem;
+    const struct {
+        std::vector<std::string> args;
+        P kind;
+    } wrong[] = {
+        {{"--list", "--print"}, P::TwoCommands},
+        {{"--list", "--year"}, P::MissingValue},
+        {{"--export", "kalender.doc"}, P::BadExportFile},  // neither PDF nor PNG
+        {{"--export", "a.png", "--zoom", "4"}, P::BadZoom},
+        {{"--print", "--printer", "fax"}, P::BadPrinter},
+        {{"--list", "--jahr", "2027"}, P::UnknownOption},
+        {{"--list", "a.kal", "b.kal"}, P::TwoFiles},
+        {{"--import", "a.vcf", "--check"}, P::TwoCommands},
+        {{"--check", "--ics"}, P::MissingValue},  // also a second command: the value counts
+        {{"--list", "--state", "NRW"}, P::BadState},
+        {{"--export", "a.png", "--page", "0"}, P::BadPage},  // pages count from 1
+        {{"--export", "a.png", "--page", "2a"}, P::BadPage},
+        {{"--export", "a.png", "--page", "99999999999"}, P::BadPage},
+        {{"--export", "a.pdf", "--page", "2"}, P::PageWithoutPng},  // only drawn as a picture
+        {{"--print", "--page", "2"}, P::PageWithoutPng},
     };
-    for (const auto& args : wrong) {
-        const auto result = parse(args);
-        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << args[0] << " " << args[1];
-        EXPECT_FALSE(std::get<std::string>(result).empty());
+    for (const auto& row : wrong) {
+        const auto result = parse(row.args);
+        ASSERT_FALSE(result) << row.args[0] << " " << row.args[1];
+        EXPECT_TRUE(result.problem().is(row.kind)) << result.problem().message();
+        EXPECT_FALSE(result.problem().message().empty());
+        EXPECT_EQ(app::exitStatusOf(result.problem()), app::ExitUsage);
     }
 }
 
 TEST(CommandLine, UnknownStateIsAnsweredWithTheCodes)
 {
     const auto result = parse({"--list", "--state", "Bayern"});
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    const std::string& message = std::get<std::string>(result);
+    ASSERT_FALSE(result);
+    const std::string& message = result.problem().message();
     EXPECT_NE(message.find("\"Bayern\""), std::string::npos) << message;
     EXPECT_NE(message.find("BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH"),
               std::string::npos)

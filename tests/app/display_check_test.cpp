@@ -28,10 +28,13 @@ TEST(DisplayCheck, TheWindowsStartOnlyWhereTheyCanBeShown)
         {"a frame buffer brings its own screen", "linuxfb", "", "", false},
     };
     for (const Row& row : rows) {
-        auto message = ui::missingDisplayMessage(row.platform, row.x11, row.wayland, "morvanta");
-        EXPECT_EQ(message.has_value(), row.refused) << row.why;
-        if (message) {
-            EXPECT_NE(message->find("„morvanta --help“"), std::string::npos) << *message;
+        const core::Outcome display =
+            ui::checkDisplay(row.platform, row.x11, row.wayland, "morvanta");
+        EXPECT_EQ(!display, row.refused) << row.why;
+        if (!display) {
+            EXPECT_TRUE(display.problem().is(ui::DisplayProblem::NoDisplay));
+            EXPECT_NE(display.message().find("„morvanta --help“"), std::string::npos)
+                << display.message();
         }
     }
 }

@@ -2,7 +2,7 @@
 // UTF-8, and values far outside what the program can use.
 #include "document/calendar_file.h"
 #include "document/parameter_file.h"
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -98,9 +98,9 @@ TEST_F(BoundedReadingTest, TextBeyondWhatTheFormatUsesIsRefusedOrNeverRead)
     auto result = readCalendarBytes("lang.kal", kalFile({{HeadlineLine, tooLong}}), doc, state);
     EXPECT_EQ(result.outcome, LoadOutcome::Failed);
     ASSERT_TRUE(result.problem);
-    EXPECT_EQ(result.problem->kind, FileProblemKind::TooMuchText);
-    EXPECT_EQ(result.problem->line, HeadlineLine);
-    EXPECT_NE(document::describeProblem(*result.problem).find("Zeile 33"), std::string::npos);
+    EXPECT_TRUE(result.problem->is(FileProblemKind::TooMuchText));
+    EXPECT_EQ(result.problem->facts().line, HeadlineLine);
+    EXPECT_NE(result.problem->message().find("Zeile 33"), std::string::npos);
     EXPECT_EQ(doc.headline(), "meins");
 
     std::vector<std::string> par(200, "x");
@@ -123,7 +123,7 @@ TEST_F(BoundedReadingTest, WritersKeepToTheReadersLimit)
     const std::size_t room = document::MaxTextBytes - (empty.size() - lineFeeds);
 
     doc.setSlot(document::DayInfoTextSlot, std::string(room, 'a'));
-    EXPECT_FALSE(document::calendarFileLimitProblem(doc, state));
+    EXPECT_TRUE(document::checkCalendarFileLimit(doc, state));
     ASSERT_EQ(document::writeCalendarFile(path, doc, state).outcome, document::SaveOutcome::Saved);
     CalendarDocument back;
     EXPECT_EQ(document::readCalendarFile(path, back, state).outcome, LoadOutcome::Loaded);
@@ -134,11 +134,11 @@ TEST_F(BoundedReadingTest, WritersKeepToTheReadersLimit)
     const auto refused = document::writeCalendarFile(path, doc, state);
     EXPECT_EQ(refused.outcome, document::SaveOutcome::Failed);
     ASSERT_TRUE(refused.problem);
-    EXPECT_EQ(refused.problem->kind, FileProblemKind::TooMuchTextToWrite);
-    EXPECT_EQ(refused.problem->line, 31);  // the day-info line
-    EXPECT_NE(document::describeProblem(*refused.problem).find("(Tagesinfo)"), std::string::npos);
+    EXPECT_TRUE(refused.problem->is(FileProblemKind::TooMuchTextToWrite));
+    EXPECT_EQ(refused.problem->facts().line, 31);  // the day-info line
+    EXPECT_NE(refused.problem->message().find("(Tagesinfo)"), std::string::npos);
     EXPECT_EQ(testfiles::readBytes(path), saved);
-    EXPECT_TRUE(document::calendarFileLimitProblem(doc, state));
+    EXPECT_FALSE(document::checkCalendarFileLimit(doc, state));
 
     CalendarDocument settings;
     settings.setParameterLine(42, std::string(document::MaxTextBytes, 'x'));
@@ -172,7 +172,7 @@ TEST_F(BoundedReadingTest, AUtf8FileIsReadAsUtf8WithANotice)
         EXPECT_EQ(doc.headline(), row.headline) << row.why;
         ASSERT_EQ(result.notices.size(), row.notice ? 1u : 0u) << row.why;
         if (row.notice) {
-            EXPECT_EQ(result.notices[0].kind, FileProblemKind::ReadAsUtf8);
+            EXPECT_TRUE(result.notices[0].is(FileProblemKind::ReadAsUtf8));
         }
     }
 }
@@ -206,8 +206,8 @@ TEST_F(BoundedReadingTest, ValuesOutOfRangeAreHeldWithANotice)
         EXPECT_EQ(doc.slot(document::CustomPageWidthSlot), row.width) << row.why;
         ASSERT_EQ(result.notices.size(), row.notice ? 1u : 0u) << row.why;
         if (row.notice) {
-            EXPECT_EQ(result.notices[0].kind, FileProblemKind::ValueOutOfRange);
-            EXPECT_EQ(result.notices[0].line, row.line);
+            EXPECT_TRUE(result.notices[0].is(FileProblemKind::ValueOutOfRange));
+            EXPECT_EQ(result.notices[0].facts().line, row.line);
         }
     }
     CalendarDocument doc;

@@ -1,6 +1,6 @@
 #include "document/calendar_file.h"
 
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 #include <csignal>
 #include <random>
@@ -249,11 +249,11 @@ TEST_F(CalendarFileTest, AFileThatEndsEarlyIsRefusedAndTheDocumentKept)
         ASSERT_TRUE(result.problem);
         // Lines 31 and 34 start the blocks: a cut after them leaves the block without end.
         bool inBlock = kept == 31 || kept == 34;
-        EXPECT_EQ(result.problem->kind,
-                  inBlock ? FileProblemKind::MissingBlockEnd : FileProblemKind::EndsEarly);
-        EXPECT_EQ(result.problem->line,
+        EXPECT_TRUE(result.problem->is(inBlock ? FileProblemKind::MissingBlockEnd
+                                               : FileProblemKind::EndsEarly));
+        EXPECT_EQ(result.problem->facts().line,
                   inBlock ? static_cast<int>(kept) : static_cast<int>(kept) + 1);
-        EXPECT_EQ(result.problem->path, file("cut.kal").string());
+        EXPECT_EQ(result.problem->facts().path, file("cut.kal").string());
         expectSameSavedContent(doc, before);
         EXPECT_EQ(state.reservedLine, "alt");
         EXPECT_EQ(state.fileVersionTag, "");
@@ -279,8 +279,8 @@ TEST_F(CalendarFileTest, BinaryGarbageIsRefused)
         CalendarFileState state;
         auto result = readCalendarBytes("bin.kal", r.bytes, doc, state);
         ASSERT_EQ(result.outcome, LoadOutcome::Failed) << r.why;
-        EXPECT_EQ(result.problem->kind, FileProblemKind::NotText) << r.why;
-        EXPECT_EQ(result.problem->line, r.line) << r.why;
+        EXPECT_TRUE(result.problem->is(FileProblemKind::NotText)) << r.why;
+        EXPECT_EQ(result.problem->facts().line, r.line) << r.why;
         expectSameSavedContent(doc, before);
     }
 }
@@ -310,12 +310,12 @@ TEST_F(CalendarFileTest, MissingFolderAndTooLargeFiles)
     std::filesystem::create_directory(file("ordner.kal"));
     auto folderResult = readCalendarFile(file("ordner.kal"), doc, state);
     EXPECT_EQ(folderResult.outcome, LoadOutcome::Failed);
-    EXPECT_EQ(folderResult.problem->kind, FileProblemKind::NotAFile);
+    EXPECT_TRUE(folderResult.problem->is(FileProblemKind::NotAFile));
     writeBytes(file("gross.kal"), "");
     std::filesystem::resize_file(file("gross.kal"), document::MaxTextFileBytes + 1);  // sparse
     auto largeResult = readCalendarFile(file("gross.kal"), doc, state);
     EXPECT_EQ(largeResult.outcome, LoadOutcome::Failed);
-    EXPECT_EQ(largeResult.problem->kind, FileProblemKind::TooLarge);
+    EXPECT_TRUE(largeResult.problem->is(FileProblemKind::TooLarge));
 }
 
 // A block that is exactly "-1" would end itself; it is written over two lines instead.
@@ -358,7 +358,7 @@ TEST_F(CalendarFileTest, UnsavableCharactersAreRefusedUnlessTheUserAgreed)
     auto refused = writeCalendarFile(file("f.kal"), doc, state);
     EXPECT_EQ(refused.outcome, SaveOutcome::Refused);
     ASSERT_TRUE(refused.problem);
-    EXPECT_EQ(refused.problem->kind, FileProblemKind::UnsavableCharacters);
+    EXPECT_TRUE(refused.problem->is(FileProblemKind::UnsavableCharacters));
     EXPECT_EQ(refused.unsavable.size(), 3u);
     EXPECT_EQ(readBytes(file("f.kal")), "alt");
 
@@ -392,14 +392,14 @@ TEST_F(CalendarFileTest, AFailedWriteLeavesTheOldFileIntact)
 
     EXPECT_EQ(result.outcome, SaveOutcome::Failed);
     ASSERT_TRUE(result.problem);
-    EXPECT_EQ(result.problem->kind, FileProblemKind::CannotWrite);
-    EXPECT_EQ(result.problem->systemError, EFBIG);
+    EXPECT_TRUE(result.problem->is(FileProblemKind::CannotWrite));
+    EXPECT_EQ(result.problem->facts().systemError, EFBIG);
     EXPECT_EQ(readBytes(file("f.kal")), old);
     EXPECT_EQ(folderNames(), std::vector<std::string>{"f.kal"});
 
     auto noFolder = writeCalendarFile(file("fehlt/f.kal"), doc, state);
     EXPECT_EQ(noFolder.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(noFolder.problem->systemError, ENOENT);
+    EXPECT_EQ(noFolder.problem->facts().systemError, ENOENT);
 }
 
 TEST_F(CalendarFileTest, ReplacingKeepsThePermissionsOfTheOldFile)

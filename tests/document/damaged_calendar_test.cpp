@@ -1,9 +1,9 @@
-// A calendar file with a few damaged lines is read as far as it can be, and no save
+// A calendar file with a few damaged lines is read as far as it can be, and no write
 // replaces a file that was read damaged (or not at all) without keeping it as a backup.
 #include "document/calendar_file.h"
 #include "document/file_backup.h"
 
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 #include <random>
 
@@ -16,35 +16,15 @@ using document::LoadOutcome;
 using document::SaveOutcome;
 using testfiles::crlfLines;
 using testfiles::readBytes;
-using testfiles::ScriptedDialogs;
 using testfiles::writeBytes;
 using namespace std::string_literals;
-
-// The lines of a version 1.4 file with a birthday list; line n is element n - 1.
-std::vector<std::string> calendarLines()
-{
-    std::vector<std::string> lines = {
-        "1.4", "25", "25", "an", "an", "times new roman", "times new roman"};
-    lines.resize(17);
-    lines.resize(29);
-    lines.push_back("2027");                                      // 30 year
-    lines.push_back("3.4. Geburtstag Karl|~12.6. Hochzeitstag");  // 31 day infos
-    lines.push_back("-1");
-    lines.push_back("Familie Berger");  // 33 headline
-    lines.push_back("Viel Gl\xFC"
-                    "ck");  // 34 bottom text, Windows-1252
-    lines.push_back("-1");
-    lines.resize(49);
-    lines[38] = "2";  // 39 layout
-    return lines;
-}
 
 class DamagedCalendarTest : public testfiles::TempFolderTest {
 protected:
     // Reads `lines` with the damage given as (line, bytes put in front of its text).
     document::LoadResult readDamaged(const std::vector<std::pair<int, std::string>>& damage)
     {
-        std::vector<std::string> lines = calendarLines();
+        std::vector<std::string> lines = testfiles::calendarFileLines();
         for (const auto& [line, bytes] : damage) lines[std::size_t(line - 1)].insert(1, bytes);
         return readCalendarBytes("default.kal", crlfLines(lines), doc, state);
     }
@@ -78,7 +58,7 @@ TEST_F(DamagedCalendarTest, StrayControlBytesAreDroppedAndEveryFieldIsKept)
         EXPECT_EQ(doc.bottomText(), "Viel Glück") << r.why;
         EXPECT_EQ(doc.layoutNumberText(), "2") << r.why;
         ASSERT_EQ(result.notices.size(), 1u) << r.why;
-        const std::string notice = document::describeProblem(result.notices[0]);
+        const std::string notice = result.notices[0].message();
         EXPECT_NE(notice.find(r.named), std::string::npos) << notice;
         EXPECT_NE(notice.find("„default.kal.bak“"), std::string::npos) << notice;
         EXPECT_TRUE(noted()) << r.why;
@@ -92,7 +72,7 @@ TEST_F(DamagedCalendarTest, AFileThatIsNoCalendarLoadsNothing)
     std::mt19937 random(2027);
     std::string randomBytes(4000, '\0');
     for (char& c : randomBytes) c = static_cast<char>(random() % 256);
-    std::vector<std::string> halfDamaged = calendarLines();
+    std::vector<std::string> halfDamaged = testfiles::calendarFileLines();
     for (std::size_t i = 0; i < halfDamaged.size(); i += 2) halfDamaged[i] += '\x01';
     struct Row {
         std::string bytes;
@@ -109,7 +89,7 @@ TEST_F(DamagedCalendarTest, AFileThatIsNoCalendarLoadsNothing)
         state = CalendarFileState();
         const document::LoadResult result = readCalendarBytes("default.kal", r.bytes, doc, state);
         ASSERT_EQ(result.outcome, LoadOutcome::Failed) << r.why;
-        EXPECT_EQ(result.problem->kind, FileProblemKind::NotText) << r.why;
+        EXPECT_TRUE(result.problem->is(FileProblemKind::NotText)) << r.why;
         EXPECT_EQ(doc.headline(), "getippt") << r.why;
         EXPECT_TRUE(noted()) << r.why;
     }
@@ -117,12 +97,12 @@ TEST_F(DamagedCalendarTest, AFileThatIsNoCalendarLoadsNothing)
 
 TEST_F(DamagedCalendarTest, AFileReadCompletelyOrMissingIsNotKept)
 {
-    readCalendarBytes("default.kal", crlfLines(calendarLines()), doc, state);
+    readCalendarBytes("default.kal", crlfLines(testfiles::calendarFileLines()), doc, state);
     EXPECT_FALSE(noted());
     readDamaged({{33, "\x01"}});
     EXPECT_TRUE(noted());
     // Read again after it was mended: a save may replace it as any other file.
-    readCalendarBytes("default.kal", crlfLines(calendarLines()), doc, state);
+    readCalendarBytes("default.kal", crlfLines(testfiles::calendarFileLines()), doc, state);
     EXPECT_FALSE(noted());
     document::readCalendarFile(file("neu.kal"), doc, state);
     EXPECT_FALSE(document::replacesDamagedFile(state, file("neu.kal")));
@@ -139,43 +119,11 @@ protected:
     }
     SaveOutcome save()
     {
-        dialogs.fileAnswers.push_back(file("default.kal").string());
-        return document::saveCalendarFile(doc, state, dialogs).outcome;
+        return document::writeCalendarFile(file("default.kal"), doc, state).outcome;
     }
 
-    ScriptedDialogs dialogs;
     std::string damagedBytes;
 };
-
-TEST_F(DamagedSaveTest, TheFirstSaveAsksAndKeepsTheFileTheSecondKeepsTheBackup)
-{
-    doc.setSlot(document::HeadlineSlot, "Familie Berger-Jahn");
-    ASSERT_EQ(save(), SaveOutcome::Saved);
-    ASSERT_EQ(dialogs.alertCalls.size(), 1u);
-    EXPECT_EQ(dialogs.alertCalls[0].text, document::damagedFileQuestion(file("default.kal")));
-    EXPECT_EQ(dialogs.alertCalls[0].defaultButton, 1);
-    EXPECT_EQ(readBytes(file("default.kal.bak")), damagedBytes);
-    EXPECT_NE(readBytes(file("default.kal")).find("Familie Berger-Jahn"), std::string::npos);
-
-    // The file is good now: the next save neither asks nor turns the only copy of the
-    // damaged file into an older backup.
-    doc.setSlot(document::HeadlineSlot, "Familie Jahn");
-    ASSERT_EQ(save(), SaveOutcome::Saved);
-    EXPECT_EQ(dialogs.alertCalls.size(), 1u);
-    EXPECT_EQ(readBytes(file("default.kal.bak")), damagedBytes);
-    EXPECT_FALSE(std::filesystem::exists(file("default.kal.bak.1")));
-}
-
-TEST_F(DamagedSaveTest, CancellingTheQuestionWritesNothing)
-{
-    dialogs.alertAnswers.push_back(2);  // " Abbruch "
-    EXPECT_EQ(save(), SaveOutcome::Cancelled);
-    EXPECT_EQ(readBytes(file("default.kal")), damagedBytes);
-    EXPECT_FALSE(std::filesystem::exists(file("default.kal.bak")));
-    // Still damaged: the next save asks again.
-    EXPECT_EQ(save(), SaveOutcome::Saved);
-    EXPECT_EQ(dialogs.alertCalls.size(), 2u);
-}
 
 // Backups of earlier sessions move one number up; none is overwritten.
 TEST_F(DamagedSaveTest, OlderBackupsAreRotated)
@@ -207,9 +155,8 @@ TEST_F(DamagedSaveTest, NoBackupNoSave)
     ASSERT_TRUE(document::replacesDamagedFile(state, file(longName)));
     const document::SaveResult result = document::writeCalendarFile(file(longName), doc, state);
     ASSERT_EQ(result.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(result.problem->kind, FileProblemKind::CannotKeepBackup);
-    EXPECT_NE(document::describeProblem(*result.problem).find("nicht gespeichert"),
-              std::string::npos);
+    EXPECT_TRUE(result.problem->is(FileProblemKind::CannotKeepBackup));
+    EXPECT_NE(result.problem->message().find("nicht gespeichert"), std::string::npos);
     EXPECT_EQ(readBytes(file(longName)), damagedBytes);
 }
 

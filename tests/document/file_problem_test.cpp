@@ -6,10 +6,15 @@
 
 namespace {
 
-using document::describeProblem;
 using document::FileKind;
-using document::FileProblem;
 using document::FileProblemKind;
+
+std::string describeProblem(FileProblemKind kind, FileKind file, core::ProblemFacts facts)
+{
+    const core::Problem problem = document::fileProblem(kind, file, std::move(facts));
+    EXPECT_TRUE(problem.is(kind));
+    return problem.message();
+}
 
 TEST(DescribeProblem, NamesTheFileAndLineAndNeverSplitsAnAlert)
 {
@@ -24,11 +29,14 @@ TEST(DescribeProblem, NamesTheFileAndLineAndNeverSplitsAnAlert)
                                      FileProblemKind::UnsavableCharacters};
     for (FileKind file : {FileKind::CalendarFile, FileKind::ParameterFile})
         for (FileProblemKind kind : kinds) {
-            FileProblem p{kind, file, "/home/anna/haus.kal", 0, EACCES, "Ω|"};
-            bool hasLine = kind == FileProblemKind::NotText || kind == FileProblemKind::EndsEarly ||
-                           kind == FileProblemKind::MissingBlockEnd;
-            if (hasLine) p.line = 37;
-            std::string text = describeProblem(p);
+            const bool hasLine = kind == FileProblemKind::NotText ||
+                                 kind == FileProblemKind::EndsEarly ||
+                                 kind == FileProblemKind::MissingBlockEnd;
+            const std::string text = describeProblem(kind, file,
+                                                     {.path = "/home/anna/haus.kal",
+                                                      .line = hasLine ? 37 : 0,
+                                                      .value = "Ω|",
+                                                      .systemError = EACCES});
             SCOPED_TRACE(text);
             if (kind != FileProblemKind::UnsavableCharacters) {
                 EXPECT_NE(text.find("„/home/anna/haus.kal“"), std::string::npos);
@@ -42,18 +50,18 @@ TEST(DescribeProblem, NamesTheFileAndLineAndNeverSplitsAnAlert)
 
 TEST(DescribeProblem, Sentences)
 {
-    EXPECT_EQ(describeProblem(
-                  {FileProblemKind::EndsEarly, FileKind::CalendarFile, "haus.kal", 21, 0, ""}),
+    EXPECT_EQ(describeProblem(FileProblemKind::EndsEarly, FileKind::CalendarFile,
+                              {.path = "haus.kal", .line = 21}),
               "Die Datei „haus.kal“ ist unvollständig: Sie endet vor Zeile 21. Es wurde nichts "
               "geladen; die Kalenderdaten bleiben unverändert.");
-    EXPECT_EQ(describeProblem({FileProblemKind::CannotWrite, FileKind::CalendarFile, "haus.kal", 0,
-                               ENOSPC, ""}),
+    EXPECT_EQ(describeProblem(FileProblemKind::CannotWrite, FileKind::CalendarFile,
+                              {.path = "haus.kal", .systemError = ENOSPC}),
               "Die Datei „haus.kal“ kann nicht geschrieben werden. Der Datenträger ist voll. Die "
               "Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei dieses Namens ist "
               "unverändert.");
     EXPECT_EQ(
-        describeProblem(
-            {FileProblemKind::UnsavableCharacters, FileKind::CalendarFile, "", 0, 0, "Ω|\n"}),
+        describeProblem(FileProblemKind::UnsavableCharacters, FileKind::CalendarFile,
+                        {.value = "Ω|\n"}),
         "Einige Zeichen lassen sich nicht unverändert speichern: „Ω“, der senkrechte Strich, "
         "der Zeilenumbruch. Die Kalenderdaten wurden nicht gespeichert; eine vorhandene Datei "
         "dieses Namens ist unverändert.");

@@ -2,7 +2,7 @@
 
 #include "document/calendar_file.h"
 #include "document/parameter_file.h"
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,9 +20,13 @@ using testfiles::writeBytes;
 
 class FileReplacementTest : public testfiles::TempFolderTest {
 protected:
-    std::optional<document::FileProblem> write(const fs::path& path, const std::string& bytes)
+    // The problem of the write, nothing when it succeeded.
+    std::optional<core::Problem> write(const fs::path& path, const std::string& bytes)
     {
-        return document::replaceFileWith(path, FileKind::CalendarFile, bytes);
+        const core::Outcome written =
+            document::replaceFileWith(path, FileKind::CalendarFile, bytes);
+        if (written) return std::nullopt;
+        return written.problem();
     }
 };
 
@@ -55,8 +59,8 @@ TEST_F(FileReplacementTest, RefusesWhatIsNoWritableFile)
     for (const Row& row : rows) {
         auto problem = write(row.path, "neu");
         ASSERT_TRUE(problem) << row.why;
-        EXPECT_EQ(problem->kind, row.kind) << row.why;
-        EXPECT_FALSE(document::describeProblem(*problem).empty());
+        EXPECT_TRUE(problem->is(row.kind)) << row.why;
+        EXPECT_FALSE(problem->message().empty());
     }
     EXPECT_EQ(readBytes(file("schreibgeschuetzt.kal")), "alt");
     EXPECT_TRUE(fs::is_fifo(file("rohr.kal")));
@@ -102,10 +106,9 @@ TEST_F(FileReplacementTest, TheTemporaryFileStartsWithTheFinalPermissions)
     writeBytes(file("privat.kal"), "alt");
     fs::permissions(file("privat.kal"), fs::perms::owner_read | fs::perms::owner_write);
     auto target = document::replaceTargetFor(file("privat.kal"), FileKind::CalendarFile);
-    ASSERT_TRUE(std::holds_alternative<document::ReplaceTarget>(target));
+    ASSERT_TRUE(target);
     fs::path temporary;
-    const int fd =
-        document::createTemporaryFor(std::get<document::ReplaceTarget>(target), temporary);
+    const int fd = document::createTemporaryFor(*target, temporary);
     ASSERT_GE(fd, 0);
     struct stat info {};
     ASSERT_EQ(::fstat(fd, &info), 0);
@@ -121,7 +124,7 @@ TEST_F(FileReplacementTest, TheParameterFileFollowsTheSameRule)
     auto result = document::writeParameterFile(CalendarDocument(), file("kalender.par"));
     EXPECT_EQ(result.outcome, SaveOutcome::Failed);
     ASSERT_TRUE(result.problem);
-    EXPECT_EQ(result.problem->kind, FileProblemKind::WriteProtected);
+    EXPECT_TRUE(result.problem->is(FileProblemKind::WriteProtected));
     EXPECT_EQ(readBytes(file("kalender.par")), "alt");
 }
 

@@ -1,6 +1,6 @@
 #include "document/parameter_file.h"
 
-#include "file_fixture.h"
+#include "support/file_fixture.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ TEST_F(ParameterFileTest, AShortFileIsTakenAsFarAsItGoes)
     auto result = readParameterBytes(crlfLines({"nein", "ja", "ja", "ja", ""}), doc);
     EXPECT_EQ(result.outcome, LoadOutcome::LoadedIncomplete);
     ASSERT_TRUE(result.problem);
-    EXPECT_EQ(result.problem->kind, FileProblemKind::EndsEarly);
-    EXPECT_EQ(result.problem->file, document::FileKind::ParameterFile);
-    EXPECT_EQ(result.problem->line, 6);
+    EXPECT_TRUE(result.problem->is(FileProblemKind::EndsEarly));
+    EXPECT_NE(result.problem->message().find("Parameterdatei"), std::string::npos);
+    EXPECT_EQ(result.problem->facts().line, 6);
     EXPECT_EQ(doc.parameterLine(1), "nein");
     EXPECT_EQ(doc.parameterLine(41), "");
     core::MovableFeasts f = core::computeYear(2000);
@@ -89,8 +89,8 @@ TEST_F(ParameterFileTest, GarbageIsRefusedAndTheLinesKept)
     doc.setParameterLine(1, "nein");
     auto result = readParameterBytes(std::string("ja\r\nja\r\n\x00\x01\x02", 11), doc);
     EXPECT_EQ(result.outcome, LoadOutcome::Failed);
-    EXPECT_EQ(result.problem->kind, FileProblemKind::NotText);
-    EXPECT_EQ(result.problem->line, 3);
+    EXPECT_TRUE(result.problem->is(FileProblemKind::NotText));
+    EXPECT_EQ(result.problem->facts().line, 3);
     EXPECT_EQ(doc.parameterLine(1), "nein");
 }
 

@@ -2,6 +2,7 @@
 #include "exchange/day_info_import.h"
 
 #include "core/holiday_calendar.h"
+#include "exchange/import_problem.h"
 
 #include <gtest/gtest.h>
 
@@ -211,12 +212,12 @@ TEST(DayInfoImport, AnImportTheFileCouldNotHoldIsRefused)
     const document::CalendarFileState state;
     const auto refused = exchange::importIntoDocument(
         doc, state, {birthday(2, 1, std::string(document::MaxTextBytes, 'a'))});
-    ASSERT_TRUE(refused.refused);
-    EXPECT_EQ(refused.refused->kind, document::FileProblemKind::TooMuchTextToWrite);
+    ASSERT_FALSE(refused.taken);
+    EXPECT_TRUE(refused.taken.problem().is(exchange::ImportProblem::TooMuchText));
     EXPECT_EQ(doc.dayInfoText(), "1.1. Neujahr");
 
     const auto taken = exchange::importIntoDocument(doc, state, {birthday(2, 1, "Karl")});
-    EXPECT_FALSE(taken.refused);
+    EXPECT_TRUE(taken.taken);
     EXPECT_EQ(doc.dayInfoText(), "1.1. Neujahr\r\n2.1. Geburtstag Karl");
 }
 

@@ -180,6 +180,7 @@ TEST(ICalendarImport, NotACalendarGivesNothing)
 }  // namespace
 
 #include "exchange/import_file.h"
+#include "exchange/import_problem.h"
 
 #include <filesystem>
 #include <fstream>
@@ -195,14 +196,15 @@ TEST(ImportFile, FormatIsTakenFromTheContent)
         << calendar(event("DTSTART;VALUE=DATE:19500403\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Karl\r\n"
                           "DESCRIPTION:Karte: BEGIN:VCARD\r\n"));
     const auto read = exchange::readImportFile(dir / "termine.vcf", Year);
-    ASSERT_TRUE(std::holds_alternative<std::vector<exchange::DatedEntry>>(read));
-    const auto& entries = std::get<std::vector<exchange::DatedEntry>>(read);
+    ASSERT_TRUE(read);
+    const std::vector<exchange::DatedEntry>& entries = *read;
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].occasion, exchange::Occasion::YearlyEvent);
 
     const auto missing = exchange::readImportFile(dir / "fehlt.vcf", Year);
-    ASSERT_TRUE(std::holds_alternative<std::string>(missing));
-    EXPECT_NE(std::get<std::string>(missing).find("gibt es nicht"), std::string::npos);
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.problem().is(exchange::ImportProblem::FileMissing));
+    EXPECT_NE(missing.problem().message().find("gibt es nicht"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

@@ -143,7 +143,7 @@ protected:
         doc.pageCountText = copies;
         printer.documents.clear();
         printRun.printing = true;
-        EXPECT_EQ(output::runPrintJob(printRun, layouts::renderDeskCalendar).problem(), "");
+        EXPECT_EQ(output::runPrintJob(printRun, layouts::renderDeskCalendar).message(), "");
         printRun.printing = false;
         return printer.pages();
     }

@@ -238,6 +238,63 @@ TEST_F(MonthPictureTest, MeasuresEveryHeaderFormUprightWithPositiveSizes)
     EXPECT_TRUE(log.alerts.empty());
 }
 
+// The size comes from the first frame header, whatever the format allows before it:
+// tables (a Huffman table shares the frame headers' marker range), comments holding
+// marker-like bytes, fill bytes and markers without a length.
+TEST_F(MonthPictureTest, JpegSizeComesFromTheFirstFrameHeaderWhateverPrecedesIt)
+{
+    using testing_support::putBytes;
+    const auto frame = [](unsigned marker, unsigned width, unsigned height) {
+        ByteVector out;
+        putBytes(out,
+                 {0xFF, marker, 0, 11, 8, height >> 8, height, width >> 8, width, 1, 1, 0x11, 0});
+        return out;
+    };
+    // A segment of `marker` whose contents look like a frame header of 1281 x 1.
+    const auto segment = [](unsigned marker) {
+        ByteVector out;
+        putBytes(out, {0xFF, marker, 0, 9, 0xFF, 0xC0, 0, 1, 5, 1, 1});
+        return out;
+    };
+    const auto jpeg = [](std::initializer_list<ByteVector> parts) {
+        ByteVector out;
+        putBytes(out, {0xFF, 0xD8});
+        for (const ByteVector& part : parts) out.insert(out.end(), part.begin(), part.end());
+        putBytes(out, {0xFF, 0xDA, 0, 2, 0xFF, 0xD9});
+        return out;
+    };
+    const ByteVector fill{std::byte{0xFF}, std::byte{0xFF}};
+    const ByteVector restartAndTem{std::byte{0xFF}, std::byte{0xD3}, std::byte{0xFF},
+                                   std::byte{0x01}};
+    const struct {
+        const char* name;
+        ByteVector bytes;
+        bool measured;
+    } cases[] = {
+        {"huffman-first.jpg", jpeg({segment(0xC4), frame(0xC0, 300, 200)}), true},
+        {"arithmetic-first.jpg", jpeg({segment(0xCC), frame(0xC1, 300, 200)}), true},
+        {"reserved-first.jpg", jpeg({segment(0xC8), frame(0xC2, 300, 200)}), true},
+        {"comment-first.jpg", jpeg({segment(0xFE), segment(0xDB), frame(0xC0, 300, 200)}), true},
+        {"fill-bytes.jpg", jpeg({fill, frame(0xC0, 300, 200)}), true},
+        {"no-length.jpg", jpeg({restartAndTem, frame(0xC0, 300, 200)}), true},
+        {"two-frames.jpg", jpeg({frame(0xC0, 300, 200), frame(0xC0, 10, 10)}), true},
+        {"scan-first.jpg", jpeg({}), false},
+        {"tables-only.jpg", jpeg({segment(0xC4), segment(0xDB)}), false},
+    };
+    for (const auto& c : cases) {
+        writeBytes(c.name, c.bytes);
+        log.alerts.clear();
+        load(c.name);
+        ASSERT_EQ(store.loaded, c.measured) << c.name;
+        if (!c.measured) {
+            EXPECT_EQ(log.alerts.size(), 1u) << c.name;
+            continue;
+        }
+        EXPECT_EQ(store.width, 300) << c.name;
+        EXPECT_EQ(store.height, 200) << c.name;
+    }
+}
+
 TEST_F(MonthPictureTest, HeightFollowsTheDevicesLogicalResolutions)
 {
     writeBytes("square.bmp", bmpBytes(bmp(100, 100)));

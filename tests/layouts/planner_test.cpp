@@ -138,7 +138,7 @@ protected:
         run.printing = true;
         run.monthFrom = monthFrom;
         run.monthTo = monthTo;
-        EXPECT_EQ(output::runPrintJob(run, layouts::renderPlanner).problem(), "");
+        EXPECT_EQ(output::runPrintJob(run, layouts::renderPlanner).message(), "");
         return printer.pages();
     }
 

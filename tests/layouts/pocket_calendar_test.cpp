@@ -42,7 +42,7 @@ protected:
     {
         output::PrintRun run(doc, window, &printer);
         run.printing = true;
-        ASSERT_EQ(output::runPrintJob(run, layouts::renderPocketCalendar).problem(), "");
+        ASSERT_EQ(output::runPrintJob(run, layouts::renderPocketCalendar).message(), "");
     }
 
     document::CalendarDocument doc;

@@ -88,7 +88,7 @@ protected:
         RecordingSurface window(testing_support::UnitPreviewCaps);
         output::PrintRun run(doc, window, nullptr, &log);
         const layouts::PreviewPage shown = layouts::drawPreviewPage(run, page);
-        EXPECT_EQ(shown.outcome.problem(), "");
+        EXPECT_EQ(shown.outcome.message(), "");
         pages = shown.pages;
         return window.calls;
     }

@@ -39,7 +39,7 @@ protected:
     }
 
     // Runs the print command; counts how often the user is asked to turn the sheet.
-    output::Outcome print()
+    core::Outcome print()
     {
         output::PrintRun run(doc, window, &printer, &log);
         layouts::PrintCommandHooks hooks;
@@ -86,7 +86,7 @@ TEST_P(PrintCommandStatus, AnnouncesEveryPageAndEndsWithThePagesPrinted)
     const StatusCase& c = GetParam();
     useLayout(c.layout);
     doc.pageCountText = "2";
-    ASSERT_EQ(print().problem(), "");
+    ASSERT_EQ(print().message(), "");
     EXPECT_EQ(log.statuses, expectedStatuses(c));
     EXPECT_EQ(static_cast<int>(printer.pages().size()), c.runs * c.pages);
 }
@@ -135,7 +135,7 @@ TEST_P(PrintCommandFailure, DrawsNothingMoreAndSaysWhy)
     doc.pageCountText = c.copies;
     printer.reachable = c.reachable;
     printer.refuseDocument = c.refuseDocument;
-    EXPECT_EQ(print().problem(), c.message);
+    EXPECT_EQ(print().message(), c.message);
     ASSERT_FALSE(log.statuses.empty());
     EXPECT_EQ(log.statuses.back(), c.message);
     for (const std::string& status : log.statuses)
@@ -201,7 +201,7 @@ void printOn(Printed& p, const document::CalendarDocument& doc)
     layouts::PrintCommandHooks hooks;
     hooks.turnSheet = [&p] { ++p.sheetsTurned; };
     hooks.beforeLastRun = [&p] { ++p.lastRunsAnnounced; };
-    EXPECT_EQ(layouts::runPrintCommand(run, hooks).problem(), "");
+    EXPECT_EQ(layouts::runPrintCommand(run, hooks).message(), "");
 }
 
 document::CalendarDocument calendarOf(int layout, const char* copies)

@@ -46,7 +46,7 @@ protected:
         run.weekCounter = 0;
         for (int half : {1, 2}) {
             run.halfYear = half;
-            ASSERT_EQ(output::runPrintJob(run, layouts::drawWallCalendarHalf).problem(), "");
+            ASSERT_EQ(output::runPrintJob(run, layouts::drawWallCalendarHalf).message(), "");
         }
     }
 

@@ -172,7 +172,7 @@ TEST(PrintJob, ARunThatDeliversNoPageFails)
         SCOPED_TRACE(c.name);
         Bench b;
         b.doc.pageCountText = c.copies;
-        const std::string problem = output::runPrintJob(b.run, c.renderer).problem();
+        const std::string problem = output::runPrintJob(b.run, c.renderer).message();
         EXPECT_TRUE(problem.ends_with(c.errorEnd)) << problem;
         EXPECT_EQ(b.observer.statuses.back(), problem);
         EXPECT_FALSE(b.reportedSuccess());
@@ -181,7 +181,7 @@ TEST(PrintJob, ARunThatDeliversNoPageFails)
     // The preview of a layout without a renderer says so as well (a PNG export was blank).
     Bench preview;
     preview.run.printing = false;
-    EXPECT_EQ(output::runPrintJob(preview.run, nullptr).problem(), noPage);
+    EXPECT_EQ(output::runPrintJob(preview.run, nullptr).message(), noPage);
 }
 
 TEST(PrintJob, CustomFormatStretchesEveryDocumentButNotTheAlignment)
@@ -266,7 +266,7 @@ TEST(PrintJob, AFailedPrinterIsReportedAndNothingCountsAsPrinted)
         PrintRun run(b.doc, b.window, c.hasPrinter ? &b.printer : nullptr, &b.observer);
         run.printing = true;
 
-        EXPECT_EQ(output::runPrintJob(run, renderPages<60>).problem(), c.error);
+        EXPECT_EQ(output::runPrintJob(run, renderPages<60>).message(), c.error);
         EXPECT_EQ(b.printer.openAttempts, c.hasPrinter ? 1 : 0);
         EXPECT_EQ(b.printer.documents.size(), c.documentsHandedBack);
         EXPECT_EQ(run.documentsDelivered(), 0);
@@ -286,7 +286,7 @@ TEST(PrintJob, ARunAfterAFailureStartsClean)
     b.printer.reachable = false;
     ASSERT_FALSE(output::runPrintJob(b.run, renderPages<1>));
     b.printer.reachable = true;
-    EXPECT_EQ(output::runPrintJob(b.run, renderPages<1>).problem(), "");
+    EXPECT_EQ(output::runPrintJob(b.run, renderPages<1>).message(), "");
     EXPECT_EQ(b.run.documentsDelivered(), 1);
     EXPECT_EQ(b.printer.documents[0].frames(), 1);
 }
@@ -299,7 +299,7 @@ TEST(PrintJob, AnUnusableYearDrawsNothing)
             Bench b;
             b.doc.setSlot(document::CalendarYearTextSlot, year);
             b.run.printing = printing;
-            EXPECT_EQ(output::runPrintJob(b.run, renderPages<3>).problem(), YearMessage);
+            EXPECT_EQ(output::runPrintJob(b.run, renderPages<3>).message(), YearMessage);
             EXPECT_EQ(b.printer.openAttempts, 0);
             EXPECT_TRUE(b.window.calls.empty());
             EXPECT_FALSE(b.reportedSuccess());
@@ -329,7 +329,7 @@ TEST(PrintJob, PagePreviewDrawsOnlyThePageShown)
         b.doc.horizontalAlignment = 40;
         b.run.shownPage = c.shown;
         b.run.preview = {.zoom = 2, .scrollH = 1, .scrollV = 0};
-        ASSERT_EQ(output::runPrintJob(b.run, renderPages<60>).problem(), "");
+        ASSERT_EQ(output::runPrintJob(b.run, renderPages<60>).message(), "");
         EXPECT_EQ(b.run.pagesOfLastRun(), 60);
         EXPECT_EQ(b.printer.openAttempts, 0);
         EXPECT_TRUE(b.observer.statuses.empty());

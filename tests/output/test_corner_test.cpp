@@ -97,7 +97,7 @@ TEST(TestCorner, UnreachablePrinterFailsWithItsReason)
     PrintLog observer;
     PrintRun run(doc, window, &printer, &observer);
 
-    EXPECT_EQ(output::printTestCorner(run).problem(), "Der Drucker \"Test\" antwortet nicht.");
+    EXPECT_EQ(output::printTestCorner(run).message(), "Der Drucker \"Test\" antwortet nicht.");
     EXPECT_TRUE(window.calls.empty());
     EXPECT_EQ(observer.log, (std::vector<std::string>{"open", "close"}));
 }

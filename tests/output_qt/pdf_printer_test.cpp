@@ -15,6 +15,11 @@
 
 namespace {
 
+std::vector<std::filesystem::path> listOf(std::span<const std::filesystem::path> files)
+{
+    return {files.begin(), files.end()};
+}
+
 namespace fs = std::filesystem;
 using output::DrawingSurface;
 using output::Printer;
@@ -26,7 +31,7 @@ using output_qt_test::pdfPageText;
 std::string printDocument(Printer& printer, const std::string& name, int frames)
 {
     output::OpenedDevice opened = printer.openPrinter();
-    if (!opened.device) return opened.outcome.problem();
+    if (!opened.device) return opened.outcome.message();
     output::DrawingSurface* device = opened.device.get();
     device->startDocument(name);
     for (int page = 1; page <= frames; ++page) {
@@ -34,7 +39,7 @@ std::string printDocument(Printer& printer, const std::string& name, int frames)
         device->newFrame();
     }
     device->endDocument();
-    return printer.finishDocument(*device).problem();
+    return printer.finishDocument(*device).message();
 }
 
 std::set<std::string> entries(const fs::path& folder)
@@ -98,7 +103,7 @@ TEST_F(PdfPrinterTest, EveryDocumentBecomesAnA4FileNamedAfterItsRunAndItself)
     const fs::path second = folder / "2027-01-05_14-03-09_002_MV25.pdf";
     EXPECT_EQ(entries(folder), (std::set<std::string>{first.filename(), second.filename()}))
         << "no temporary file may stay";
-    EXPECT_EQ(printer.writtenFiles(), (std::vector<fs::path>{first, second}));
+    EXPECT_EQ(listOf(printer.writtenFiles()), (std::vector<fs::path>{first, second}));
     const auto info = pdfInfo(first);
     ASSERT_TRUE(info) << "pdfinfo cannot read the file";
     EXPECT_EQ(info->pages, 2);
@@ -126,7 +131,7 @@ TEST_F(PdfPrinterTest, FilesOfTwoSidedRunsSortInPrintingOrder)
             device->drawText(300, 300, "Lauf " + std::to_string(run) + " " + side);
             device->newFrame();
             device->endDocument();
-            ASSERT_EQ(printer.finishDocument(*device).problem(), "");
+            ASSERT_EQ(printer.finishDocument(*device).message(), "");
         }
         EXPECT_EQ(printer.runFiles().size(), 2u);
     }
@@ -164,7 +169,7 @@ TEST_F(PdfPrinterTest, EarlierOutputIsNeverOverwritten)
 
     EXPECT_EQ(contents(folder / "2027-01-05_14-03-09_001_MV1.pdf"), "vom letzten Lauf");
     EXPECT_EQ(contents(folder / "2027-01-05_14-03-09_Lauf002_007_MV0.pdf"), "vom vorletzten Lauf");
-    EXPECT_EQ(printer.writtenFiles(),
+    EXPECT_EQ(listOf(printer.writtenFiles()),
               (std::vector<fs::path>{folder / "2027-01-05_14-03-09_Lauf003_001_MV1.pdf",
                                      folder / "2027-01-05_14-03-09_Lauf003_002_MV1.pdf"}));
     EXPECT_EQ(pdfInfo(folder / "2027-01-05_14-03-09_Lauf003_002_MV1.pdf")->pages, 1);
@@ -208,18 +213,18 @@ TEST_F(PdfPrinterTest, TwoPrintersOnOneFolderNeverShareAName)
     }
     ASSERT_TRUE(second.finishDocument(*b));
     ASSERT_TRUE(first.finishDocument(*a));
-    EXPECT_EQ(second.writtenFiles(),
+    EXPECT_EQ(listOf(second.writtenFiles()),
               std::vector<fs::path>{folder / "2027-01-05_14-03-09_001_MV1.pdf"});
-    EXPECT_EQ(first.writtenFiles(),
+    EXPECT_EQ(listOf(first.writtenFiles()),
               std::vector<fs::path>{folder / "2027-01-05_14-03-09_Lauf002_001_MV1.pdf"});
 }
 
 TEST(DescribeFiles, ListsAFewAndSpansMany)
 {
     const std::vector<fs::path> few = {"/a/x_001_MV1.pdf", "/a/x_002_MV1.pdf"};
-    EXPECT_EQ(output::qt::describeFiles(few), "x_001_MV1.pdf, x_002_MV1.pdf");
+    EXPECT_EQ(output::describeFiles(few), "x_001_MV1.pdf, x_002_MV1.pdf");
     const std::vector<fs::path> many = {"/a/1.pdf", "/a/2.pdf", "/a/3.pdf", "/a/4.pdf"};
-    EXPECT_EQ(output::qt::describeFiles(many), "4 Dateien von 1.pdf bis 4.pdf");
+    EXPECT_EQ(output::describeFiles(many), "4 Dateien von 1.pdf bis 4.pdf");
 }
 
 TEST_F(PdfPrinterTest, DocumentWithoutPagesWritesNoFile)
@@ -247,7 +252,7 @@ TEST_F(PdfPrinterTest, FolderThatCannotBeCreatedIsReportedInGerman)
 {
     writeFile(base / "Datei", "kein Ordner");
     output::qt::PdfFolderPrinter printer(base / "Datei" / "Druckausgabe");
-    const std::string problem = printer.openPrinter().outcome.problem();
+    const std::string problem = printer.openPrinter().outcome.message();
     EXPECT_NE(problem.find("kann nicht angelegt werden"), std::string::npos) << problem;
     EXPECT_NE(problem.find((base / "Datei" / "Druckausgabe").string()), std::string::npos);
 }
@@ -363,7 +368,7 @@ TEST_F(PdfPrinterTest, SingleFileHoldsEveryPageOfTheRunInOrder)
     EXPECT_EQ(contents(file), "alte Ausgabe")
         << "the file is written only when the run is finished";
 
-    ASSERT_EQ(printer.finish().problem(), "");
+    ASSERT_EQ(printer.finish().message(), "");
     EXPECT_EQ(entries(folder), std::set<std::string>{"kalender.pdf"});
     const auto info = pdfInfo(file);
     ASSERT_TRUE(info);
@@ -402,7 +407,7 @@ TEST_F(PdfPrinterTest, SingleFileWithoutPagesIsNotWrittenAndSaysSo)
     writeFile(file, "alte Ausgabe");
     output::qt::SinglePdfPrinter printer(file);
     ASSERT_EQ(printDocument(printer, "MV1", 0), "");
-    const std::string problem = printer.finish().problem();
+    const std::string problem = printer.finish().message();
     EXPECT_NE(problem.find("keine Seite"), std::string::npos) << problem;
     EXPECT_EQ(contents(file), "alte Ausgabe");
     EXPECT_EQ(entries(folder), std::set<std::string>{"leer.pdf"});
@@ -411,7 +416,7 @@ TEST_F(PdfPrinterTest, SingleFileWithoutPagesIsNotWrittenAndSaysSo)
 TEST_F(PdfPrinterTest, SingleFileInAMissingFolderFails)
 {
     output::qt::SinglePdfPrinter printer(base / "fehlt" / "kalender.pdf");
-    const std::string problem = printer.openPrinter().outcome.problem();
+    const std::string problem = printer.openPrinter().outcome.message();
     EXPECT_NE(problem.find("existiert nicht"), std::string::npos) << problem;
     EXPECT_FALSE(printer.finish());
     EXPECT_FALSE(fs::exists(base / "fehlt"));

@@ -1,5 +1,6 @@
 // Choosing the printer behind "the default printer", and the system printer when no
 // print service answers (the tests run with CUPS_SERVER on a socket that does not exist).
+#include "output/print_problem.h"
 #include "output/qt/pdf_folder_printer.h"
 #include "output/qt/printer_choice.h"
 #include "output/qt/system_printer.h"
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace {
 
@@ -54,16 +54,16 @@ protected:
 
 TEST_F(PrinterChoiceEnvironmentTest, VariableSetsTheChoice)
 {
-    using Result = std::variant<PrinterChoice, std::string>;
     ::unsetenv(output::qt::PrinterChoiceVariable);
-    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), Result(PrinterChoice::Automatic));
+    EXPECT_EQ(output::qt::printerChoiceFromEnvironment().value(), PrinterChoice::Automatic);
     ::setenv(output::qt::PrinterChoiceVariable, "system", 1);
-    EXPECT_EQ(output::qt::printerChoiceFromEnvironment(), Result(PrinterChoice::System));
+    EXPECT_EQ(output::qt::printerChoiceFromEnvironment().value(), PrinterChoice::System);
     ::setenv(output::qt::PrinterChoiceVariable, "Laserdrucker", 1);
-    const Result unknown = output::qt::printerChoiceFromEnvironment();
-    ASSERT_TRUE(std::holds_alternative<std::string>(unknown));
+    const auto unknown = output::qt::printerChoiceFromEnvironment();
+    ASSERT_FALSE(unknown);
+    EXPECT_TRUE(unknown.problem().is(output::PrintProblem::UnknownPrinterChoice));
     // The message quotes the value as it was set, and says what is allowed.
-    const std::string& message = std::get<std::string>(unknown);
+    const std::string& message = unknown.problem().message();
     EXPECT_NE(message.find("Laserdrucker"), std::string::npos);
     EXPECT_NE(message.find("system"), std::string::npos);
 }
@@ -83,8 +83,8 @@ TEST_F(WithoutPrintServiceTest, SystemPrinterFailsInGermanAndDeliversNothing)
     output::qt::SystemPrinter printer;
     const output::OpenedDevice opened = printer.openPrinter();
     EXPECT_EQ(opened.device, nullptr);
-    EXPECT_NE(opened.outcome.problem().find("kein Standarddrucker"), std::string::npos)
-        << opened.outcome.problem();
+    EXPECT_NE(opened.outcome.message().find("kein Standarddrucker"), std::string::npos)
+        << opened.outcome.message();
 }
 
 TEST_F(WithoutPrintServiceTest, AutomaticFallsBackToThePdfFolder)

@@ -189,18 +189,19 @@ class ScratchPdf {
 public:
     ScratchPdf()
     {
-        std::string error;
-        m_doc = output::qt::PdfDocument::create(m_dir.path().toStdString(),
-                                                output::qt::FolderCreation::MustExist, error);
+        auto doc = output::qt::PdfDocument::create(m_dir.path().toStdString(),
+                                                   output::qt::FolderCreation::MustExist);
+        if (doc) m_doc = std::move(*doc);
     }
     bool ready() const { return m_doc != nullptr; }
     QPainterSurface& surface() { return m_doc->surface(); }
     // The written file, named after `stem`; nothing when it could not be written.
     std::optional<std::filesystem::path> finish(std::string_view stem)
     {
-        std::string error;
         if (!m_doc->complete()) return std::nullopt;
-        return m_doc->moveToFreeName(stem, error);
+        const auto file = m_doc->moveToFreeName(stem);
+        if (!file) return std::nullopt;
+        return *file;
     }
 
 private:

@@ -96,7 +96,7 @@ protected:
                                      int frames)
     {
         output::OpenedDevice opened = printer.openPrinter();
-        if (!opened.device) return opened.outcome.problem();
+        if (!opened.device) return opened.outcome.message();
         output::DrawingSurface* device = opened.device.get();
         device->startDocument(name);
         for (int page = 1; page <= frames; ++page) {
@@ -104,7 +104,7 @@ protected:
             device->newFrame();
         }
         device->endDocument();
-        return printer.finishDocument(*device).problem();
+        return printer.finishDocument(*device).message();
     }
 
     PrintServiceSpool spool;
@@ -136,7 +136,7 @@ TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea)
 {
     output::qt::SystemPrinter printer;
     output::OpenedDevice opened = printer.openPrinter();
-    ASSERT_TRUE(opened.device) << opened.outcome.problem();
+    ASSERT_TRUE(opened.device) << opened.outcome.message();
     output::DrawingSurface* device = opened.device.get();
     const output::DeviceCaps caps = device->deviceCaps();
     EXPECT_NEAR(caps.horzSizeMm, 210, 0.5);
@@ -154,7 +154,7 @@ TEST_F(PrintServiceTest, ScalesComeFromThePrintableArea)
     device->drawLine(at2cm, at2cm, at2cm, at2cm + static_cast<int>(50 * dotsPerMm));
     device->newFrame();
     device->endDocument();
-    ASSERT_EQ(printer.finishDocument(*device).problem(), "");
+    ASSERT_EQ(printer.finishDocument(*device).message(), "");
 
     const std::vector<Job> jobs = newJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
@@ -179,7 +179,7 @@ TEST_F(PrintServiceTest, QueueThatIsGoneCannotBeOpened)
 {
     removeQueue();
     output::qt::SystemPrinter printer;
-    const std::string problem = printer.openPrinter().outcome.problem();
+    const std::string problem = printer.openPrinter().outcome.message();
     EXPECT_NE(problem.find("kein Standarddrucker"), std::string::npos) << problem;
     EXPECT_TRUE(newJobs(0).empty());
 }
@@ -188,14 +188,14 @@ TEST_F(PrintServiceTest, QueueThatGoesAwayDuringADocumentIsReported)
 {
     output::qt::SystemPrinter printer;
     output::OpenedDevice opened = printer.openPrinter();
-    ASSERT_TRUE(opened.device) << opened.outcome.problem();
+    ASSERT_TRUE(opened.device) << opened.outcome.message();
     output::DrawingSurface* device = opened.device.get();
     device->startDocument("MV1");
     device->drawText(500, 500, "Seite");
     device->newFrame();
     removeQueue();
     device->endDocument();
-    const std::string problem = printer.finishDocument(*device).problem();
+    const std::string problem = printer.finishDocument(*device).message();
     EXPECT_NE(problem.find("nicht mehr erreichbar"), std::string::npos) << problem;
     EXPECT_NE(problem.find("MV1"), std::string::npos);
 }
@@ -227,7 +227,7 @@ struct RunBench {
 TEST_F(PrintServiceTest, LongRunArrivesAsJobsOfItsSpoolerDocuments)
 {
     RunBench bench;
-    ASSERT_EQ(output::runPrintJob(bench.run, thirtyPages).problem(), "");
+    ASSERT_EQ(output::runPrintJob(bench.run, thirtyPages).message(), "");
     EXPECT_EQ(bench.run.documentsDelivered(), 2);
 
     const std::vector<Job> jobs = newJobs(2);
@@ -243,7 +243,7 @@ TEST_F(PrintServiceTest, LongRunArrivesAsJobsOfItsSpoolerDocuments)
 TEST_F(PrintServiceTest, TestCornerLandsTwoCentimetresIn)
 {
     RunBench bench;
-    ASSERT_EQ(output::printTestCorner(bench.run).problem(), "");
+    ASSERT_EQ(output::printTestCorner(bench.run).message(), "");
     const std::vector<Job> jobs = newJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(output_qt_test::pdfInfo(jobs[0].data)->pages, 1);
@@ -259,7 +259,7 @@ TEST_F(PrintServiceTest, RunWithoutItsQueueFailsAndDeliversNothing)
 {
     removeQueue();
     RunBench bench;
-    const std::string problem = output::runPrintJob(bench.run, thirtyPages).problem();
+    const std::string problem = output::runPrintJob(bench.run, thirtyPages).message();
     EXPECT_EQ(bench.run.documentsDelivered(), 0);
     EXPECT_NE(problem.find("kein Standarddrucker"), std::string::npos) << problem;
     EXPECT_TRUE(newJobs(0).empty());

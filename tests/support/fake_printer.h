@@ -56,6 +56,9 @@ struct SpooledDocument {
     }
 };
 
+// What the fake printer's failures are.
+enum class FakeProblem { Unreachable, NotDelivered };
+
 class FakePrinter : public output::Printer {
 public:
     explicit FakePrinter(output::DeviceCaps caps = UnitPrinterCaps) : m_caps(caps) {}
@@ -72,17 +75,19 @@ public:
     {
         ++openAttempts;
         if (!reachable)
-            return output::OpenedDevice::refused("Der Drucker \"Test\" antwortet nicht.");
+            return output::OpenedDevice::refused(
+                core::Problem(FakeProblem::Unreachable, "Der Drucker \"Test\" antwortet nicht."));
         return output::OpenedDevice::of(
             std::make_unique<Device>(documents.emplace_back(m_caps, m_sides).recording));
     }
     bool printsBothSides() const override { return bothSides; }
     void setSides(output::Sides sides) override { m_sides = sides; }
-    output::Outcome finishDocument(output::DrawingSurface&) override
+    core::Outcome finishDocument(output::DrawingSurface&) override
     {
         if (static_cast<int>(documents.size()) != refuseDocument) return {};
-        return output::Outcome::failure("Die Datei " + documents.back().name() +
-                                        ".pdf konnte nicht geschrieben werden.");
+        return core::Problem(FakeProblem::NotDelivered,
+                             "Die Datei " + documents.back().name() +
+                                 ".pdf konnte nicht geschrieben werden.");
     }
     std::string description() const override { return "Testdrucker"; }
 

@@ -309,9 +309,7 @@ TEST_F(PrintDialogTest, WallCalendarOnATwoSidedPrinterNeedsNoSecondSideAlert)
         auto made = std::make_unique<testing_support::FakePrinter>();
         made->bothSides = true;
         printer = made.get();
-        ui::Session::PrinterSetup setup;
-        setup.printer = std::move(made);
-        return setup;
+        return ui::Session::PrinterSetup(std::move(made));
     };
     answers.answerNextAlert(1);  // 100 %
     click(MainWindow, ui::PreviewButton);

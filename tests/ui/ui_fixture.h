@@ -101,9 +101,8 @@ protected:
         m_application = std::make_unique<ui::Application>(edition);
         session().toolkit.setDialogHook(&answers);
         session().makePrinter = [] {
-            ui::Session::PrinterSetup setup;
-            setup.printer = std::make_unique<output::qt::PdfFolderPrinter>("Druckausgabe");
-            return setup;
+            return ui::Session::PrinterSetup(
+                std::make_unique<output::qt::PdfFolderPrinter>("Druckausgabe"));
         };
         return m_application->start(calendarFile);
     }

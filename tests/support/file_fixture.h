@@ -105,6 +105,25 @@ inline std::string crlfLines(const std::vector<std::string>& lines)
     return bytes;
 }
 
+// The lines of a version 1.4 file with a birthday list; line n is element n - 1.
+inline std::vector<std::string> calendarFileLines()
+{
+    std::vector<std::string> lines = {
+        "1.4", "25", "25", "an", "an", "times new roman", "times new roman"};
+    lines.resize(17);
+    lines.resize(29);
+    lines.push_back("2027");                                      // 30 year
+    lines.push_back("3.4. Geburtstag Karl|~12.6. Hochzeitstag");  // 31 day infos
+    lines.push_back("-1");
+    lines.push_back("Familie Berger");  // 33 headline
+    lines.push_back("Viel Gl\xFC"
+                    "ck");  // 34 bottom text, Windows-1252
+    lines.push_back("-1");
+    lines.resize(49);
+    lines[38] = "2";  // 39 layout
+    return lines;
+}
+
 // Answers file selectors and alerts from queues and records what was asked.
 class ScriptedDialogs : public document::UserDialogs {
 public:

@@ -1,6 +1,10 @@
-#include "document/calendar_file.h"
+// Loading and saving as the user goes through it: the file selector, the alert for a
+// name without ".kal", the question before a save over a damaged file; and the default
+// file read at start-up.
+#include "ui/calendar_file_dialogs.h"
 
-#include "file_fixture.h"
+#include "document/calendar_file.h"
+#include "support/file_fixture.h"
 
 #include <functional>
 #include <sys/stat.h>
@@ -35,7 +39,7 @@ TEST_F(LoadAndSaveTest, CancellingTheSelectorLoadsNothing)
 {
     doc.setSlot(document::HeadlineSlot, "getippt");
     state.documentFileName = "vorher.kal";
-    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    auto result = ui::selectAndReadCalendarFile(doc, state, dialogs);
     EXPECT_EQ(result.outcome, LoadOutcome::Cancelled);
     ASSERT_EQ(dialogs.selectorCalls.size(), 1u);
     EXPECT_EQ(dialogs.selectorCalls[0].pattern, "*.kal");
@@ -43,14 +47,14 @@ TEST_F(LoadAndSaveTest, CancellingTheSelectorLoadsNothing)
     EXPECT_EQ(doc.headline(), "getippt");
     EXPECT_EQ(state.documentFileName, "");
     // so the next save proposes the pattern
-    document::saveCalendarFile(doc, state, dialogs);
+    ui::selectAndWriteCalendarFile(doc, state, dialogs);
     EXPECT_EQ(dialogs.selectorCalls.back().proposal, "*.kal");
 }
 
 TEST_F(LoadAndSaveTest, ChosenFileIsLoaded)
 {
     dialogs.fileAnswers = {file("familie.kal").string()};
-    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    auto result = ui::selectAndReadCalendarFile(doc, state, dialogs);
     EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
     EXPECT_EQ(doc.calendarYearText(), "1995");
     EXPECT_EQ(state.documentFileName, file("familie.kal").string());
@@ -61,7 +65,7 @@ TEST_F(LoadAndSaveTest, TheExtensionIsComparedWithoutRegardToCase)
 {
     writeBytes(file("GROSS.KAL"), readBytes(DataDir / "version_1_4.kal"));
     dialogs.fileAnswers = {file("GROSS.KAL").string()};
-    EXPECT_EQ(document::loadCalendarFileAsking(doc, state, dialogs).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(ui::selectAndReadCalendarFile(doc, state, dialogs).outcome, LoadOutcome::Loaded);
     EXPECT_TRUE(dialogs.alertCalls.empty());
 }
 
@@ -69,7 +73,7 @@ TEST_F(LoadAndSaveTest, AWrongExtensionShowsTheAlertAndTheSelectorAgain)
 {
     dialogs.fileAnswers = {file("bild.bmp").string(), file("familie.kal").string()};
     dialogs.alertAnswers = {1};
-    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    auto result = ui::selectAndReadCalendarFile(doc, state, dialogs);
     EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
     EXPECT_EQ(result.alertChoice, 1);
     ASSERT_EQ(dialogs.alertCalls.size(), 1u);
@@ -86,7 +90,7 @@ TEST_F(LoadAndSaveTest, ProgrammBeendenInTheAlertAsksToQuit)
     doc.setSlot(document::HeadlineSlot, "getippt");
     dialogs.fileAnswers = {"kal", file("familie.kal").string()};  // shorter than ".kal"
     dialogs.alertAnswers = {2};
-    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    auto result = ui::selectAndReadCalendarFile(doc, state, dialogs);
     EXPECT_EQ(result.outcome, LoadOutcome::QuitRequested);
     EXPECT_EQ(result.alertChoice, 2);
     EXPECT_EQ(dialogs.selectorCalls.size(), 1u);
@@ -97,7 +101,7 @@ TEST_F(LoadAndSaveTest, AChosenNameWithoutFileLoadsNothing)
 {
     doc.setSlot(document::HeadlineSlot, "getippt");
     dialogs.fileAnswers = {file("neu.kal").string()};
-    auto result = document::loadCalendarFileAsking(doc, state, dialogs);
+    auto result = ui::selectAndReadCalendarFile(doc, state, dialogs);
     EXPECT_EQ(result.outcome, LoadOutcome::NotFound);
     EXPECT_EQ(doc.headline(), "getippt");
     EXPECT_EQ(state.documentFileName, file("neu.kal").string());
@@ -111,8 +115,6 @@ TEST_F(LoadAndSaveTest, TheDefaultFileIsFoundWithoutRegardToCase)
         writeBytes(path, readBytes(DataDir / "version_1_3.kal"));
         CalendarDocument fresh;
         CalendarFileState fileState;
-        fileState.loadDefaultFile = true;
-        document::loadCalendarFile(fresh, fileState, dialogs);  // the default form: no selector
         auto result = document::loadDefaultCalendarFile(fresh, fileState, folder);
         EXPECT_EQ(result.outcome, LoadOutcome::Loaded) << name;
         EXPECT_EQ(fresh.calendarYearText(), "2006");
@@ -152,9 +154,8 @@ TEST_F(LoadAndSaveTest, ADefaultFileThatIsNoFileIsReportedNotSkipped)
         auto result = document::loadDefaultCalendarFile(doc, state, folder);
         EXPECT_EQ(result.outcome, LoadOutcome::Failed) << row.why;
         ASSERT_TRUE(result.problem) << row.why;
-        EXPECT_EQ(result.problem->kind, row.kind) << row.why;
-        EXPECT_EQ(document::describeProblem(*result.problem).find("Systemfehler"),
-                  std::string::npos);
+        EXPECT_TRUE(result.problem->is(row.kind)) << row.why;
+        EXPECT_EQ(result.problem->message().find("Systemfehler"), std::string::npos);
         std::filesystem::remove(file("default.kal"));
     }
     // A plain file of another spelling still comes first.
@@ -176,7 +177,7 @@ TEST_F(LoadAndSaveTest, SaveProposesTheLastNameAndWritesUnderTheChosenOne)
     state.documentFileName = "C:\\KALENDER\\FAMILIE.KAL";
     dialogs.fileAnswers = {file("ohne_endung").string()};
     doc.setSlot(document::HeadlineSlot, "Neu");
-    auto result = document::saveCalendarFile(doc, state, dialogs);
+    auto result = ui::selectAndWriteCalendarFile(doc, state, dialogs);
     EXPECT_EQ(result.outcome, SaveOutcome::Saved);
     EXPECT_EQ(state.saveProposal, "FAMILIE.KAL");
     EXPECT_EQ(dialogs.selectorCalls.at(0).proposal, "FAMILIE.KAL");
@@ -186,8 +187,7 @@ TEST_F(LoadAndSaveTest, SaveProposesTheLastNameAndWritesUnderTheChosenOne)
     // Loading that file later is refused by the extension alert.
     dialogs.fileAnswers = {file("ohne_endung").string()};
     dialogs.alertAnswers = {1};
-    EXPECT_EQ(document::loadCalendarFileAsking(doc, state, dialogs).outcome,
-              LoadOutcome::Cancelled);
+    EXPECT_EQ(ui::selectAndReadCalendarFile(doc, state, dialogs).outcome, LoadOutcome::Cancelled);
     EXPECT_EQ(dialogs.alertCalls.size(), 1u);
 }
 
@@ -195,7 +195,7 @@ TEST_F(LoadAndSaveTest, CancellingTheSaveSelectorWritesNothing)
 {
     state.documentFileName = file("familie.kal").string();
     const std::string before = readBytes(file("familie.kal"));
-    EXPECT_EQ(document::saveCalendarFile(doc, state, dialogs).outcome, SaveOutcome::Cancelled);
+    EXPECT_EQ(ui::selectAndWriteCalendarFile(doc, state, dialogs).outcome, SaveOutcome::Cancelled);
     EXPECT_EQ(dialogs.selectorCalls.at(0).proposal, "familie.kal");
     EXPECT_EQ(readBytes(file("familie.kal")), before);
     EXPECT_EQ(state.documentFileName, "");
@@ -206,14 +206,70 @@ TEST_F(LoadAndSaveTest, CancellingTheSaveSelectorWritesNothing)
 TEST_F(LoadAndSaveTest, UnsavableCharactersAreReportedBeforeTheSelector)
 {
     doc.setSlot(document::HeadlineSlot, "Ω");
-    auto refused = document::saveCalendarFile(doc, state, dialogs);
+    auto refused = ui::selectAndWriteCalendarFile(doc, state, dialogs);
     EXPECT_EQ(refused.outcome, SaveOutcome::Refused);
     EXPECT_EQ(refused.unsavable.size(), 1u);
     EXPECT_TRUE(dialogs.selectorCalls.empty());
     dialogs.fileAnswers = {file("neu.kal").string()};
-    EXPECT_EQ(document::saveCalendarFile(doc, state, dialogs, UnsavablePolicy::WriteAnyway).outcome,
-              SaveOutcome::Saved);
+    EXPECT_EQ(
+        ui::selectAndWriteCalendarFile(doc, state, dialogs, UnsavablePolicy::WriteAnyway).outcome,
+        SaveOutcome::Saved);
     EXPECT_TRUE(std::filesystem::exists(file("neu.kal")));
+}
+
+// Over a file that was read damaged, the first save asks before it replaces the file.
+class DamagedSaveTest : public testfiles::TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        std::vector<std::string> lines = testfiles::calendarFileLines();
+        lines[32].insert(1, "\x01\x02");  // control bytes in the headline
+        ASSERT_EQ(readCalendarBytes("default.kal", testfiles::crlfLines(lines), doc, state).outcome,
+                  LoadOutcome::Loaded);
+        damagedBytes = readBytes(file("default.kal"));
+        state.documentFileName = file("default.kal").string();
+    }
+    SaveOutcome save()
+    {
+        dialogs.fileAnswers.push_back(file("default.kal").string());
+        return ui::selectAndWriteCalendarFile(doc, state, dialogs).outcome;
+    }
+
+    CalendarDocument doc;
+    CalendarFileState state;
+    ScriptedDialogs dialogs;
+    std::string damagedBytes;
+};
+
+TEST_F(DamagedSaveTest, TheFirstSaveAsksAndKeepsTheFileTheSecondKeepsTheBackup)
+{
+    doc.setSlot(document::HeadlineSlot, "Familie Berger-Jahn");
+    ASSERT_EQ(save(), SaveOutcome::Saved);
+    ASSERT_EQ(dialogs.alertCalls.size(), 1u);
+    EXPECT_EQ(dialogs.alertCalls[0].text, ui::damagedFileQuestion(file("default.kal")));
+    EXPECT_EQ(dialogs.alertCalls[0].defaultButton, 1);
+    EXPECT_EQ(readBytes(file("default.kal.bak")), damagedBytes);
+    EXPECT_NE(readBytes(file("default.kal")).find("Familie Berger-Jahn"), std::string::npos);
+
+    // The file is good now: the next save neither asks nor turns the only copy of the
+    // damaged file into an older backup.
+    doc.setSlot(document::HeadlineSlot, "Familie Jahn");
+    ASSERT_EQ(save(), SaveOutcome::Saved);
+    EXPECT_EQ(dialogs.alertCalls.size(), 1u);
+    EXPECT_EQ(readBytes(file("default.kal.bak")), damagedBytes);
+    EXPECT_FALSE(std::filesystem::exists(file("default.kal.bak.1")));
+}
+
+TEST_F(DamagedSaveTest, CancellingTheQuestionWritesNothing)
+{
+    dialogs.alertAnswers.push_back(2);  // " Abbruch "
+    EXPECT_EQ(save(), SaveOutcome::Cancelled);
+    EXPECT_EQ(readBytes(file("default.kal")), damagedBytes);
+    EXPECT_FALSE(std::filesystem::exists(file("default.kal.bak")));
+    // Still damaged: the next save asks again.
+    EXPECT_EQ(save(), SaveOutcome::Saved);
+    EXPECT_EQ(dialogs.alertCalls.size(), 2u);
 }
 
 }  // namespace
