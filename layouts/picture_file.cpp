@@ -3,7 +3,6 @@
 #include "output/bmp_header.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstring>
 #include <system_error>
