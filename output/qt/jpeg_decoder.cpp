@@ -172,7 +172,7 @@ bool runDecoding(Decoding& d)
     jpeg_start_decompress(&d.info);
     const QSize decoded(static_cast<int>(d.info.output_width),
                         static_cast<int>(d.info.output_height));
-    d.scaler.emplace(decoded, wanted.boundedTo(decoded), QImage::Format_RGB32, RowOrder::TopDown);
+    d.scaler.emplace(decoded, wanted, QImage::Format_RGB32, RowOrder::TopDown);
     if (!d.scaler->valid()) return false;
     d.pixels.resize(d.info.output_width);
     if (cmyk) d.row.resize(std::size_t{d.info.output_width} * 4);
