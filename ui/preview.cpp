@@ -232,7 +232,7 @@ core::Outcome drawPreviewWindow(Session& session)
     core::Outcome drawn;
     {
         output::qt::QPainterSurface surface(
-            *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)), session.previewFonts);
+            *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)), &session.previewFonts);
         output::PrintRun run(session.document, surface, nullptr, &session.printStatus);
         run.rendererMemory = &monthPictureFor(session);
         run.preview = {
