@@ -1,7 +1,7 @@
 #include "exchange/day_info_import.h"
 
 #include "core/holiday_calendar.h"
-#include "document/windows1252.h"
+#include "document/file_problem.h"
 #include "exchange/import_problem.h"
 #include "exchange/storable_text.h"
 
@@ -181,28 +181,12 @@ std::string occasionWord(const DatedEntry& entry)
     return {};
 }
 
-std::string inQuotes(std::string_view text)
-{
-    return "„" + std::string(text) + "“";
-}
-
-// "„王“, „小“": each character of a UTF-8 text in quotes.
-std::string characterList(std::string_view characters)
-{
-    std::string list;
-    document::forEachUtf8Character(characters,
-                                   [&](const document::Utf8Character&, std::string_view character) {
-                                       list += (list.empty() ? "" : ", ") + inQuotes(character);
-                                   });
-    return list;
-}
-
 std::string seriesReasonText(const DatedEntry& entry)
 {
     switch (entry.skip.value_or(SkipReason::NotYearly)) {
     case SkipReason::NotGregorian:
         return "die Serie folgt nicht dem gregorianischen Kalender, sondern " +
-               inQuotes(entry.detail);
+               core::quoted(entry.detail);
     case SkipReason::EndsBeforeYear: return "die Serie endet vor dem Jahr " + entry.detail;
     case SkipReason::StartsAfterYear: return "die Serie beginnt erst nach dem Jahr " + entry.detail;
     case SkipReason::NoDayInYear: return "die Serie hat im Jahr " + entry.detail + " keinen Termin";
@@ -213,7 +197,7 @@ std::string seriesReasonText(const DatedEntry& entry)
 std::string reasonText(const DatedEntry& entry)
 {
     const std::string date =
-        entry.dateText.empty() ? std::string("ohne Datum") : inQuotes(entry.dateText);
+        entry.dateText.empty() ? std::string("ohne Datum") : core::quoted(entry.dateText);
     switch (entry.skip.value_or(SkipReason::NoUsableDate)) {
     case SkipReason::NoName:
         return entry.occasion == Occasion::YearlyEvent
@@ -230,7 +214,7 @@ std::string reasonText(const DatedEntry& entry)
     case SkipReason::NoDayInYear: return seriesReasonText(entry);
     case SkipReason::Unwritable:
         return (entry.detail.size() > 4 ? "die Zeichen " : "das Zeichen ") +
-               characterList(entry.detail) + " kann die Kalenderdatei nicht speichern";
+               document::characterList(entry.detail) + " kann die Kalenderdatei nicht speichern";
     case SkipReason::WouldHideDay:
         return "der Text enthält das Datum " + entry.detail +
                " und würde die Tagesinfo dieses Tages verdrängen";
@@ -349,15 +333,15 @@ std::string describeImport(const ImportReport& report, std::size_t listLimit)
     if (!report.rewritten.empty()) {
         out += "\nAngepasst, damit die Kalenderdatei sie speichern kann:";
         appendList(out, report.rewritten, listLimit, [](const RewrittenText& r) {
-            return inQuotes(r.read) + " → " + inQuotes(r.written);
+            return core::quoted(r.read) + " → " + core::quoted(r.written);
         });
     }
     if (!report.hiddenLines.empty()) {
         out += "\nNicht gedruckt (an jedem Tag wird nur die erste Tagesinfo gedruckt):";
         appendList(out, report.hiddenLines, listLimit, [](const HiddenLine& h) {
             const std::string there =
-                h.shown.empty() ? std::string("eine leere Tagesinfo") : inQuotes(h.shown);
-            return inQuotes(h.text) + " am " + dayName(h.day, h.month) +
+                h.shown.empty() ? std::string("eine leere Tagesinfo") : core::quoted(h.shown);
+            return core::quoted(h.text) + " am " + dayName(h.day, h.month) +
                    " wird nicht gedruckt, weil dort schon " + there + " steht";
         });
     }
