@@ -2,6 +2,7 @@
 
 #include "core/holiday_calendar.h"
 #include "document/file_problem.h"
+#include "document/windows1252.h"
 #include "exchange/import_problem.h"
 #include "exchange/storable_text.h"
 
@@ -181,6 +182,14 @@ std::string occasionWord(const DatedEntry& entry)
     return {};
 }
 
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    document::forEachUtf8Character(
+        text, [&](const document::Utf8Character&, std::string_view) { ++count; });
+    return count;
+}
+
 std::string seriesReasonText(const DatedEntry& entry)
 {
     switch (entry.skip.value_or(SkipReason::NotYearly)) {
@@ -213,7 +222,7 @@ std::string reasonText(const DatedEntry& entry)
     case SkipReason::StartsAfterYear:
     case SkipReason::NoDayInYear: return seriesReasonText(entry);
     case SkipReason::Unwritable:
-        return (entry.detail.size() > 4 ? "die Zeichen " : "das Zeichen ") +
+        return (characterCount(entry.detail) > 1 ? "die Zeichen " : "das Zeichen ") +
                document::characterList(entry.detail) + " kann die Kalenderdatei nicht speichern";
     case SkipReason::WouldHideDay:
         return "der Text enthält das Datum " + entry.detail +
