@@ -339,15 +339,14 @@ std::optional<PartialDate> parseVCardDate(std::string_view text)
     return date;
 }
 
-std::vector<DatedEntry> readVCardEntries(std::string_view bytes)
+std::vector<DatedEntry> readVCardEntries(std::string_view text)
 {
-    // The character set of each value is decided per property (CHARSET=), so the bytes
-    // are decoded no further here.
-    const std::string unmarked = withoutByteOrderMark(bytes);
+    // The character set of each value is decided per property (CHARSET=), so the text is
+    // decoded no further here.
     std::vector<DatedEntry> entries;
     Card card;
     bool inCard = false;
-    for (const std::string& line : unfoldedLines(unmarked)) {
+    for (const std::string& line : unfoldedLines(text)) {
         const auto property = parseProperty(line);
         if (!property) continue;
         const std::string value = upper(property->rawValue);
