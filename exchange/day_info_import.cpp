@@ -245,11 +245,12 @@ void appendList(std::string& out, const std::vector<Item>& items, std::size_t li
         out += "\n  … und " + std::to_string(items.size() - shown) + " weitere";
 }
 
+// Whether the lookup would drop the start of `text` after a date key and a blank: a
+// character it passes over, or a WholeTextMark.
 bool startsWithSkippedCharacter(std::string_view text)
 {
     return !text.empty() &&
-           (text[0] == '.' || text[0] == '/' || text[0] == ' ' ||
-            (text[0] >= '0' && text[0] <= '9') || text.starts_with(core::WholeTextMark));
+           (core::isSkippedAfterDateKey(text[0]) || text.starts_with(core::WholeTextMark));
 }
 
 }  // namespace
