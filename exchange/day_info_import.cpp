@@ -100,14 +100,13 @@ public:
     const core::DayInfoIndex& before() const { return m_before; }
 
     // Adds the entry's line or says why not: nothing when added or already there.
-    std::optional<std::pair<SkipReason, std::string>> add(const DatedEntry& entry)
+    std::optional<Skip> add(const DatedEntry& entry)
     {
         const std::string read = entryText(entry);
         const StorableText storable = storableText(read);
-        if (!storable.unstorable.empty())
-            return std::pair(SkipReason::Unwritable, storable.unstorable);
+        if (!storable.unstorable.empty()) return Skip{SkipReason::Unwritable, storable.unstorable};
         const std::string text = trimmed(storable.text);
-        if (text.empty()) return std::pair(SkipReason::NoName, std::string());
+        if (text.empty()) return Skip{SkipReason::NoName, {}};
         const PartialDate& date = *entry.date;
         if (m_present.contains(presenceKey(date.day, date.month, text))) {
             ++m_report.alreadyPresent;
@@ -121,10 +120,9 @@ public:
                                                               : core::DateForm::Plain,
                         text);
         const std::vector<core::DayInfoEntry> entries = core::dayInfoEntries(line);
-        if (auto hidden = dayItWouldHide(entries))
-            return std::pair(SkipReason::WouldHideDay, *hidden);
+        if (auto hidden = dayItWouldHide(entries)) return Skip{SkipReason::WouldHideDay, *hidden};
         if (core::dayInfoFor(date.day, date.month, line) != text)
-            return std::pair(SkipReason::WouldHideDay, dayName(date.day, date.month));
+            return Skip{SkipReason::WouldHideDay, dayName(date.day, date.month)};
         commit(line, entries);
         if (storable.text != read) m_report.rewritten.push_back({read, text});
         const Printed& after = m_printed[slotOf(date.day, date.month)];
@@ -288,8 +286,8 @@ ImportReport importDayInfo(std::string& dayInfoText, const std::vector<DatedEntr
     Merge merge(dayInfoText, report);
     for (std::size_t i : usable) {
         if (auto skip = merge.add(entries[i])) {
-            outcome[i].skip = skip->first;
-            outcome[i].detail = skip->second;
+            outcome[i].skip = skip->reason;
+            outcome[i].detail = skip->detail;
         }
     }
     for (DatedEntry& entry : outcome)

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace exchange {
 
@@ -25,8 +24,6 @@ bool isEmptyList(const short* list)
 {
     return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
 }
-
-using Skip = std::pair<SkipReason, std::string>;
 
 bool isGregorian(const char* rscale)
 {
@@ -120,8 +117,8 @@ DatedEntry entryOf(icalcomponent* event, int year)
     }
     entry.date = PartialDate{start.day, start.month, start.year};
     if (auto problem = ruleProblem(event, start, year)) {
-        entry.skip = problem->first;
-        entry.detail = problem->second;
+        entry.skip = problem->reason;
+        entry.detail = problem->detail;
     } else if (!icaltime_is_date(start)) {
         entry.skip = SkipReason::NotAllDay;
     }
