@@ -9,16 +9,13 @@
 #include "output/qt/pdf_document.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace app {
 
 int checkCommand(const Options& options, document::CalendarDocument& doc, std::ostream& out)
 {
     if (!doc.usableCalendarYear()) {
-        const core::Problem problem = unusableYear(doc);
-        out << problem.message() << '\n';
-        return exitStatusOf(problem);
+        return stoppedBy(unusableYear(doc), out);
     }
     // The built-in PDF printer's page: what a print without a system printer gives.
     output::qt::CheckingSurface surface(output::qt::PdfPageCaps);

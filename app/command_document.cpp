@@ -24,10 +24,7 @@ core::Outcome readCalendar(const Options& options, document::CalendarDocument& d
     }
     if (!path) return {};
     document::CalendarFileState state;
-    const document::LoadResult result = document::readCalendarFile(*path, doc, state);
-    for (const core::Problem& notice : result.notices) warnings << notice.message() << '\n';
-    if (result.outcome == document::LoadOutcome::Loaded) return {};
-    return loadProblem(result, *path);
+    return readCommandCalendar(*path, doc, state, warnings);
 }
 
 core::Outcome readSettings(document::CalendarDocument& doc, std::ostream& warnings)
@@ -73,6 +70,16 @@ void applyState(const Options& options, document::CalendarDocument& doc, std::os
 }
 
 }  // namespace
+
+core::Outcome readCommandCalendar(const std::filesystem::path& path,
+                                  document::CalendarDocument& doc,
+                                  document::CalendarFileState& state, std::ostream& warnings)
+{
+    const document::LoadResult result = document::readCalendarFile(path, doc, state);
+    for (const core::Problem& notice : result.notices) warnings << notice.message() << '\n';
+    if (result.outcome == document::LoadOutcome::Loaded) return {};
+    return loadProblem(result, path);
+}
 
 core::Result<document::CalendarDocument>
 commandDocument(const Options& options, document::Edition edition, std::ostream& warnings)

@@ -3,6 +3,8 @@
 #include "app/command_problem.h"
 #include "layouts/layouts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -30,8 +32,8 @@ std::optional<int> pageNumberOf(const std::string& text)
 
 bool exportsPng(const Options& options)
 {
-    const std::string ext = options.exportPath.extension().string();
-    return options.command == Command::Export && (ext == ".png" || ext == ".PNG");
+    return options.command == Command::Export &&
+           exportFormatOf(options.exportPath) == ExportFormat::Png;
 }
 
 core::Problem problemWith(CommandProblem kind, const std::string& value)
@@ -72,8 +74,7 @@ core::Outcome setValue(Options& options, const std::string& name, const std::str
     } else if (name == "--export") {
         if (core::Outcome set = setCommand(options, Command::Export, name); !set) return set;
         options.exportPath = value;
-        const std::string ext = options.exportPath.extension().string();
-        if (ext != ".pdf" && ext != ".png" && ext != ".PDF" && ext != ".PNG")
+        if (exportFormatOf(options.exportPath) == ExportFormat::Unknown)
             return problemWith(CommandProblem::BadExportFile, value);
     } else if (name == "--state") {
         options.state = core::federalStateFromCode(value);
@@ -120,6 +121,16 @@ std::string layoutParagraph()
 }
 
 }  // namespace
+
+ExportFormat exportFormatOf(const std::filesystem::path& path)
+{
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == ".pdf") return ExportFormat::Pdf;
+    if (ext == ".png") return ExportFormat::Png;
+    return ExportFormat::Unknown;
+}
 
 bool namesCommand(std::span<const std::string> args)
 {

@@ -33,6 +33,11 @@ struct Options {
 // True when `args` hold a command or any other "--" option; otherwise the windows start.
 bool namesCommand(std::span<const std::string> args);
 
+// What --export writes to `path`, by its extension in any case (".pdf", ".PNG", ...);
+// Unknown for any other name.
+enum class ExportFormat { Unknown, Pdf, Png };
+ExportFormat exportFormatOf(const std::filesystem::path& path);
+
 // Options, or what is wrong with the command line (CommandProblem).
 core::Result<Options> parseCommandLine(std::span<const std::string> args);
 

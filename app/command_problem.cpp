@@ -93,4 +93,10 @@ int exitStatusOf(const core::Problem& problem)
     return ExitFailure;
 }
 
+int stoppedBy(const core::Problem& problem, std::ostream& err)
+{
+    err << problem.message() << '\n';
+    return exitStatusOf(problem);
+}
+
 }  // namespace app

@@ -5,6 +5,8 @@
 #include "core/problem.h"
 #include "document/calendar_document.h"
 
+#include <iostream>
+
 namespace app {
 
 enum class CommandProblem {
@@ -38,5 +40,8 @@ using core::ExitUsage;
 // cannot be used (the command line, the calendar, settings or import file given, the
 // printer setting), ExitFailure when the run failed (nothing printed, a file not written).
 int exitStatusOf(const core::Problem& problem);
+
+// Writes the problem's sentence on a line of `err` and gives its exit status.
+int stoppedBy(const core::Problem& problem, std::ostream& err = std::cerr);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/exchange_commands.h"
 
+#include "app/command_document.h"
 #include "app/command_problem.h"
 #include "document/calendar_file.h"
 #include "document/file_backup.h"
@@ -8,7 +9,6 @@
 #include "exchange/ics_export.h"
 #include "exchange/import_file.h"
 
-#include <cstdlib>
 #include <ctime>
 
 namespace app {
@@ -30,18 +30,7 @@ core::Outcome readCalendar(const std::filesystem::path& path, const Options& opt
 {
     std::error_code error;
     if (!options.file && !std::filesystem::exists(path, error)) return {};
-    const document::LoadResult result = document::readCalendarFile(path, doc, state);
-    for (const core::Problem& notice : result.notices) err << notice.message() << '\n';
-    if (result.outcome == document::LoadOutcome::Loaded) return {};
-    if (result.problem) return *result.problem;
-    return commandProblem(CommandProblem::UnreadableFile, {.path = path.string()});
-}
-
-// Says what stopped the run and gives its exit status.
-int stoppedBy(const core::Problem& problem, std::ostream& err)
-{
-    err << problem.message() << '\n';
-    return exitStatusOf(problem);
+    return readCommandCalendar(path, doc, state, err);
 }
 
 // A calendar file read damaged is replaced as the windows' question would be answered by

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -97,10 +96,7 @@ template <typename Print>
 int printOnChosenPrinter(const Options& options, document::CalendarDocument& doc, Print print)
 {
     const auto choice = chosenPrinter(options);
-    if (!choice) {
-        std::cerr << choice.problem().message() << '\n';
-        return exitStatusOf(choice.problem());
-    }
+    if (!choice) return stoppedBy(choice.problem());
     const auto printer = output::qt::makeDefaultPrinter(
         *choice, options.pdfDir.value_or(output::qt::DefaultPdfFolder));
     StandardErrorObserver observer;
@@ -123,9 +119,7 @@ int drawPicture(output::PrintRun& run, std::optional<int> page)
     else if (page && *page > drawn.pages)
         problem = commandProblem(CommandProblem::NoSuchPage,
                                  {.line = *page, .value = std::to_string(drawn.pages)});
-    if (!problem) return ExitSuccess;
-    std::cerr << problem->message() << '\n';
-    return exitStatusOf(*problem);
+    return problem ? stoppedBy(*problem) : ExitSuccess;
 }
 
 }  // namespace
@@ -159,10 +153,8 @@ int exportToPdf(const Options& options, document::CalendarDocument& doc)
     run.rendererMemory = &pictures;
     if (const core::Outcome printed = layouts::runPrintCommand(run); !printed)
         return reportFailure(printed.problem(), observer);
-    if (const core::Outcome written = printer.finish(); !written) {
-        std::cerr << written.message() << '\n';
-        return exitStatusOf(written.problem());
-    }
+    if (const core::Outcome written = printer.finish(); !written)
+        return stoppedBy(written.problem());
     std::cerr << printer.pageCount() << " Seiten in " << printer.file().string() << '\n';
     return ExitSuccess;
 }
@@ -181,10 +173,8 @@ int exportToPng(const Options& options, document::CalendarDocument& doc)
     run.rendererMemory = &pictures;
     run.preview.zoom = options.zoom;
     if (const int drawn = drawPicture(run, options.page); drawn != ExitSuccess) return drawn;
-    if (const core::Outcome saved = image.savePng(options.exportPath); !saved) {
-        std::cerr << saved.message() << '\n';
-        return exitStatusOf(saved.problem());
-    }
+    if (const core::Outcome saved = image.savePng(options.exportPath); !saved)
+        return stoppedBy(saved.problem());
     return ExitSuccess;
 }
 

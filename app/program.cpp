@@ -14,7 +14,6 @@
 
 #include <QGuiApplication>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -22,13 +21,6 @@
 namespace app {
 
 namespace {
-
-// Says what stopped the run and gives its exit status.
-int stoppedBy(const core::Problem& problem)
-{
-    std::cerr << problem.message() << '\n';
-    return exitStatusOf(problem);
-}
 
 int listYear(const document::CalendarDocument& doc)
 {
@@ -46,9 +38,8 @@ int runCommand(const Options& options, document::CalendarDocument& doc)
     switch (options.command) {
     case Command::Print: return printToPrinter(options, doc);
     case Command::Export:
-        return options.exportPath.extension() == ".png" || options.exportPath.extension() == ".PNG"
-                   ? exportToPng(options, doc)
-                   : exportToPdf(options, doc);
+        return exportFormatOf(options.exportPath) == ExportFormat::Png ? exportToPng(options, doc)
+                                                                       : exportToPdf(options, doc);
     case Command::TestCorner: return printTestCornerCommand(options, doc);
     case Command::Check: return checkCommand(options, doc, std::cout);
     default: return ExitUsage;
@@ -61,6 +52,7 @@ int runCommand(const Options& options, document::CalendarDocument& doc)
 int runHeadless(int argc, char** argv, const Options& options, document::CalendarDocument& doc)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::providePrivateRuntimeFolder();
     const ui::CommandLineQtMessages qtMessages;
     int status = 0;
     {
@@ -85,6 +77,7 @@ int startWindows(int argc, char** argv, const std::vector<std::string>& args,
         std::cerr << display.message() << '\n';
         return ui::ExitNoDisplay;
     }
+    ui::providePrivateRuntimeFolder();
     return ui::startApplication(argc, argv, edition);
 }
 
@@ -92,7 +85,6 @@ int startWindows(int argc, char** argv, const std::vector<std::string>& args,
 
 int runProgram(int argc, char** argv, document::Edition edition)
 {
-    ui::providePrivateRuntimeFolder();
     output::qt::keepPdfPageBuffersInTheHeap();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string programName = std::filesystem::path(argv[0]).filename().string();

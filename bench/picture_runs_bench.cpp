@@ -299,7 +299,9 @@ BENCHMARK(photoOnPdfPage)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
-void picturePreviewAt300(benchmark::State& state)
+// The preview at 300 % of the monthly picture calendar: `page` 0 is the page the preview
+// opens with (January), any other that page of the printed run.
+void previewAt300(benchmark::State& state, int page)
 {
     makePictures();
     auto doc = pictureDocument(4, static_cast<PictureKind>(state.range(0)));
@@ -309,9 +311,17 @@ void picturePreviewAt300(benchmark::State& state)
         output::PrintRun run(doc, window.surface(), nullptr);
         run.rendererMemory = &store;
         run.preview.zoom = 3;
-        layouts::drawPreview(run);
+        if (page == 0)
+            layouts::drawPreview(run);
+        else
+            layouts::drawPreviewPage(run, page);
         benchmark::DoNotOptimize(window.image().constBits());
     }
+}
+
+void picturePreviewAt300(benchmark::State& state)
+{
+    previewAt300(state, 0);
 }
 BENCHMARK(picturePreviewAt300)
     ->Arg(Bmp24)
@@ -320,21 +330,11 @@ BENCHMARK(picturePreviewAt300)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
-// December's page, the last of the printed run, in the preview at 300 %: the eleven
-// months before it are passed over without reading their pictures.
+// December's page, the last of the printed run: the eleven months before it are passed
+// over without reading their pictures.
 void pictureLastPageAt300(benchmark::State& state)
 {
-    makePictures();
-    auto doc = pictureDocument(4, static_cast<PictureKind>(state.range(0)));
-    output::qt::ImageTarget window(2400, 3400);
-    layouts::MonthPicture store;
-    for (auto _ : state) {
-        output::PrintRun run(doc, window.surface(), nullptr);
-        run.rendererMemory = &store;
-        run.preview.zoom = 3;
-        layouts::drawPreviewPage(run, 13);
-        benchmark::DoNotOptimize(window.image().constBits());
-    }
+    previewAt300(state, 13);
 }
 BENCHMARK(pictureLastPageAt300)
     ->Arg(Bmp24)

@@ -3,7 +3,7 @@
 // into that image to reach it; and the other drawings the preview makes. Run from the
 // build folder:
 //   bench/preview_pages_bench
-#include "document/calendar_document.h"
+#include "example_document.h"
 #include "layouts/print_command.h"
 #include "output/forwarding_surface.h"
 #include "output/page_geometry.h"
@@ -17,21 +17,10 @@
 
 namespace {
 
+// The day planner (layout 10), 409 pages; one copy, as the preview shows it.
 document::CalendarDocument dayPlanner()
 {
-    document::CalendarDocument doc(document::Edition::Planner);
-    doc.setSlot(document::CalendarYearTextSlot, "2027");
-    doc.setSlot(document::LayoutNumberTextSlot, "10");
-    doc.setSlot(document::HeadlineSlot, "Terminplaner 2027");
-    doc.setSlot(document::BottomTextSlot, "Viel Erfolg im neuen Jahr!");
-    doc.setSlot(document::DayInfoTextSlot,
-                "3.1 Geburtstag Oma\r\n12.5.1985 Geburtstag Paul\r\n28.6 Hochzeitstag");
-    doc.setSlot(document::BiorhythmSwitchSlot, "an");
-    doc.setSlot(document::BirthdayDaySlot, "12");
-    doc.setSlot(document::BirthdayMonthSlot, "5");
-    doc.setSlot(document::BirthdayYearSlot, "1985");
-    doc.colourPrintSwitch = "an";
-    doc.holidayPrintSwitch = "an";
+    document::CalendarDocument doc = bench::exampleDocument(10);
     doc.pageCountText = "1";
     return doc;
 }

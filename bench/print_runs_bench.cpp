@@ -3,7 +3,7 @@
 // device. Run from the build folder:
 //   bench/print_runs_bench
 // Pages per second are reported as the "pages" counter.
-#include "document/calendar_document.h"
+#include "example_document.h"
 #include "layouts/print_command.h"
 #include "output/printer.h"
 #include "output/qt/image_target.h"
@@ -31,23 +31,7 @@
 
 namespace {
 
-document::CalendarDocument exampleDocument(int layout)
-{
-    document::CalendarDocument doc(document::Edition::Planner);
-    doc.setSlot(document::CalendarYearTextSlot, "2027");
-    doc.setSlot(document::LayoutNumberTextSlot, std::to_string(layout));
-    doc.setSlot(document::HeadlineSlot, "Familienkalender 2027");
-    doc.setSlot(document::BottomTextSlot, "Viel Freude im neuen Jahr!");
-    doc.setSlot(document::DayInfoTextSlot,
-                "3.1 Geburtstag Oma\r\n12.5.1985 Geburtstag Paul\r\n28.6 Hochzeitstag");
-    doc.setSlot(document::BiorhythmSwitchSlot, "an");
-    doc.setSlot(document::BirthdayDaySlot, "12");
-    doc.setSlot(document::BirthdayMonthSlot, "5");
-    doc.setSlot(document::BirthdayYearSlot, "1985");
-    doc.colourPrintSwitch = "an";
-    doc.holidayPrintSwitch = "an";
-    return doc;
-}
+using bench::exampleDocument;
 
 // A printer that records every spooler document in memory and forgets it.
 class RecordingPrinter final : public output::Printer {

@@ -182,11 +182,14 @@ std::size_t afterUntouchedKey(std::string_view text, std::string_view key)
 
 }  // namespace
 
+bool isSkippedAfterDateKey(char c)
+{
+    return c == '.' || c == '/' || c == ' ' || isDigit(c);
+}
+
 std::string dayInfoTextAfterKey(std::string_view text, std::size_t after)
 {
-    while (after < text.size() &&
-           (text[after] == '.' || text[after] == '/' || text[after] == ' ' || isDigit(text[after])))
-        ++after;
+    while (after < text.size() && isSkippedAfterDateKey(text[after])) ++after;
     if (text.substr(after).starts_with(WholeTextMark)) after += WholeTextMark.size();
     // The entry ends with its line; a lone line feed ends it as well, so that an entry
     // never takes the following lines with it.

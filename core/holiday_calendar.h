@@ -64,10 +64,14 @@ std::string dayInfoFor(int day, int month, std::string_view dayInfoText);
 // where a blank would lose the leading "1. ". Imported lines use it for such texts.
 inline constexpr std::string_view WholeTextMark = "\u00A0";
 
+// Whether the lookup passes over `c` after a date key: a dot, slash, digit or blank (a
+// trailing dot of the month, a year).
+bool isSkippedAfterDateKey(char c);
+
 // The text of the entry whose date key ends just before `afterKey` in `dayInfoText`: the
-// dots, slashes, digits and blanks that follow the key are passed over (a trailing dot of
-// the month, a year), then a WholeTextMark is dropped, and the rest of the line is the
-// text. `afterKey` <= dayInfoText.size().
+// characters that follow the key and isSkippedAfterDateKey are passed over, then a
+// WholeTextMark is dropped, and the rest of the line is the text.
+// `afterKey` <= dayInfoText.size().
 std::string dayInfoTextAfterKey(std::string_view dayInfoText, std::size_t afterKey);
 
 }  // namespace core

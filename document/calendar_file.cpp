@@ -362,9 +362,7 @@ LoadResult readCalendarFile(const fs::path& path, CalendarDocument& doc, Calenda
 core::Outcome checkCalendarFileLimit(const CalendarDocument& doc, const CalendarFileState& state,
                                      std::string_view path)
 {
-    const std::optional<int> line = lineOverTextLimit(calendarFileBytes(doc, state));
-    if (!line) return {};
-    return problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::CalendarFile, path, *line);
+    return checkTextLimit(calendarFileBytes(doc, state), FileKind::CalendarFile, path);
 }
 
 SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
@@ -376,11 +374,8 @@ SaveResult writeCalendarFile(const fs::path& path, const CalendarDocument& doc,
             return refusedSave(FileKind::CalendarFile, path.string(), std::move(unsavable));
     }
     const std::string bytes = calendarFileBytes(doc, state);
-    if (const std::optional<int> line = lineOverTextLimit(bytes))
-        return {SaveOutcome::Failed,
-                problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::CalendarFile,
-                              path.string(), *line),
-                {}};
+    if (core::Outcome fits = checkTextLimit(bytes, FileKind::CalendarFile, path.string()); !fits)
+        return {SaveOutcome::Failed, fits.problem(), {}};
     if (replacesDamagedFile(state, path)) {
         const core::Result<fs::path> kept = keepBackupOf(path, FileKind::CalendarFile);
         if (!kept) return {SaveOutcome::Failed, kept.problem(), {}};

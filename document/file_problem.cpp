@@ -49,17 +49,6 @@ std::string characterName(std::string_view character)
     return core::quoted(character);
 }
 
-// The characters of a UTF-8 text, each named, separated by commas.
-std::string characterList(std::string_view characters)
-{
-    std::string list;
-    forEachUtf8Character(characters, [&](const Utf8Character&, std::string_view character) {
-        if (!list.empty()) list += ", ";
-        list += characterName(character);
-    });
-    return list;
-}
-
 std::string readConsequence(FileKind file)
 {
     return file == FileKind::CalendarFile
@@ -170,6 +159,16 @@ std::string describe(FileProblemKind kind, FileKind file, const core::ProblemFac
 }
 
 }  // namespace
+
+std::string characterList(std::string_view characters)
+{
+    std::string list;
+    forEachUtf8Character(characters, [&](const Utf8Character&, std::string_view character) {
+        if (!list.empty()) list += ", ";
+        list += characterName(character);
+    });
+    return list;
+}
 
 core::Problem fileProblem(FileProblemKind kind, FileKind file, core::ProblemFacts facts)
 {

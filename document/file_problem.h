@@ -127,6 +127,11 @@ struct SaveResult {
 SaveResult refusedSave(FileKind file, std::string_view path,
                        std::vector<UnsavableCharacter> unsavable);
 
+// The characters of a UTF-8 text, each named for a message and separated by commas: in
+// quotes ("„王“, „小“"), or in words where the character itself would be invisible or would
+// split the message's lines ("der senkrechte Strich", "das Steuerzeichen U+0085").
+std::string characterList(std::string_view characters);
+
 // German text that names the field and character of each entry and what saving will do
 // with it, ending with the question "Trotzdem speichern?". Empty for an empty list.
 std::string describeUnsavable(const std::vector<UnsavableCharacter>& characters);

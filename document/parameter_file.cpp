@@ -57,11 +57,8 @@ SaveResult writeParameterFile(const CalendarDocument& doc, const fs::path& path,
     std::string bytes;
     for (int n = 1; n <= ParameterLineCount; ++n)
         bytes += encodeLine(doc.parameterLine(n), LineKind::Single) + "\r\n";
-    if (const std::optional<int> line = lineOverTextLimit(bytes))
-        return {SaveOutcome::Failed,
-                problemAtLine(FileProblemKind::TooMuchTextToWrite, FileKind::ParameterFile,
-                              path.string(), *line),
-                {}};
+    if (core::Outcome fits = checkTextLimit(bytes, FileKind::ParameterFile, path.string()); !fits)
+        return {SaveOutcome::Failed, fits.problem(), {}};
     if (core::Outcome written = replaceFileContents(path, FileKind::ParameterFile, bytes); !written)
         return {SaveOutcome::Failed, written.problem(), {}};
     return {};

@@ -109,6 +109,13 @@ std::optional<int> lineOverTextLimit(std::string_view fileBytes)
     return longestLine;
 }
 
+core::Outcome checkTextLimit(std::string_view fileBytes, FileKind file, std::string_view path)
+{
+    const std::optional<int> line = lineOverTextLimit(fileBytes);
+    if (!line) return {};
+    return problemAtLine(FileProblemKind::TooMuchTextToWrite, file, path, *line);
+}
+
 std::optional<std::string> decodeLine(std::string_view rawLine)
 {
     for (char byte : rawLine)

@@ -57,6 +57,10 @@ private:
 // before writing, so that every file they write can be read.
 std::optional<int> lineOverTextLimit(std::string_view fileBytes);
 
+// Fails with TooMuchTextToWrite (for `path`, at the line lineOverTextLimit names) when a
+// LineSource would not read `fileBytes` whole.
+core::Outcome checkTextLimit(std::string_view fileBytes, FileKind file, std::string_view path);
+
 // The UTF-8 text of a raw line, or nothing when it holds bytes that no text file has
 // (isTextByte).
 std::optional<std::string> decodeLine(std::string_view rawLine);

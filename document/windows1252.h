@@ -20,6 +20,9 @@ std::optional<unsigned char> windows1252ByteOf(char32_t codePoint);
 // become `replacement`. Callers that must not lose text check first (findUnsavable...).
 std::string windows1252FromUtf8(std::string_view text, char replacement = '?');
 
+// Appends the UTF-8 bytes of `codePoint` (at most U+10FFFF) to `out`.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 // One character of UTF-8 text starting at a byte position.
 struct Utf8Character {
     char32_t codePoint = 0;  // U+FFFD for a byte that does not start a valid sequence

@@ -41,6 +41,12 @@ enum class SkipReason {
                       // entry the user wrote it would push out of print
 };
 
+// A skip reason with what it names.
+struct Skip {
+    SkipReason reason = SkipReason::NoUsableDate;
+    std::string detail;  // see SkipReason
+};
+
 struct DatedEntry {
     Occasion occasion = Occasion::Birthday;
     std::string label;     // LabelledDate: the word before the name ("Jahrestag", "Taufe")

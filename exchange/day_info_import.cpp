@@ -1,6 +1,7 @@
 #include "exchange/day_info_import.h"
 
 #include "core/holiday_calendar.h"
+#include "document/file_problem.h"
 #include "document/windows1252.h"
 #include "exchange/import_problem.h"
 #include "exchange/storable_text.h"
@@ -99,14 +100,13 @@ public:
     const core::DayInfoIndex& before() const { return m_before; }
 
     // Adds the entry's line or says why not: nothing when added or already there.
-    std::optional<std::pair<SkipReason, std::string>> add(const DatedEntry& entry)
+    std::optional<Skip> add(const DatedEntry& entry)
     {
         const std::string read = entryText(entry);
         const StorableText storable = storableText(read);
-        if (!storable.unstorable.empty())
-            return std::pair(SkipReason::Unwritable, storable.unstorable);
+        if (!storable.unstorable.empty()) return Skip{SkipReason::Unwritable, storable.unstorable};
         const std::string text = trimmed(storable.text);
-        if (text.empty()) return std::pair(SkipReason::NoName, std::string());
+        if (text.empty()) return Skip{SkipReason::NoName, {}};
         const PartialDate& date = *entry.date;
         if (m_present.contains(presenceKey(date.day, date.month, text))) {
             ++m_report.alreadyPresent;
@@ -120,10 +120,9 @@ public:
                                                               : core::DateForm::Plain,
                         text);
         const std::vector<core::DayInfoEntry> entries = core::dayInfoEntries(line);
-        if (auto hidden = dayItWouldHide(entries))
-            return std::pair(SkipReason::WouldHideDay, *hidden);
+        if (auto hidden = dayItWouldHide(entries)) return Skip{SkipReason::WouldHideDay, *hidden};
         if (core::dayInfoFor(date.day, date.month, line) != text)
-            return std::pair(SkipReason::WouldHideDay, dayName(date.day, date.month));
+            return Skip{SkipReason::WouldHideDay, dayName(date.day, date.month)};
         commit(line, entries);
         if (storable.text != read) m_report.rewritten.push_back({read, text});
         const Printed& after = m_printed[slotOf(date.day, date.month)];
@@ -181,20 +180,12 @@ std::string occasionWord(const DatedEntry& entry)
     return {};
 }
 
-std::string inQuotes(std::string_view text)
+std::size_t characterCount(std::string_view text)
 {
-    return "„" + std::string(text) + "“";
-}
-
-// "„王“, „小“": each character of a UTF-8 text in quotes.
-std::string characterList(std::string_view characters)
-{
-    std::string list;
-    document::forEachUtf8Character(characters,
-                                   [&](const document::Utf8Character&, std::string_view character) {
-                                       list += (list.empty() ? "" : ", ") + inQuotes(character);
-                                   });
-    return list;
+    std::size_t count = 0;
+    document::forEachUtf8Character(
+        text, [&](const document::Utf8Character&, std::string_view) { ++count; });
+    return count;
 }
 
 std::string seriesReasonText(const DatedEntry& entry)
@@ -202,7 +193,7 @@ std::string seriesReasonText(const DatedEntry& entry)
     switch (entry.skip.value_or(SkipReason::NotYearly)) {
     case SkipReason::NotGregorian:
         return "die Serie folgt nicht dem gregorianischen Kalender, sondern " +
-               inQuotes(entry.detail);
+               core::quoted(entry.detail);
     case SkipReason::EndsBeforeYear: return "die Serie endet vor dem Jahr " + entry.detail;
     case SkipReason::StartsAfterYear: return "die Serie beginnt erst nach dem Jahr " + entry.detail;
     case SkipReason::NoDayInYear: return "die Serie hat im Jahr " + entry.detail + " keinen Termin";
@@ -213,7 +204,7 @@ std::string seriesReasonText(const DatedEntry& entry)
 std::string reasonText(const DatedEntry& entry)
 {
     const std::string date =
-        entry.dateText.empty() ? std::string("ohne Datum") : inQuotes(entry.dateText);
+        entry.dateText.empty() ? std::string("ohne Datum") : core::quoted(entry.dateText);
     switch (entry.skip.value_or(SkipReason::NoUsableDate)) {
     case SkipReason::NoName:
         return entry.occasion == Occasion::YearlyEvent
@@ -229,8 +220,8 @@ std::string reasonText(const DatedEntry& entry)
     case SkipReason::StartsAfterYear:
     case SkipReason::NoDayInYear: return seriesReasonText(entry);
     case SkipReason::Unwritable:
-        return (entry.detail.size() > 4 ? "die Zeichen " : "das Zeichen ") +
-               characterList(entry.detail) + " kann die Kalenderdatei nicht speichern";
+        return (characterCount(entry.detail) > 1 ? "die Zeichen " : "das Zeichen ") +
+               document::characterList(entry.detail) + " kann die Kalenderdatei nicht speichern";
     case SkipReason::WouldHideDay:
         return "der Text enthält das Datum " + entry.detail +
                " und würde die Tagesinfo dieses Tages verdrängen";
@@ -252,11 +243,12 @@ void appendList(std::string& out, const std::vector<Item>& items, std::size_t li
         out += "\n  … und " + std::to_string(items.size() - shown) + " weitere";
 }
 
+// Whether the lookup would drop the start of `text` after a date key and a blank: a
+// character it passes over, or a WholeTextMark.
 bool startsWithSkippedCharacter(std::string_view text)
 {
     return !text.empty() &&
-           (text[0] == '.' || text[0] == '/' || text[0] == ' ' ||
-            (text[0] >= '0' && text[0] <= '9') || text.starts_with(core::WholeTextMark));
+           (core::isSkippedAfterDateKey(text[0]) || text.starts_with(core::WholeTextMark));
 }
 
 }  // namespace
@@ -294,8 +286,8 @@ ImportReport importDayInfo(std::string& dayInfoText, const std::vector<DatedEntr
     Merge merge(dayInfoText, report);
     for (std::size_t i : usable) {
         if (auto skip = merge.add(entries[i])) {
-            outcome[i].skip = skip->first;
-            outcome[i].detail = skip->second;
+            outcome[i].skip = skip->reason;
+            outcome[i].detail = skip->detail;
         }
     }
     for (DatedEntry& entry : outcome)
@@ -349,15 +341,15 @@ std::string describeImport(const ImportReport& report, std::size_t listLimit)
     if (!report.rewritten.empty()) {
         out += "\nAngepasst, damit die Kalenderdatei sie speichern kann:";
         appendList(out, report.rewritten, listLimit, [](const RewrittenText& r) {
-            return inQuotes(r.read) + " → " + inQuotes(r.written);
+            return core::quoted(r.read) + " → " + core::quoted(r.written);
         });
     }
     if (!report.hiddenLines.empty()) {
         out += "\nNicht gedruckt (an jedem Tag wird nur die erste Tagesinfo gedruckt):";
         appendList(out, report.hiddenLines, listLimit, [](const HiddenLine& h) {
             const std::string there =
-                h.shown.empty() ? std::string("eine leere Tagesinfo") : inQuotes(h.shown);
-            return inQuotes(h.text) + " am " + dayName(h.day, h.month) +
+                h.shown.empty() ? std::string("eine leere Tagesinfo") : core::quoted(h.shown);
+            return core::quoted(h.text) + " am " + dayName(h.day, h.month) +
                    " wird nicht gedruckt, weil dort schon " + there + " steht";
         });
     }

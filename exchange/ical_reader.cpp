@@ -7,7 +7,6 @@
 #include <cctype>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace exchange {
 
@@ -25,8 +24,6 @@ bool isEmptyList(const short* list)
 {
     return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
 }
-
-using Skip = std::pair<SkipReason, std::string>;
 
 bool isGregorian(const char* rscale)
 {
@@ -120,8 +117,8 @@ DatedEntry entryOf(icalcomponent* event, int year)
     }
     entry.date = PartialDate{start.day, start.month, start.year};
     if (auto problem = ruleProblem(event, start, year)) {
-        entry.skip = problem->first;
-        entry.detail = problem->second;
+        entry.skip = problem->reason;
+        entry.detail = problem->detail;
     } else if (!icaltime_is_date(start)) {
         entry.skip = SkipReason::NotAllDay;
     }
@@ -146,14 +143,13 @@ void collectEvents(icalcomponent* component, int year, std::vector<DatedEntry>& 
 }
 
 // Where the character after position `i` begins once folded lines are joined: past
-// any line break followed by a blank or tab.
+// any line break followed by a blank or tab. Every line of `text` ends with CR LF
+// (withCrLfLineEnds), so that is the only break to look for.
 std::size_t nextUnfolded(std::string_view text, std::size_t i)
 {
     ++i;
     for (;;) {
-        const std::size_t afterBreak = text.substr(i).starts_with("\r\n") ? i + 2
-                                       : text.substr(i).starts_with("\n") ? i + 1
-                                                                          : i;
+        const std::size_t afterBreak = text.substr(i).starts_with("\r\n") ? i + 2 : i;
         if (afterBreak == i || afterBreak >= text.size() ||
             (text[afterBreak] != ' ' && text[afterBreak] != '\t'))
             return i;
@@ -161,9 +157,10 @@ std::size_t nextUnfolded(std::string_view text, std::size_t i)
     }
 }
 
-// The text without a backslash that stands before a character beyond ASCII. Such a
-// backslash escapes nothing; libical replaces it and the character's first byte by a blank,
-// which leaves broken UTF-8 in the summary. An escaped backslash ("\\") stays.
+// The text (lines ended by CR LF) without a backslash that stands before a character
+// beyond ASCII. Such a backslash escapes nothing; libical replaces it and the character's
+// first byte by a blank, which leaves broken UTF-8 in the summary. An escaped backslash
+// ("\\") stays.
 std::string withoutStrayBackslashes(std::string_view text)
 {
     std::string result;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace exchange {
 
@@ -48,13 +49,17 @@ core::Result<std::vector<DatedEntry>> readImportFile(const std::filesystem::path
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof()) return importProblem(ImportProblem::CannotRead, file);
-    // UTF-16 files are converted first, so that the format can be recognised in them.
-    const std::string text = utf8FromFileBytes(bytes);
+    // The byte order mark is handled here, once: UTF-16 files are converted, so that the
+    // format can be recognised in them. The rest is decoded as the format says: a card
+    // names the character set of each value, a calendar file is UTF-8 (or, written by an
+    // older program, Windows-1252).
+    std::string text = withoutByteOrderMark(bytes);
     // Whichever begins first decides: a calendar may quote a card in a description.
     const std::size_t card = positionNoCase(text, "BEGIN:VCARD");
     const std::size_t calendar = positionNoCase(text, "BEGIN:VCALENDAR");
-    if (card < calendar) return readVCardEntries(bytes);
-    if (calendar < card) return readICalendarEntries(text, calendarYear);
+    if (card < calendar) return readVCardEntries(text);
+    if (calendar < card)
+        return readICalendarEntries(utf8FromUnmarkedText(std::move(text)), calendarYear);
     return importProblem(ImportProblem::UnknownFormat, file);
 }
 

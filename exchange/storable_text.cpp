@@ -86,25 +86,6 @@ bool isMark(char32_t codePoint)
            type == U_COMBINING_SPACING_MARK;
 }
 
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::vector<char32_t> codePointsOf(const UChar* text, int32_t length)
 {
     std::vector<char32_t> points;
@@ -156,7 +137,7 @@ public:
         if (c == U'~') c = U'˜';
         if (c < 0x20 || c == 0x7F) c = U' ';
         if (storable(c)) {
-            appendUtf8(out, c);
+            document::appendUtf8(out, c);
             return true;
         }
         if (const char* spelling = spellingOf(c)) {
@@ -196,7 +177,7 @@ private:
                 if (joined >= 0 && storable(static_cast<char32_t>(joined))) {
                     part.resize(baseAt);
                     base = static_cast<char32_t>(joined);
-                    appendUtf8(part, *base);
+                    document::appendUtf8(part, *base);
                 } else {
                     base.reset();
                 }
@@ -227,7 +208,7 @@ StorableText storableText(std::string_view text)
             continue;
         }
         std::string character;
-        appendUtf8(character, c);
+        document::appendUtf8(character, c);
         if (result.unstorable.find(character) == std::string::npos) result.unstorable += character;
     }
     return result;

@@ -36,11 +36,15 @@ std::string withoutByteOrderMark(std::string_view bytes)
     return std::string(bytes);
 }
 
-std::string utf8FromFileBytes(std::string_view bytes)
+std::string utf8FromUnmarkedText(std::string text)
 {
-    std::string text = withoutByteOrderMark(bytes);
     if (document::isValidUtf8(text)) return text;
     return document::utf8FromWindows1252(text);
+}
+
+std::string utf8FromFileBytes(std::string_view bytes)
+{
+    return utf8FromUnmarkedText(withoutByteOrderMark(bytes));
 }
 
 std::vector<std::string_view> linesOf(std::string_view text)

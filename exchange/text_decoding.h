@@ -13,8 +13,11 @@ namespace exchange {
 // reader to decode.
 std::string withoutByteOrderMark(std::string_view bytes);
 
-// UTF-8 text of a whole file: the byte order mark handled as withoutByteOrderMark does,
-// and a file that is not valid UTF-8 is read as Windows-1252.
+// UTF-8 text of a file that withoutByteOrderMark has given: `text` itself where it is
+// valid UTF-8, else `text` read as Windows-1252.
+std::string utf8FromUnmarkedText(std::string text);
+
+// UTF-8 text of a whole file: utf8FromUnmarkedText(withoutByteOrderMark(bytes)).
 std::string utf8FromFileBytes(std::string_view bytes);
 
 // `bytes` in the character set `charset` (a name such as "UTF-8", "ISO-8859-1",

@@ -196,10 +196,16 @@ std::string nameFromStructured(std::string_view text)
     return trimmed(part(3) + " " + part(1) + " " + part(2) + " " + part(0) + " " + part(4));
 }
 
+// A yearly date of a card, with the group of its property (an X-ABDATE's label is the
+// X-ABLABEL of the same group).
+struct CardDate {
+    DatedEntry entry;
+    std::string group;
+};
+
 struct Card {
     std::string formattedName, structuredName, organisation;
-    std::vector<DatedEntry> entries;
-    std::vector<std::string> entryGroups;                     // the group of each entry
+    std::vector<CardDate> dates;
     std::vector<std::pair<std::string, std::string>> labels;  // group and X-ABLABEL text
 };
 
@@ -246,10 +252,8 @@ void finishCard(Card& card, std::vector<DatedEntry>& out)
     std::string name = card.formattedName;
     if (name.empty()) name = card.structuredName;
     if (name.empty()) name = card.organisation;
-    for (std::size_t i = 0; i < card.entries.size(); ++i) {
-        DatedEntry& entry = card.entries[i];
-        if (entry.occasion == Occasion::LabelledDate)
-            entry.label = labelWord(card, card.entryGroups[i]);
+    for (auto& [entry, group] : card.dates) {
+        if (entry.occasion == Occasion::LabelledDate) entry.label = labelWord(card, group);
         entry.name = name;
         if (name.empty() && !entry.skip) entry.skip = SkipReason::NoName;
         out.push_back(std::move(entry));
@@ -285,10 +289,8 @@ void takeProperty(const Property& p, Card& card)
         card.organisation = nameFromStructured(decodedValue(p));
     else if (p.name == "X-ABLABEL")
         card.labels.emplace_back(p.group, trimmed(unescaped(decodedValue(p))));
-    else if (const std::optional<Occasion> occasion = dateOccasion(p.name)) {
-        card.entries.push_back(dateEntry(p, *occasion));
-        card.entryGroups.push_back(p.group);
-    }
+    else if (const std::optional<Occasion> occasion = dateOccasion(p.name))
+        card.dates.push_back({dateEntry(p, *occasion), p.group});
 }
 
 bool readNumber(std::string_view text, int& value)
@@ -339,15 +341,14 @@ std::optional<PartialDate> parseVCardDate(std::string_view text)
     return date;
 }
 
-std::vector<DatedEntry> readVCardEntries(std::string_view bytes)
+std::vector<DatedEntry> readVCardEntries(std::string_view text)
 {
-    // The character set of each value is decided per property (CHARSET=), so the bytes
-    // are decoded no further here.
-    const std::string unmarked = withoutByteOrderMark(bytes);
+    // The character set of each value is decided per property (CHARSET=), so the text is
+    // decoded no further here.
     std::vector<DatedEntry> entries;
     Card card;
     bool inCard = false;
-    for (const std::string& line : unfoldedLines(unmarked)) {
+    for (const std::string& line : unfoldedLines(text)) {
         const auto property = parseProperty(line);
         if (!property) continue;
         const std::string value = upper(property->rawValue);

@@ -18,10 +18,10 @@ namespace exchange {
 // "Jahrestag" for a built-in label ("_$!<Anniversary>!$_") or none. A card without a
 // formatted name (FN) is named from N (given name before family name), then ORG. A year
 // 1604 or 0000 is the address books' "no year". Never fails: lines that are not
-// properties are passed over, unusable dates come back with skip set. `bytes` is the
-// whole file, lines ended by CR LF, LF, CR or CR CR LF: UTF-8 (with or without byte order
-// mark), UTF-16 with byte order mark, or Windows-1252 where it is not valid UTF-8.
-std::vector<DatedEntry> readVCardEntries(std::string_view bytes);
+// properties are passed over, unusable dates come back with skip set. `text` is the whole
+// file as withoutByteOrderMark gives it, lines ended by CR LF, LF, CR or CR CR LF: each
+// value is read in its CHARSET, else as UTF-8 where valid, else as Windows-1252.
+std::vector<DatedEntry> readVCardEntries(std::string_view text);
 
 // The dates address books write: "19500403", "1950-04-03", "--0403", "--04-03", each
 // optionally followed by a time ("T..."); nothing for any other text or an impossible date.

@@ -4,12 +4,10 @@
 // the file.
 #include "layouts/picture_file.h"
 #include "output/qt/picture_decoder.h"
-
-#include <QGuiApplication>
+#include "qt_start.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 namespace {
@@ -27,9 +25,7 @@ output::PictureFormat formatOf(std::uint8_t selector)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QGuiApplication> application =
-        std::make_unique<QGuiApplication>(*argc, *argv);
+    fuzz::startQtWithoutDisplay(argc, argv);
     return 0;
 }
 

@@ -8,13 +8,12 @@
 #include "fuzz_support.h"
 #include "layouts/month_picture.h"
 #include "output/qt/qpainter_surface.h"
+#include "qt_start.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -24,9 +23,7 @@ constexpr const char* FileNames[] = {"bild.bmp", "bild.png", "bild.jpg"};
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QGuiApplication> application =
-        std::make_unique<QGuiApplication>(*argc, *argv);
+    fuzz::startQtWithoutDisplay(argc, argv);
     return 0;
 }
 

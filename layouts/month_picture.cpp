@@ -1,6 +1,7 @@
 #include "layouts/month_picture.h"
 
 #include "document/calendar_document.h"
+#include "document/windows1252.h"
 
 #include <string_view>
 #include <system_error>
@@ -39,30 +40,6 @@ bool isFile(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-// The next code point of UTF-8 `text` from `at` on; a byte that does not begin a well-formed
-// sequence stands for itself.
-char32_t nextCodePoint(std::string_view text, std::size_t& at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const int length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1;
-    if (length == 1 || lead >= 0xF5 || at + static_cast<std::size_t>(length) > text.size()) {
-        ++at;
-        return lead;
-    }
-    char32_t c = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80) {
-            ++at;
-            return lead;
-        }
-        c = c << 6 | (next & 0x3F);
-    }
-    at += static_cast<std::size_t>(length);
-    return c;
-}
-
 // Pairs of capital and small letter one apart, capital first at an even (or odd) code.
 char32_t foldedPair(char32_t c, bool capitalEven)
 {
@@ -87,10 +64,15 @@ char32_t foldedCase(char32_t c)
     return c;
 }
 
+// The name in small letters, character by character; a byte that does not begin a
+// well-formed UTF-8 sequence stands for itself.
 std::u32string foldedName(std::string_view name)
 {
     std::u32string folded;
-    for (std::size_t at = 0; at < name.size();) folded += foldedCase(nextCodePoint(name, at));
+    document::forEachUtf8Character(
+        name, [&](const document::Utf8Character& c, std::string_view bytes) {
+            folded += foldedCase(c.valid ? c.codePoint : static_cast<unsigned char>(bytes.front()));
+        });
     return folded;
 }
 

@@ -1,7 +1,8 @@
 #include "layouts/picture_file.h"
 
+#include "output/bmp_header.h"
+
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstring>
 #include <system_error>
@@ -38,11 +39,6 @@ std::uint32_t le16(Bytes b, std::size_t i)
 std::uint32_t le32(Bytes b, std::size_t i)
 {
     return le16(b, i) | le16(b, i + 2) << 16;
-}
-
-std::int32_t signed32(std::uint32_t v)
-{
-    return static_cast<std::int32_t>(v);
 }
 
 std::uint32_t be16(Bytes b, std::size_t i)
@@ -122,43 +118,9 @@ output::PictureOrientation tiffOrientation(Bytes b)
 // The load step reads this much of a BMP: the two headers and a whole colour table.
 constexpr std::size_t BmpHeadBytes = 1190;
 
-// The BMP fields the load step reads, for the two header forms.
-struct BmpHeader {
-    bool signature = false;
-    std::uint32_t headerLength = 0;
-    bool coreHeader = false;  // the older 12-byte header: 16-bit sizes, no compression
-    std::int64_t width = 0;
-    std::int64_t height = 0;  // negative for rows stored top-down
-    std::uint32_t bitsPerPixel = 0;
-    std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0;
-    std::uint32_t pixelOffset = 0;
-};
-
-BmpHeader bmpHeaderOf(Bytes b)
-{
-    BmpHeader h;
-    h.signature = byteAt(b, 0) == 'B' && byteAt(b, 1) == 'M';
-    h.headerLength = le32(b, 14);
-    h.coreHeader = h.signature && h.headerLength == 12;
-    h.pixelOffset = le32(b, 10);
-    if (h.coreHeader) {
-        h.width = le16(b, 18);
-        h.height = le16(b, 20);
-        h.bitsPerPixel = le16(b, 24);
-        return h;
-    }
-    h.width = signed32(le32(b, 18));
-    h.height = signed32(le32(b, 22));
-    h.bitsPerPixel = le16(b, 28);
-    h.compression = le32(b, 30);
-    h.coloursUsed = le32(b, 46);
-    return h;
-}
-
 // The colour table of an 8-bit picture, from the entries that are in the file. The older
 // header has three-byte entries, as many as lie between the headers and the pixel rows.
-std::vector<PaletteEntry> paletteOf(PictureBytes& file, const BmpHeader& h)
+std::vector<PaletteEntry> paletteOf(PictureBytes& file, const output::BmpHeader& h)
 {
     const std::uint64_t size = file.size();
     const std::size_t entrySize = h.coreHeader ? 3 : 4;
@@ -184,44 +146,26 @@ std::vector<PaletteEntry> paletteOf(PictureBytes& file, const BmpHeader& h)
     return palette;
 }
 
-bool knownDepth(std::uint32_t bits)
-{
-    return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-           bits == 32;
-}
-
-// The pixel rows must lie behind the headers and wholly inside the file.
-bool pixelRowsInFile(std::uint64_t fileSize, const BmpHeader& h, std::int64_t width,
-                     std::int64_t height)
-{
-    const std::int64_t rowBytes = (width * h.bitsPerPixel + 31) / 32 * 4;
-    const std::int64_t headersEnd = 14 + static_cast<std::int64_t>(h.headerLength);
-    const auto offset = static_cast<std::int64_t>(h.pixelOffset);
-    const auto size = static_cast<std::int64_t>(fileSize);
-    return offset >= headersEnd && offset < size && rowBytes * height <= size - offset;
-}
-
 PictureFacts inspectBmp(PictureBytes& file)
 {
     const std::vector<std::byte> head = readAt(file, 0, BmpHeadBytes);
-    const BmpHeader h = bmpHeaderOf(head);
-    if (!h.coreHeader && h.compression != 0) {
-        PictureFacts facts;
+    const output::BmpHeader h = output::bmpHeaderOf(head);
+    PictureFacts facts;
+    switch (output::bmpHeaderProblem(h)) {
+    case output::BmpHeaderProblem::Compressed:
         facts.problem = PictureProblem::Compressed;
         return facts;
-    }
-    PictureFacts facts;
-    if (!h.signature) {
+    case output::BmpHeaderProblem::Damaged: return damaged();
+    case output::BmpHeaderProblem::NoSignature:
         // Loads like a picture and draws nothing, without a word.
         facts.width = h.width;
         facts.height = h.height;
-    } else {
-        if (!h.coreHeader && h.headerLength < 40) return damaged();
-        if (!knownDepth(h.bitsPerPixel)) return damaged();
-        const std::int64_t height = h.height < 0 ? -h.height : h.height;
-        facts = measured(h.width, height);
+        break;
+    case output::BmpHeaderProblem::None:
+        facts = measured(h.width, h.rows());
         if (facts.problem != PictureProblem::None) return facts;
-        if (!pixelRowsInFile(file.size(), h, facts.width, facts.height)) return damaged();
+        if (!output::bmpRowsInFile(h, file.size())) return damaged();
+        break;
     }
     if (h.bitsPerPixel == 8) facts.palette = paletteOf(file, h);
     return facts;

@@ -74,13 +74,16 @@ std::string previewTitle(const Session& session)
 }
 
 // The opening drawing, or the printed page turned to; either way the pages of the
-// printed run are counted. Fails when nothing could be drawn.
+// printed run are known afterwards. Fails when nothing could be drawn.
 core::Outcome drawShownPage(Session& session, output::PrintRun& run)
 {
     if (session.previewPage == 0) {
-        // Counted first: counting passes over every month picture, and the opening
-        // drawing leaves January's in the store, as it always did.
-        session.previewPageCount = layouts::drawPreviewPage(run, 0).pages;
+        // Counted only when the document may have changed (previewPageCount 0): a scroll
+        // does not change the run, and counting runs it all. Counted before the drawing:
+        // counting passes over every month picture, and the opening drawing leaves
+        // January's in the store, as it always did.
+        if (session.previewPageCount == 0)
+            session.previewPageCount = layouts::drawPreviewPage(run, 0).pages;
         return layouts::drawPreview(run);
     }
     layouts::PreviewPage drawn = layouts::drawPreviewPage(run, session.previewPage);
@@ -183,6 +186,7 @@ void openPreviewWindow(Session& session)
     }
     session.previewOpen = true;
     session.previewPage = 0;
+    session.previewPageCount = 0;
     toolkit.setWindowScrollRange(PreviewWindow, Orientation::Vertical, 0,
                                  output::PreviewScrollRangeY);
     toolkit.setWindowScrollRange(PreviewWindow, Orientation::Horizontal, 0,
@@ -228,7 +232,7 @@ core::Outcome drawPreviewWindow(Session& session)
     core::Outcome drawn;
     {
         output::qt::QPainterSurface surface(
-            *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)), session.previewFonts);
+            *image, screenCaps(*image, toolkit.windowHandle(PreviewWindow)), &session.previewFonts);
         output::PrintRun run(session.document, surface, nullptr, &session.printStatus);
         run.rendererMemory = &monthPictureFor(session);
         run.preview = {
@@ -251,6 +255,7 @@ void handlePreviewEvent(Session& session, const EventRecord& record)
         drawPreviewWindow(session);
     } else if (record.kind == EventKind::Redraw) {
         readDocumentFromWindow(session);
+        session.previewPageCount = 0;  // the document may have changed: counted again
         drawPreviewWindow(session);
     } else if (record.kind == EventKind::WheelUp || record.kind == EventKind::WheelDown) {
         turnWheel(session, record.kind);

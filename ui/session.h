@@ -38,7 +38,8 @@ struct Session {
     int scrollV = 0;
     // The page of the printed run (from 1, one copy) that the user turned the preview
     // to; 0 while it shows the drawing it opened with. And the pages of that run as
-    // counted at the last drawing (0 when none could be counted).
+    // counted at the last drawing (0 when none could be counted, or when the document
+    // may have changed since and they are to be counted again).
     int previewPage = 0;
     int previewPageCount = 0;
     bool ended = false;  // endProgram has run

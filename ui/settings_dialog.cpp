@@ -16,20 +16,14 @@ namespace {
 constexpr std::uint32_t CheckBoxStyle = style::TabStop | style::AutoCheckBox;
 constexpr std::uint32_t EditStyle = style::TabStop | style::EditAutoHScroll;
 
-// The own holidays: the box, then the edits for name, day and month, and the first of
-// their four parameter lines (switch, name, day, month).
+// The own holidays: the box, then the edits for name, day and month.
 struct OwnHolidayControls {
     int box;
     std::array<int, 3> edits;
-    int firstLine;
 };
 constexpr std::array<OwnHolidayControls, 2> OwnHolidays = {{
-    {FirstOwnBox,
-     {FirstOwnNameEdit, FirstOwnDayEdit, FirstOwnMonthEdit},
-     document::OwnHolidayLines[0]},
-    {SecondOwnBox,
-     {SecondOwnNameEdit, SecondOwnDayEdit, SecondOwnMonthEdit},
-     document::OwnHolidayLines[1]},
+    {FirstOwnBox, {FirstOwnNameEdit, FirstOwnDayEdit, FirstOwnMonthEdit}},
+    {SecondOwnBox, {SecondOwnNameEdit, SecondOwnDayEdit, SecondOwnMonthEdit}},
 }};
 
 struct HolidayBox {

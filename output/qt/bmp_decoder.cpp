@@ -1,4 +1,6 @@
 #include "output/qt/picture_formats.h"
+
+#include "output/bmp_header.h"
 #include "output/qt/row_scaler.h"
 
 #include <QByteArray>
@@ -6,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace output::qt {
@@ -17,76 +21,33 @@ constexpr int BmpHeadBytes = 14 + 124;
 // Rows are read in blocks of about this many bytes.
 constexpr std::int64_t BlockBytes = 1 << 20;
 
-struct BmpLayout {
-    bool coreHeader = false;  // the older 12-byte header
-    std::int64_t headerLength = 0;
-    std::int64_t width = 0;
-    std::int64_t height = 0;  // rows, always positive
-    RowOrder order = RowOrder::BottomUp;
-    int bits = 0;
-    std::int64_t pixelOffset = 0;
-    std::int64_t rowBytes = 0;
-    std::int64_t coloursUsed = 0;
-};
-
-std::uint32_t le16(const QByteArray& b, int i)
+// The headers of the file, checked against the file's length; nothing for a file that is
+// not an uncompressed BMP this reader knows.
+std::optional<BmpHeader> checkedHeaderOf(const QByteArray& head, qint64 fileSize)
 {
-    return std::uint32_t(std::uint8_t(b[i])) | std::uint32_t(std::uint8_t(b[i + 1])) << 8;
-}
-
-std::uint32_t le32(const QByteArray& b, int i)
-{
-    return le16(b, i) | le16(b, i + 2) << 16;
-}
-
-bool knownDepth(int bits)
-{
-    return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-           bits == 32;
-}
-
-// The layout of the file from its headers, checked against the file's length; nothing
-// for a file that is not an uncompressed BMP this reader knows.
-std::optional<BmpLayout> layoutOf(const QByteArray& head, qint64 fileSize)
-{
-    if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return std::nullopt;
-    BmpLayout l;
-    l.headerLength = le32(head, 14);
-    l.coreHeader = l.headerLength == 12;
-    l.pixelOffset = le32(head, 10);
-    if (l.coreHeader) {
-        l.width = le16(head, 18);
-        l.height = le16(head, 20);
-        l.bits = int(le16(head, 24));
-    } else {
-        if (l.headerLength < 40 || head.size() < 54) return std::nullopt;
-        if (le32(head, 30) != 0) return std::nullopt;  // compressed
-        l.width = static_cast<std::int32_t>(le32(head, 18));
-        const auto height = static_cast<std::int32_t>(le32(head, 22));
-        l.height = height < 0 ? -std::int64_t{height} : height;
-        l.order = height < 0 ? RowOrder::TopDown : RowOrder::BottomUp;
-        l.bits = int(le16(head, 28));
-        l.coloursUsed = le32(head, 46);
-    }
-    if (l.width <= 0 || l.height <= 0 || !knownDepth(l.bits)) return std::nullopt;
-    l.rowBytes = (l.width * l.bits + 31) / 32 * 4;
-    if (l.pixelOffset < 14 + l.headerLength || l.pixelOffset > fileSize) return std::nullopt;
-    if (l.rowBytes > (fileSize - l.pixelOffset) / l.height) return std::nullopt;
-    return l;
+    const BmpHeader h = bmpHeaderOf(std::as_bytes(std::span(head.constData(), head.size())));
+    if (bmpHeaderProblem(h) != BmpHeaderProblem::None) return std::nullopt;
+    // Both headers must have been read whole, not filled with blanks.
+    const std::int64_t headersEnd =
+        BmpFileHeaderBytes + (h.coreHeader ? BmpCoreHeaderBytes : BmpInfoHeaderBytes);
+    if (head.size() < headersEnd) return std::nullopt;
+    if (!bmpRowsInFile(h, static_cast<std::uint64_t>(std::max<qint64>(fileSize, 0))))
+        return std::nullopt;
+    return h;
 }
 
 // The colour table: entries of four bytes (three with the older header) behind the
 // headers, as many as the header declares and no more than lie in front of the rows.
-std::array<QRgb, 256> colourTableOf(QIODevice& device, const BmpLayout& l)
+std::array<QRgb, 256> colourTableOf(QIODevice& device, const BmpHeader& h)
 {
     std::array<QRgb, 256> table;
     table.fill(qRgb(0, 0, 0));
-    if (l.bits > 8) return table;
-    const std::int64_t entrySize = l.coreHeader ? 3 : 4;
-    const std::int64_t start = 14 + l.headerLength;
-    std::int64_t count = std::int64_t{1} << l.bits;
-    if (l.coloursUsed > 0) count = std::min(count, l.coloursUsed);
-    count = std::min(count, (l.pixelOffset - start) / entrySize);
+    if (h.bitsPerPixel > 8) return table;
+    const std::int64_t entrySize = h.coreHeader ? 3 : 4;
+    const std::int64_t start = BmpFileHeaderBytes + h.headerLength;
+    std::int64_t count = std::int64_t{1} << h.bitsPerPixel;
+    if (h.coloursUsed > 0) count = std::min<std::int64_t>(count, h.coloursUsed);
+    count = std::min<std::int64_t>(count, (h.pixelOffset - start) / entrySize);
     if (count <= 0 || !device.seek(start)) return table;
     const QByteArray bytes = device.read(count * entrySize);
     for (std::int64_t i = 0; i < count && (i + 1) * entrySize <= bytes.size(); ++i) {
@@ -98,10 +59,10 @@ std::array<QRgb, 256> colourTableOf(QIODevice& device, const BmpLayout& l)
 }
 
 // One stored row as pixels.
-void convertRow(const uchar* in, const BmpLayout& l, const std::array<QRgb, 256>& table, QRgb* out)
+void convertRow(const uchar* in, const BmpHeader& h, const std::array<QRgb, 256>& table, QRgb* out)
 {
-    const auto width = static_cast<std::size_t>(l.width);
-    switch (l.bits) {
+    const auto width = static_cast<std::size_t>(h.width);
+    switch (h.bitsPerPixel) {
     case 32:
         for (std::size_t x = 0; x < width; ++x, in += 4) out[x] = qRgb(in[2], in[1], in[0]);
         return;
@@ -119,7 +80,7 @@ void convertRow(const uchar* in, const BmpLayout& l, const std::array<QRgb, 256>
     default: break;
     }
     // Palette indices, the leftmost pixel in the highest bits of each byte.
-    const unsigned bits = unsigned(l.bits);
+    const unsigned bits = h.bitsPerPixel;
     const unsigned mask = (1u << bits) - 1;
     for (std::size_t x = 0; x < width; ++x) {
         const std::size_t bit = x * bits;
@@ -134,28 +95,31 @@ DecodedPicture decodeBmp(QIODevice& device, QSize target)
 {
     DecodedPicture decoded;
     const QByteArray head = device.read(BmpHeadBytes);
-    const std::optional<BmpLayout> layout = layoutOf(head, device.size());
-    if (!layout) return decoded;
-    const BmpLayout& l = *layout;
-    if (l.width > MaxPicturePixels / l.height || l.height > MaxSourceRows) {
+    const std::optional<BmpHeader> header = checkedHeaderOf(head, device.size());
+    if (!header) return decoded;
+    const BmpHeader& h = *header;
+    const std::int64_t rows = h.rows();
+    if (h.width > MaxPicturePixels / rows || rows > MaxSourceRows) {
         decoded.outcome = PictureOutcome::TooLarge;
         return decoded;
     }
-    const std::array<QRgb, 256> table = colourTableOf(device, l);
-    const QSize source(static_cast<int>(l.width), static_cast<int>(l.height));
-    RowScaler scaler(source, shrunkSize(source, target), QImage::Format_RGB32, l.order);
-    if (!scaler.valid() || !device.seek(l.pixelOffset)) return decoded;
-    const std::int64_t rowsPerBlock = std::max<std::int64_t>(1, BlockBytes / l.rowBytes);
-    std::vector<QRgb> pixels(static_cast<std::size_t>(l.width));
+    const std::array<QRgb, 256> table = colourTableOf(device, h);
+    const QSize source(static_cast<int>(h.width), static_cast<int>(rows));
+    const RowOrder order = h.topDown() ? RowOrder::TopDown : RowOrder::BottomUp;
+    RowScaler scaler(source, shrunkSize(source, target), QImage::Format_RGB32, order);
+    if (!scaler.valid() || !device.seek(h.pixelOffset)) return decoded;
+    const std::int64_t rowBytes = bmpRowBytes(h);
+    const std::int64_t rowsPerBlock = std::max<std::int64_t>(1, BlockBytes / rowBytes);
+    std::vector<QRgb> pixels(static_cast<std::size_t>(h.width));
     QByteArray block;
-    for (std::int64_t row = 0; row < l.height; row += rowsPerBlock) {
-        const std::int64_t rows = std::min(rowsPerBlock, l.height - row);
-        block = device.read(rows * l.rowBytes);
+    for (std::int64_t row = 0; row < rows; row += rowsPerBlock) {
+        const std::int64_t count = std::min(rowsPerBlock, rows - row);
+        block = device.read(count * rowBytes);
         // The file may have changed since it was measured.
-        if (block.size() != rows * l.rowBytes) return decoded;
-        for (std::int64_t r = 0; r < rows; ++r) {
-            const auto* in = reinterpret_cast<const uchar*>(block.constData()) + r * l.rowBytes;
-            convertRow(in, l, table, pixels.data());
+        if (block.size() != count * rowBytes) return decoded;
+        for (std::int64_t r = 0; r < count; ++r) {
+            const auto* in = reinterpret_cast<const uchar*>(block.constData()) + r * rowBytes;
+            convertRow(in, h, table, pixels.data());
             scaler.addRow(pixels.data());
         }
     }

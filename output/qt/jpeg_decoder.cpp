@@ -43,7 +43,7 @@ struct Decoding {
     jpeg_progress_mgr progress{};
     QSize target;
     std::optional<RowScaler> scaler;
-    std::vector<JSAMPLE> row;
+    std::vector<JSAMPLE> row;  // of a CMYK picture
     std::vector<QRgb> pixels;
     bool tooLarge = false;
 };
@@ -128,20 +128,22 @@ int scaleDenominator(JDIMENSION width, JDIMENSION height, QSize wanted)
     return 1;
 }
 
-// One output row of the library as pixels: RGB comes in the byte order of a pixel,
-// CMYK as Adobe writes it (inverted), which most CMYK JPEG files are.
-void convertRow(const Decoding& d, QRgb* out)
+// The library's output with the bytes of a QRgb in memory. Of the four-byte spaces only
+// those with alpha have their fourth byte set (to 0xFF, opaque); the others leave it
+// undefined, which a Format_RGB32 image must not have.
+constexpr J_COLOR_SPACE QRgbColorSpace =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+// One output row of a CMYK picture as pixels, its colours as Adobe writes them
+// (inverted), which most CMYK JPEG files are.
+void convertCmykRow(const Decoding& d, QRgb* out)
 {
     const JSAMPLE* in = d.row.data();
     const JDIMENSION width = d.info.output_width;
-    if (d.info.out_color_space == JCS_CMYK) {
-        for (JDIMENSION x = 0; x < width; ++x, in += 4) {
-            const int k = in[3];
-            out[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
-        }
-        return;
+    for (JDIMENSION x = 0; x < width; ++x, in += 4) {
+        const int k = in[3];
+        out[x] = qRgb(k * in[0] / 255, k * in[1] / 255, k * in[2] / 255);
     }
-    for (JDIMENSION x = 0; x < width; ++x, in += 4) out[x] = qRgb(in[2], in[1], in[0]);
 }
 
 // The decoding itself; false when the library gave up. Calls setjmp, so it keeps no
@@ -166,18 +168,20 @@ bool runDecoding(Decoding& d)
     d.info.scale_num = 1;
     d.info.scale_denom = static_cast<unsigned>(scaleDenominator(width, height, wanted));
     const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
-    d.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
+    d.info.out_color_space = cmyk ? JCS_CMYK : QRgbColorSpace;
     jpeg_start_decompress(&d.info);
     const QSize decoded(static_cast<int>(d.info.output_width),
                         static_cast<int>(d.info.output_height));
-    d.scaler.emplace(decoded, wanted.boundedTo(decoded), QImage::Format_RGB32, RowOrder::TopDown);
+    d.scaler.emplace(decoded, wanted, QImage::Format_RGB32, RowOrder::TopDown);
     if (!d.scaler->valid()) return false;
-    d.row.resize(std::size_t{d.info.output_width} * 4);
     d.pixels.resize(d.info.output_width);
+    if (cmyk) d.row.resize(std::size_t{d.info.output_width} * 4);
+    // Other rows come from the library as pixels already.
+    const JSAMPROW out = cmyk ? d.row.data() : reinterpret_cast<JSAMPROW>(d.pixels.data());
     while (d.info.output_scanline < d.info.output_height) {
-        JSAMPROW rows[1] = {d.row.data()};
+        JSAMPROW rows[1] = {out};
         if (jpeg_read_scanlines(&d.info, rows, 1) != 1) return false;
-        convertRow(d, d.pixels.data());
+        if (cmyk) convertCmykRow(d, d.pixels.data());
         d.scaler->addRow(d.pixels.data());
     }
     // Whatever follows the last row does not change the picture; destroying the

@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 
@@ -22,6 +23,11 @@ Qt::PenStyle penStyleOf(int style)
     }
 }
 
+namespace {
+
+// The pen that outlines lines, boxes and polygons: `width` device pixels (at least 1).
+// A one-pixel pen covers whole pixels; wider pens have round ends and joins, so that
+// thick bars and frames close without notches.
 QPen outlinePen(QRgb color, int width, int style)
 {
     width = std::max(1, width);
@@ -35,6 +41,8 @@ QPen outlinePen(QRgb color, int width, int style)
     }
     return pen;
 }
+
+}  // namespace
 
 void PainterSettings::begin(QRgb color, int penWidth, int penStyle)
 {

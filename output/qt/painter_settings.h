@@ -2,7 +2,6 @@
 // The pen, brush, font and transformation last given to a QPainter, so that a change
 // reaches the painter (and a PDF's content stream) only when something really changed.
 #include <QFont>
-#include <QPen>
 #include <QRgb>
 #include <QTransform>
 
@@ -14,11 +13,6 @@ namespace output::qt {
 // dash-dot-dot, 5 hidden, 6 inside frame (drawn solid); anything else is solid.
 inline constexpr int HiddenPenStyle = 5;
 Qt::PenStyle penStyleOf(int style);
-
-// The pen that outlines lines, boxes and polygons: `width` device pixels (at least 1).
-// A one-pixel pen covers whole pixels; wider pens have round ends and joins, so that
-// thick bars and frames close without notches.
-QPen outlinePen(QRgb color, int width, int style);
 
 // What a drawing needs of the pen: an outline, the colour for text, or none.
 enum class PenUse { Outline, Text, Hidden };

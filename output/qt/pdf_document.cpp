@@ -98,8 +98,7 @@ PdfDocument::create(const fs::path& folder, FolderCreation creation, FontFitCach
     doc->m_writer->setResolution(PrinterDotsPerInch);
     doc->m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    doc->m_surface = fits ? std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps, *fits)
-                          : std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps);
+    doc->m_surface = std::make_unique<QPainterSurface>(*doc->m_writer, PdfPageCaps, fits);
     return {std::move(doc)};
 }
 

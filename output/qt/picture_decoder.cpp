@@ -69,8 +69,7 @@ QImage turnedImage(const QImage& stored, PictureOrientation orientation)
     return upright;
 }
 
-}  // namespace
-
+// The picture turned from how its rows are stored to how it is seen.
 QImage orientedImage(const QImage& stored, PictureOrientation orientation)
 {
     switch (orientation) {
@@ -82,6 +81,8 @@ QImage orientedImage(const QImage& stored, PictureOrientation orientation)
     }
     return turnedImage(stored, orientation);
 }
+
+}  // namespace
 
 DecodedPicture decodePicture(const PictureData& picture, QSize target)
 {

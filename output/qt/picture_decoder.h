@@ -24,7 +24,4 @@ struct DecodedPicture {
 // format says, is Unreadable; one with more than MaxPicturePixels is TooLarge.
 DecodedPicture decodePicture(const PictureData& picture, QSize target);
 
-// The picture turned from how its rows are stored to how it is seen.
-QImage orientedImage(const QImage& stored, PictureOrientation orientation);
-
 }  // namespace output::qt

@@ -160,14 +160,8 @@ public:
 
 QPainterSurface::QPainterSurface(QPaintDevice& device) : QPainterSurface(device, capsOf(device)) {}
 
-QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps)
-    : m_parts(std::make_unique<Parts>(device, withResolution(caps, device), nullptr))
-{
-    resetState();
-}
-
-QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps, FontFitCache& fits)
-    : m_parts(std::make_unique<Parts>(device, withResolution(caps, device), &fits))
+QPainterSurface::QPainterSurface(QPaintDevice& device, DeviceCaps caps, FontFitCache* fits)
+    : m_parts(std::make_unique<Parts>(device, withResolution(caps, device), fits))
 {
     resetState();
 }

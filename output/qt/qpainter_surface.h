@@ -21,11 +21,10 @@ public:
     explicit QPainterSurface(QPaintDevice& device);
     // The same with capabilities given by the caller (a printer's printable area, a
     // screen's logical dots per millimetre); a logical resolution the caller does not
-    // give is the device's.
-    QPainterSurface(QPaintDevice& device, DeviceCaps caps);
-    // The same, keeping the font sizes it fits in `fits` (which must outlive the surface),
-    // so that the many surfaces of one print run or preview fit each size once.
-    QPainterSurface(QPaintDevice& device, DeviceCaps caps, FontFitCache& fits);
+    // give is the device's. With `fits` (which must outlive the surface) it keeps the font
+    // sizes it fits there, so that the many surfaces of one print run or preview fit each
+    // size once; without, in a cache of its own.
+    QPainterSurface(QPaintDevice& device, DeviceCaps caps, FontFitCache* fits = nullptr);
     ~QPainterSurface() override;
     QPainterSurface(const QPainterSurface&) = delete;
     QPainterSurface& operator=(const QPainterSurface&) = delete;

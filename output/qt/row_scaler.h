@@ -24,10 +24,10 @@ QSize shrunkSize(QSize source, QSize target);
 
 class RowScaler {
 public:
-    // A picture of `source` pixels shrunk to `result` (no larger than `source` in either
-    // direction) in `format` (Format_RGB32, or Format_ARGB32_Premultiplied with alpha).
-    // The result image is null when it could not be allocated or the source has more
-    // than MaxSourceRows rows.
+    // A picture of `source` pixels shrunk to `result` (cut to `source` in a direction
+    // where it is larger) in `format` (Format_RGB32, or Format_ARGB32_Premultiplied with
+    // alpha). The result image is null when it could not be allocated or the source has
+    // more than MaxSourceRows rows.
     RowScaler(QSize source, QSize result, QImage::Format format, RowOrder order);
 
     // False when there is no result image.

@@ -41,6 +41,20 @@ TEST(CommandLine, OptionsOfEachCommand)
     EXPECT_FALSE(png.page);
     auto page = *(parse({"--page", "409", "--export", "seite.PNG"}));
     EXPECT_EQ(page.page, 409);
+    // The extension in any case: a name a file manager wrote as "Seite.Png" is a picture.
+    const struct {
+        const char* name;
+        app::ExportFormat format;
+    } exports[] = {{"a.pdf", app::ExportFormat::Pdf},  {"a.PDF", app::ExportFormat::Pdf},
+                   {"a.Pdf", app::ExportFormat::Pdf},  {"a.png", app::ExportFormat::Png},
+                   {"a.pNg", app::ExportFormat::Png},  {"a.jpg", app::ExportFormat::Unknown},
+                   {"png", app::ExportFormat::Unknown}};
+    for (const auto& e : exports) {
+        EXPECT_EQ(app::exportFormatOf(e.name), e.format) << e.name;
+        EXPECT_EQ(parse({"--export", e.name}).ok(), e.format != app::ExportFormat::Unknown)
+            << e.name;
+    }
+    EXPECT_EQ(parse({"--page", "2", "--export", "seite.Png"})->page, 2);
 
     auto import = *(parse({"--import", "adressen.vcf", "mein.kal"}));
     EXPECT_EQ(import.command, Command::Import);

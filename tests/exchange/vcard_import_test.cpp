@@ -1,4 +1,5 @@
 #include "exchange/day_info_import.h"
+#include "exchange/text_decoding.h"
 #include "exchange/vcard_reader.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +199,8 @@ TEST(VCardImport, Utf16FileWithByteOrderMark)
         utf16 += text[i];
         utf16 += '\0';
     }
-    EXPECT_EQ(linesOf(utf16), std::vector<std::string>{"17.8. Geburtstag Zoë (1990)"});
+    EXPECT_EQ(linesOf(exchange::withoutByteOrderMark(utf16)),
+              std::vector<std::string>{"17.8. Geburtstag Zoë (1990)"});
 }
 
 struct DateCase {

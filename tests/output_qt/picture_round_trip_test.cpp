@@ -314,6 +314,41 @@ TEST_F(PictureRoundTrip, PngOrientationChunkTurnsThePictureToo)
             EXPECT_EQ(drawn.page.pixel(20 + 60 * bx + 30, 65 + 60 * by + 30), blockColour(bx, by));
 }
 
+// The library writes a JPEG's rows straight into the image's pixels: the fourth byte must
+// be opaque, as Format_RGB32 wants it, at the picture's own size (rows copied as they
+// are) and shrunk, in colour and in grey.
+TEST(PictureDecoder, JpegRowsArriveAsOpaquePixelsInTheirColours)
+{
+    const QImage colour = uprightBlocks(16);
+    const QImage grey = colour.convertToFormat(QImage::Format_Grayscale8);
+    for (const QImage* source : {&colour, &grey}) {
+        for (const QSize target : {QSize(48, 32), QSize(24, 16)}) {
+            SCOPED_TRACE(std::string(source == &grey ? "grey" : "colour") + " at " +
+                         std::to_string(target.width()));
+            const std::vector<std::byte> bytes = encoded(*source, "jpeg");
+            const output::qt::DecodedPicture decoded = output::qt::decodePicture(
+                {"photo.jpg", output::PictureFormat::Jpeg, bytes}, target);
+            ASSERT_EQ(decoded.outcome, output::PictureOutcome::Drawn);
+            ASSERT_EQ(decoded.image.size(), target);
+            ASSERT_EQ(decoded.image.format(), QImage::Format_RGB32);
+            int transparent = 0;
+            for (int y = 0; y < target.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(decoded.image.constScanLine(y));
+                for (int x = 0; x < target.width(); ++x) transparent += qAlpha(line[x]) != 255;
+            }
+            EXPECT_EQ(transparent, 0);
+            const int block = target.width() / 3;
+            for (int by = 0; by < 2; ++by)
+                for (int bx = 0; bx < 3; ++bx) {
+                    const QRgb got =
+                        decoded.image.pixel(block * bx + block / 2, block * by + block / 2);
+                    const QRgb want = source->pixel(16 * bx + 8, 16 * by + 8);
+                    EXPECT_LE(channelDistance(got, want), 24) << "block " << bx << "," << by;
+                }
+        }
+    }
+}
+
 TEST(PictureDecoder, BigPicturesAreShrunkToTheirRectangleByArea)
 {
     const QImage photo = trueColourImage().scaled(1800, 1300);
